@@ -1,0 +1,17 @@
+// The program's global objects.
+#pragma once
+
+#include "fw/CString.h"
+
+class CTablespinApp;
+
+// Full path of the list file: empty until start-up sets it, never changed afterwards.
+extern CString g_strIniPath;
+extern CTablespinApp theApp;
+
+// Between the current directory and the list file's name: the platform's own separator.
+#ifdef _WIN32
+constexpr char kPathSeparator = '\\';
+#else
+constexpr char kPathSeparator = '/';
+#endif

@@ -1,0 +1,98 @@
+// CWinApp: the parts shared by both bindings — names from the executable's path,
+// the main routine and the help command.
+#include "CWinApp.h"
+
+#include "CDialog.h"
+#include "KernelServices.h"
+#include "MessageBoxService.h"
+
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+CWinApp* g_pCurrentApp = nullptr;
+
+// Index of the first byte of the path's file name.
+int FileNameStart(const CString& path) {
+    int start = 0;
+    for (int i = 0; i < path.GetLength(); ++i) {
+        char ch = path.GetAt(i);
+        if (ch == '\\' || ch == '/' || ch == ':')
+            start = i + 1;
+    }
+    return start;
+}
+
+// Index of the extension's dot, looked for in the file name only; -1 when it has none.
+int ExtensionDot(const CString& path) {
+    int dot = path.ReverseFind('.');
+    return dot >= FileNameStart(path) ? dot : -1;
+}
+
+LPCSTR HeapCopy(LPCSTR text) { return ::strdup(text); }
+}  // namespace
+
+CWinApp* AfxGetApp() { return g_pCurrentApp; }
+
+LPCSTR AfxGetAppName() { return g_pCurrentApp ? g_pCurrentApp->m_pszAppName : nullptr; }
+
+CString AfxAppNameFromModulePath(LPCSTR lpszModulePath) {
+    CString path(lpszModulePath);
+    int dot = ExtensionDot(path);
+    CString withoutExtension = dot < 0 ? path : path.Left(dot);
+    return withoutExtension.Mid(FileNameStart(withoutExtension));
+}
+
+CString AfxHelpPathFromModulePath(LPCSTR lpszModulePath) {
+    CString path(lpszModulePath);
+    int dot = ExtensionDot(path);
+    return (dot < 0 ? path : path.Left(dot)) + ".HLP";
+}
+
+BEGIN_MESSAGE_MAP(CWinApp, CCmdTarget)
+END_MESSAGE_MAP()
+
+CWinApp::CWinApp(LPCSTR lpszAppName) : m_pszExplicitAppName(lpszAppName) { g_pCurrentApp = this; }
+
+CWinApp::~CWinApp() {
+    std::free(const_cast<char*>(m_pszAppName));
+    std::free(const_cast<char*>(m_pszHelpFilePath));
+    std::free(const_cast<char*>(m_pszProfileName));
+    if (g_pCurrentApp == this)
+        g_pCurrentApp = nullptr;
+}
+
+BOOL CWinApp::InitInstance() { return FALSE; }
+
+int CWinApp::ExitInstance() { return 0; }
+
+void CWinApp::InitNamesFromModulePath(LPCSTR lpszModulePath) {
+    CString baseName = AfxAppNameFromModulePath(lpszModulePath);
+    std::free(const_cast<char*>(m_pszAppName));
+    std::free(const_cast<char*>(m_pszHelpFilePath));
+    std::free(const_cast<char*>(m_pszProfileName));
+    m_pszAppName = HeapCopy(m_pszExplicitAppName ? m_pszExplicitAppName : static_cast<LPCSTR>(baseName));
+    m_pszHelpFilePath = HeapCopy(AfxHelpPathFromModulePath(lpszModulePath));
+    m_pszProfileName = HeapCopy(baseName + ".INI");
+}
+
+void CWinApp::OnHelp() {
+    CDialog* active = CDialog::GetActiveDialog();
+    if (active == nullptr)
+        return;
+    ULONG_PTR context = HID_BASE_RESOURCE + active->GetTemplateId();
+    if (!AfxKernel().WinHelpA(m_pszHelpFilePath, HELP_CONTEXT, context))
+        AfxMessageBoxService().Show(active, "Failed to launch help.", m_pszAppName, MB_OK | MB_ICONWARNING);
+}
+
+int AfxWinMain() {
+    CWinApp* app = AfxGetApp();
+    if (app == nullptr)
+        return 1;
+    char modulePath[260] = {};
+    AfxKernel().GetModuleFileNameA(modulePath, sizeof modulePath);
+    app->InitNamesFromModulePath(modulePath);
+    // This framework runs no message loop of its own: every window is a modal dialog.
+    app->InitInstance();
+    return app->ExitInstance();
+}

@@ -1,0 +1,35 @@
+// The kernel and C-library services the program uses, as one replaceable object:
+// tests install their own to record sleeps and tones and to feed rand.
+// rand, srand and time are shared (KernelServices.cpp); each binding implements the rest.
+#pragma once
+
+#include "Afx.h"
+
+#include <ctime>
+
+class CKernelServices {
+public:
+    virtual ~CKernelServices() = default;
+
+    // The current directory into buffer; returns its length (or the size needed when too small).
+    virtual DWORD GetCurrentDirectoryA(DWORD nBufferLength, LPSTR lpBuffer);
+    // The running executable's full path, cut to nSize - 1 bytes; returns the length copied.
+    virtual DWORD GetModuleFileNameA(LPSTR lpFilename, DWORD nSize);
+    // Top bit clear on the NT family (which every platform we run on reports).
+    virtual DWORD GetVersion();
+    // Suspends the thread, handling no user input.
+    virtual void Sleep(DWORD dwMilliseconds);
+    // A tone of dwFreq Hz for dwDuration ms; returns when it has ended.
+    virtual BOOL Beep(DWORD dwFreq, DWORD dwDuration);
+    // The C library's generator.
+    virtual int rand();
+    virtual void srand(unsigned int seed);
+    virtual std::time_t time();
+    // Starts the help engine; FALSE when it could not be started.
+    virtual BOOL WinHelpA(LPCSTR lpszHelp, UINT uCommand, ULONG_PTR dwData);
+};
+
+// The services in use: the binding's own unless a test has installed others.
+CKernelServices& AfxKernel();
+// Installs services (nullptr: the binding's own again); returns the ones replaced.
+CKernelServices* AfxSetKernel(CKernelServices* pKernel);

@@ -1,0 +1,41 @@
+// Window, dialog and control styles, with the Windows values, used by the dialog templates.
+#pragma once
+
+#ifndef WS_POPUP
+#define WS_POPUP 0x80000000L
+#define WS_CHILD 0x40000000L
+#define WS_VISIBLE 0x10000000L
+#define WS_DISABLED 0x08000000L
+#define WS_CAPTION 0x00C00000L
+#define WS_BORDER 0x00800000L
+#define WS_VSCROLL 0x00200000L
+#define WS_SYSMENU 0x00080000L
+#define WS_GROUP 0x00020000L
+#define WS_TABSTOP 0x00010000L
+#define WS_EX_APPWINDOW 0x00040000L
+#endif
+#ifndef DS_MODALFRAME
+#define DS_SETFONT 0x40L
+#define DS_MODALFRAME 0x80L
+#endif
+#ifndef BS_PUSHBUTTON
+#define BS_PUSHBUTTON 0x00000000L
+#define BS_DEFPUSHBUTTON 0x00000001L
+#define BS_AUTOCHECKBOX 0x00000003L
+#endif
+#ifndef SS_LEFT
+#define SS_LEFT 0x00000000L
+#define SS_CENTER 0x00000001L
+#define SS_ICON 0x00000003L
+#define SS_NOPREFIX 0x00000080L
+#define SS_CENTERIMAGE 0x00000200L
+#define SS_SUNKEN 0x00001000L
+#endif
+#ifndef LBS_NOTIFY
+#define LBS_NOTIFY 0x0001L
+#define LBS_SORT 0x0002L
+#endif
+#ifndef ES_LEFT
+#define ES_LEFT 0x0000L
+#define ES_AUTOHSCROLL 0x0080L
+#endif

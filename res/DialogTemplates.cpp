@@ -1,0 +1,54 @@
+// The main dialog and the About box, control by control in template order.
+#include "DialogTemplates.h"
+
+#include "resource.h"
+
+namespace {
+constexpr DWORD kChild = WS_CHILD | WS_VISIBLE;
+
+const ControlTemplate kMainControls[] = {
+    {IDC_SPIN, ControlKind::Button, "&Spin The Tablespin", 0, 196, 149, 97, 14, kChild | BS_DEFPUSHBUTTON | WS_TABSTOP},
+    {IDC_STATIC, ControlKind::Static, "Restaurant List", 0, 40, 13, 48, 8, kChild | SS_LEFT | WS_GROUP},
+    {IDC_RESTAURANT_LIST, ControlKind::ListBox, "", 0, 7, 23, 115, 103,
+     kChild | LBS_NOTIFY | LBS_SORT | WS_BORDER | WS_VSCROLL},
+    {IDC_STATIC, ControlKind::Static, "&New Restaurant", 0, 208, 17, 52, 8, kChild | SS_LEFT | WS_TABSTOP},
+    {IDC_NEW_RESTAURANT, ControlKind::Edit, "", 0, 175, 29, 118, 14,
+     kChild | ES_LEFT | ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP},
+    {IDC_ADD, ControlKind::Button, "&Add New Restaurant", 0, 196, 57, 97, 14, kChild | BS_PUSHBUTTON | WS_TABSTOP},
+    {IDC_REMOVE, ControlKind::Button, "&Remove Restaurant", 0, 196, 80, 97, 14, kChild | BS_PUSHBUTTON | WS_TABSTOP},
+    {IDC_MYSTERY, ControlKind::Button, "The &Mystery Button", 0, 196, 103, 97, 14, kChild | BS_PUSHBUTTON | WS_TABSTOP},
+    {IDCANCEL, ControlKind::Button, "&Quit", 0, 196, 126, 97, 14, kChild | BS_PUSHBUTTON | WS_TABSTOP},
+    {IDC_WINNER, ControlKind::Static, "The Winner", 0, 7, 148, 150, 15,
+     kChild | SS_CENTER | SS_CENTERIMAGE | SS_SUNKEN | WS_GROUP},
+    {IDC_STATIC, ControlKind::Static, "Todays Selection Is...", 0, 7, 135, 150, 8, kChild | SS_CENTER | WS_GROUP},
+    {IDC_FINAL, ControlKind::Button, "&Final", 0, 137, 69, 31, 10, kChild | BS_AUTOCHECKBOX | WS_TABSTOP},
+};
+
+const ControlTemplate kAboutControls[] = {
+    {IDC_STATIC, ControlKind::Static, nullptr, IDR_MAINFRAME, 11, 30, 20, 20, kChild | SS_ICON},
+    {IDC_STATIC, ControlKind::Static, "Tablespin Version 1.02", 0, 40, 17, 119, 8,
+     kChild | SS_LEFT | SS_NOPREFIX | WS_GROUP},
+    {IDC_STATIC, ControlKind::Static, "Settles where the group goes for lunch.", 0, 40, 30, 170, 8,
+     kChild | SS_LEFT | WS_GROUP},
+    {IDOK, ControlKind::Button, "OK", 0, 178, 7, 32, 14, kChild | BS_DEFPUSHBUTTON | WS_GROUP | WS_TABSTOP},
+    {IDC_STATIC, ControlKind::Static, "Tablespin developers", 0, 40, 56, 90, 8, kChild | SS_LEFT | WS_GROUP},
+    {IDC_STATIC, ControlKind::Static, "Free to use and share.", 0, 40, 43, 121, 8, kChild | SS_LEFT | WS_GROUP},
+};
+
+constexpr DWORD kDialogStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_SETFONT;
+
+const DialogTemplate kTemplates[] = {
+    {IDD_TABLESPIN_DIALOG, true, 0, 0, 300, 170, kDialogStyle | WS_VISIBLE, WS_EX_APPWINDOW, "Tablespin", 8,
+     "MS Sans Serif", 0, false, 1, kMainControls, static_cast<int>(sizeof kMainControls / sizeof kMainControls[0])},
+    {IDD_ABOUTBOX, false, 0, 0, 217, 82, kDialogStyle, 0, "About Tablespin", 8, "MS Sans Serif", 0, false, 1,
+     kAboutControls, static_cast<int>(sizeof kAboutControls / sizeof kAboutControls[0])},
+};
+}  // namespace
+
+const DialogTemplate* FindDialogTemplate(UINT id) {
+    for (const DialogTemplate& dialogTemplate : kTemplates) {
+        if (dialogTemplate.id == id)
+            return &dialogTemplate;
+    }
+    return nullptr;
+}

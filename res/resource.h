@@ -1,0 +1,19 @@
+// Resource identifiers of Tablespin. Plain #defines, so that the Windows resource compiler reads them too.
+#pragma once
+
+#define IDD_ABOUTBOX 100
+#define IDS_ABOUTBOX 101
+#define IDD_TABLESPIN_DIALOG 102
+#define IDR_MAINFRAME 128
+
+#define IDC_ADD 1000
+#define IDC_REMOVE 1001
+#define IDC_SPIN 1003
+#define IDC_MYSTERY 1004
+#define IDC_RESTAURANT_LIST 1005
+#define IDC_NEW_RESTAURANT 1008
+#define IDC_WINNER 1010
+#define IDC_FINAL 1011
+
+// System-menu command of the About entry; the platform keeps the low four bits of system commands.
+#define IDM_ABOUTBOX 0x0010

@@ -1,0 +1,70 @@
+// The behaviour suite's view of a running dialog: what a user can do to it and see of it.
+// Written once; each binding implements it (qt/QtDriver.cpp, win32/Win32Driver.cpp), so the same
+// suite runs against the Qt binding offscreen and against the Win32 binding under Wine.
+//
+// Scripts run inside a dialog's modal loop. An action that opens a nested dialog (the About box)
+// returns only when that dialog has closed, so the nested dialog's script is queued first with
+// WhenDialogOpens. Message boxes do not open windows in the suite: RecordingMessageBoxes answers them.
+#pragma once
+
+#include "fw/CDialog.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+// Key codes are the Windows virtual-key codes; letters are their capitals ('A').
+enum DriverKey : unsigned {
+    KeyTab = 0x09,
+    KeyEnter = 0x0D,
+    KeyEscape = 0x1B,
+    KeySpace = 0x20,
+    KeyF1 = 0x70,
+    KeyF4 = 0x73,
+};
+enum DriverModifier : unsigned { ModNone = 0, ModShift = 1, ModCtrl = 2, ModAlt = 4 };
+
+class Driver {
+public:
+    using Script = std::function<void(Driver&)>;
+
+    struct MenuItem {
+        bool separator;
+        UINT id;           // 0 for a separator
+        std::string text;  // with its '&' mnemonic marker
+    };
+
+    virtual ~Driver() = default;
+
+    // The driver of this binding.
+    static Driver& Get();
+
+    // Queues a script for the next dialog whose modal loop starts. When the script returns and
+    // that dialog is still open, the driver ends it with EndDialog(IDCANCEL), bypassing OnCancel.
+    virtual void WhenDialogOpens(Script script) = 0;
+    // WhenDialogOpens(script), then dlg.DoModal(); returns DoModal's result.
+    INT_PTR RunModal(CDialog& dlg, Script script);
+
+    // The dialog the script acts on: the innermost running one.
+    virtual CDialog& Dialog() const = 0;
+    virtual bool IsDialogOpen(UINT templateId) const = 0;
+
+    // Input, as a user gives it; each returns when the program has handled it.
+    virtual void Click(int controlId) = 0;                      // mouse click on a control
+    virtual void ClickListEntry(int controlId, int index) = 0;  // mouse click on a list entry
+    virtual void PressKey(unsigned key, unsigned modifiers = ModNone) = 0;  // to the focused window
+    virtual void Type(const std::string& text) = 0;             // characters into the focused control
+    virtual void ClickCloseBox() = 0;                           // the title bar's close button
+    virtual void ChooseSystemMenuItem(UINT id) = 0;             // via the window's system menu
+    virtual void SendSysCommand(UINT command) = 0;              // WM_SYSCOMMAND with this identifier
+
+    // What the user sees.
+    virtual std::string Text(int controlId) const = 0;
+    virtual bool IsEnabled(int controlId) const = 0;
+    virtual bool IsChecked(int controlId) const = 0;
+    virtual int FocusedControl() const = 0;  // control identifier, or 0
+    virtual std::vector<std::string> ListEntries(int controlId) const = 0;
+    virtual int ListSelection(int controlId) const = 0;  // LB_ERR when none
+    virtual std::vector<MenuItem> SystemMenu() const = 0;
+    virtual std::string WindowTitle() const = 0;
+};

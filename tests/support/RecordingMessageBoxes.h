@@ -1,0 +1,32 @@
+// Message boxes for tests: records each box and answers it as the test said the user would.
+#pragma once
+
+#include "fw/MessageBoxService.h"
+
+#include <deque>
+#include <string>
+#include <vector>
+
+class RecordingMessageBoxes : public CMessageBoxService {
+public:
+    struct Box {
+        std::string text;
+        std::string caption;
+        UINT type;
+        bool owned;  // has an owner window (which is disabled while the box is open)
+    };
+
+    RecordingMessageBoxes();   // installs itself
+    ~RecordingMessageBoxes() override;
+
+    // The answer to the next Yes/No box. A Yes/No box without a queued answer fails the test.
+    void AnswerNext(int answer) { m_answers.push_back(answer); }
+
+    std::vector<Box> shown;
+
+    int Show(CWnd* pOwner, LPCSTR text, LPCSTR caption, UINT type) override;
+
+private:
+    std::deque<int> m_answers;
+    CMessageBoxService* m_pPrevious;
+};

@@ -1,0 +1,13 @@
+// Entry of every test program: the toolkit and the application's names, as the program's own
+// start-up would set them, then GoogleTest.
+#include "Globals.h"
+#include "TablespinApp.h"
+
+#include <gtest/gtest.h>
+
+int main(int argc, char** argv) {
+    testing::InitGoogleTest(&argc, argv);
+    AfxInitToolkit();
+    theApp.InitNamesFromModulePath("/usr/bin/tablespin");
+    return RUN_ALL_TESTS();
+}

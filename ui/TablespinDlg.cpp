@@ -1,0 +1,139 @@
+// CTablespinDlg: opening, list editing, painting and quitting. The spin is in Spin.cpp.
+#include "TablespinDlg.h"
+
+#include "AboutDlg.h"
+#include "fw/CDataExchange.h"
+#include "fw/CMenu.h"
+#include "fw/CPaintDC.h"
+#include "fw/CWinApp.h"
+#include "fw/KernelServices.h"
+#include "fw/SystemMetrics.h"
+#include "listfile/RestaurantList.h"
+#include "resource.h"
+
+BEGIN_MESSAGE_MAP(CTablespinDlg, CDialog)
+    ON_WM_SYSCOMMAND()
+    ON_WM_PAINT()
+    ON_WM_QUERYDRAGICON()
+    ON_BN_CLICKED(IDC_SPIN, OnSpin)
+    ON_BN_CLICKED(IDC_MYSTERY, OnMystery)
+    ON_BN_CLICKED(IDC_ADD, OnAdd)
+    ON_BN_CLICKED(IDC_REMOVE, OnRemove)
+END_MESSAGE_MAP()
+
+CTablespinDlg::CTablespinDlg(CWnd* pParent)
+    : CDialog(IDD_TABLESPIN_DIALOG, pParent), m_strWinner(""), m_strSelected(""), m_strNewRestaurant("") {
+    m_hIcon = AfxGetApp()->LoadIcon(IDR_MAINFRAME);
+}
+
+void CTablespinDlg::DoDataExchange(CDataExchange* pDX) {
+    CDialog::DoDataExchange(pDX);
+    DDX_Control(pDX, IDC_SPIN, m_btnSpin);
+    DDX_Control(pDX, IDC_FINAL, m_chkFinal);
+    DDX_Control(pDX, IDC_NEW_RESTAURANT, m_editNew);
+    DDX_Control(pDX, IDC_RESTAURANT_LIST, m_listRestaurants);
+    DDX_Control(pDX, IDC_WINNER, m_ctlWinner);
+    DDX_Text(pDX, IDC_WINNER, m_strWinner);
+    DDX_LBString(pDX, IDC_RESTAURANT_LIST, m_strSelected);
+    DDX_Text(pDX, IDC_NEW_RESTAURANT, m_strNewRestaurant);
+}
+
+BOOL CTablespinDlg::OnInitDialog() {
+    CDialog::OnInitDialog();
+    AddAboutEntryToSystemMenu();
+    SetIcon(m_hIcon, TRUE);
+    SetIcon(m_hIcon, FALSE);
+    LoadRestaurantList(m_listRestaurants);
+    AfxKernel().srand(static_cast<unsigned int>(AfxKernel().time()));
+    m_bBeep = 0;
+    if (AfxKernel().GetVersion() < 0x80000000UL)
+        m_bBeep = 1;  // the NT family has a real Beep
+    m_bDirty = 0;
+    return TRUE;  // the focus goes to the first tab stop, Spin
+}
+
+void CTablespinDlg::AddAboutEntryToSystemMenu() {
+    CMenu* pSysMenu = GetSystemMenu(FALSE);
+    if (pSysMenu == nullptr)
+        return;
+    CString strAboutMenu;
+    strAboutMenu.LoadString(IDS_ABOUTBOX);
+    if (strAboutMenu.IsEmpty())
+        return;
+    pSysMenu->AppendMenu(MF_SEPARATOR);
+    pSysMenu->AppendMenu(MF_STRING, IDM_ABOUTBOX, strAboutMenu);
+}
+
+void CTablespinDlg::OnSysCommand(UINT nID, LPARAM) {
+    if ((nID & 0xFFF0) == IDM_ABOUTBOX) {
+        CAboutDlg dlgAbout;
+        dlgAbout.DoModal();
+    } else {
+        Default();
+    }
+}
+
+void CTablespinDlg::OnPaint() {
+    if (IsIconic())
+        PaintMinimisedIcon();
+    else
+        Default();
+}
+
+void CTablespinDlg::PaintMinimisedIcon() {
+    CPaintDC dc(this);
+    SendMessage(WM_ICONERASEBKGND, reinterpret_cast<WPARAM>(dc.GetSafeHdc()), 0);
+    int cxIcon = GetSystemMetrics(SM_CXICON);
+    int cyIcon = GetSystemMetrics(SM_CYICON);
+    CRect rect;
+    GetClientRect(&rect);
+    int x = (rect.Width() - cxIcon + 1) / 2;
+    int y = (rect.Height() - cyIcon + 1) / 2;
+    dc.DrawIcon(x, y, m_hIcon);
+}
+
+HCURSOR CTablespinDlg::OnQueryDragIcon() { return m_hIcon; }
+
+void CTablespinDlg::OnMystery() {}
+
+void CTablespinDlg::OnAdd() {
+    if (m_editNew.GetWindowTextLength() == 0) {
+        MessageBox("Nothing to add.", "User Headspace Error", MB_OK | MB_ICONERROR);
+        return;
+    }
+    CString name;
+    m_editNew.GetWindowText(name);
+    m_listRestaurants.AddString(name);
+    m_editNew.SetWindowText("");
+    m_bDirty = 1;
+}
+
+void CTablespinDlg::OnRemove() {
+    int selected = m_listRestaurants.GetCurSel();
+    if (selected == LB_ERR) {
+        MessageBox("No restaurant is selected.", "User Headspace Error", MB_OK | MB_ICONERROR);
+        return;
+    }
+    // Redraw once, after the deletion, against flicker.
+    m_listRestaurants.SetRedraw(FALSE);
+    m_listRestaurants.DeleteString(static_cast<UINT>(selected));
+    m_listRestaurants.SetRedraw(TRUE);
+    m_listRestaurants.Invalidate(TRUE);
+    m_bDirty = 1;
+}
+
+void CTablespinDlg::OnCancel() {
+    if (m_bDirty) {
+        int answer = AfxMessageBoxNoOwner("Save Changes to Restaurant List ?", "Decision Time",
+                                          MB_YESNO | MB_ICONQUESTION);
+        // A list that could not be saved is not thrown away: the window stays open with it.
+        if (answer == IDYES && !SaveRestaurantList(this, m_listRestaurants)) {
+            MessageBox("The restaurant list could not be saved, so the window stays open.\n\n"
+                       "Make the list file writable or free some disk space, then quit again; "
+                       "or quit and answer No to leave without saving.",
+                       "List Not Saved", MB_OK | MB_ICONERROR);
+            return;
+        }
+    }
+    CDialog::OnCancel();
+}

@@ -1,0 +1,52 @@
+// CTablespinDlg: the main window — the restaurant list, its editing, the spin and the quit path.
+#pragma once
+
+#include "fw/CButton.h"
+#include "fw/CDialog.h"
+#include "fw/CEdit.h"
+#include "fw/CListBox.h"
+
+class CTablespinDlg : public CDialog {
+public:
+    explicit CTablespinDlg(CWnd* pParent = nullptr);
+    ~CTablespinDlg() override = default;
+
+    BOOL OnInitDialog() override;
+
+protected:
+    void DoDataExchange(CDataExchange* pDX) override;
+    // Every way of closing the window ends here: asks to save a changed list, then closes.
+    void OnCancel() override;
+
+    void OnSysCommand(UINT nID, LPARAM lParam);
+    void OnPaint();
+    HCURSOR OnQueryDragIcon();
+    void OnSpin();
+    void OnMystery();
+    void OnAdd();
+    void OnRemove();
+
+    DECLARE_MESSAGE_MAP()
+
+private:
+    void AddAboutEntryToSystemMenu();
+    void PaintMinimisedIcon();
+    // The spin's steps.
+    bool RefuseShortList();
+    int SpinStartIndex() const;
+    void ShowWinner();
+    void ApplyFinalTest();
+
+    CButton m_btnSpin;
+    CButton m_chkFinal;
+    CEdit m_editNew;
+    CListBox m_listRestaurants;
+    CEdit m_ctlWinner;
+    CString m_strWinner;
+    CString m_strSelected;
+    CString m_strNewRestaurant;
+    HICON m_hIcon;
+    int m_nCount = 0;
+    BYTE m_bBeep = 0;
+    BYTE m_bDirty = 0;
+};
