@@ -1,0 +1,70 @@
+// CWnd on Win32: each window operation is the USER32 call of the same name on m_hWnd.
+#include "Win32Platform.h"
+
+#include "CMenu.h"
+#include "CWnd.h"
+
+#include <vector>
+
+void CWnd::SetWindowText(LPCSTR text) { ::SetWindowTextA(m_hWnd, text); }
+
+void CWnd::GetWindowText(CString& text) const {
+    int length = ::GetWindowTextLengthA(m_hWnd);
+    std::vector<char> buffer(static_cast<size_t>(length) + 1, '\0');
+    int copied = ::GetWindowTextA(m_hWnd, buffer.data(), length + 1);
+    text = CString(buffer.data(), copied);
+}
+
+int CWnd::GetWindowTextLength() const { return ::GetWindowTextLengthA(m_hWnd); }
+
+BOOL CWnd::EnableWindow(BOOL bEnable) { return ::EnableWindow(m_hWnd, bEnable); }
+
+BOOL CWnd::IsWindowEnabled() const { return ::IsWindowEnabled(m_hWnd); }
+
+BOOL CWnd::IsIconic() const { return ::IsIconic(m_hWnd); }
+
+void CWnd::GetClientRect(CRect* rect) const {
+    RECT client = {};
+    ::GetClientRect(m_hWnd, &client);
+    *rect = {client.left, client.top, client.right, client.bottom};
+}
+
+void CWnd::SetIcon(HICON hIcon, BOOL bBigIcon) {
+    ::SendMessageA(m_hWnd, WM_SETICON, bBigIcon ? ICON_BIG : ICON_SMALL, reinterpret_cast<LPARAM>(hIcon));
+}
+
+void CWnd::SetRedraw(BOOL bRedraw) { ::SendMessageA(m_hWnd, WM_SETREDRAW, static_cast<WPARAM>(bRedraw), 0); }
+
+void CWnd::Invalidate(BOOL bErase) { ::InvalidateRect(m_hWnd, nullptr, bErase); }
+
+void CWnd::UpdateWindow() {
+    ::UpdateWindow(m_hWnd);
+    ::GdiFlush();
+}
+
+LRESULT CWnd::SendMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    return ::SendMessageA(m_hWnd, message, wParam, lParam);
+}
+
+// Like the framework's temporary objects, the returned menu is valid until the next call.
+CMenu* CWnd::GetSystemMenu(BOOL bRevert) {
+    static CMenu systemMenu;
+    systemMenu.m_hMenu = ::GetSystemMenu(m_hWnd, bRevert);
+    return systemMenu.m_hMenu != nullptr ? &systemMenu : nullptr;
+}
+
+BOOL CWnd::DestroyWindow() {
+    BOOL destroyed = ::DestroyWindow(m_hWnd);
+    if (destroyed)
+        m_hWnd = nullptr;
+    return destroyed;
+}
+
+HWND CWnd::GetDlgItemHandle(int nID) const { return ::GetDlgItem(m_hWnd, nID); }
+
+// Dialog windows have DefDlgProc as their window procedure, which calls back into the dialog
+// procedure; the default processing of a message from inside a handler is therefore the plain
+// window's. SC_CLOSE there becomes WM_CLOSE, which DefDlgProc turns into IDCANCEL.
+LRESULT CWnd::Default() {
+    return ::DefWindowProcA(m_hWnd, m_currentMsg.message, m_currentMsg.wParam, m_currentMsg.lParam);
+}

@@ -1,0 +1,28 @@
+// Win32DialogProcedure: what the dialog procedure of every framework dialog does with a message —
+// WM_INITDIALOG to OnInitDialog, WM_HELP to the help command, everything else through the
+// message maps (CWnd::OnWndMsg), with DefDlgProc's handling where no handler takes it.
+#pragma once
+
+#include "Win32Platform.h"
+
+class CDialog;
+
+class Win32DialogProcedure {
+public:
+    // Posted from WM_INITDIALOG: arrives once the modal loop runs; the dialog is then shown.
+    static constexpr UINT kShownMessage = WM_APP + 0x3A1;
+
+    // The dialog object of the window; WM_INITDIALOG brings it in lParam and binds it.
+    static CDialog* DialogOf(HWND hDlg, UINT message, LPARAM lParam);
+    static INT_PTR Dispatch(CDialog& dialog, HWND hDlg, UINT message, WPARAM wParam, LPARAM lParam);
+    // The modal loop shows a dialog that is not visible from its template once it first idles;
+    // the shown notification must not run before that, so it shows the dialog itself.
+    static void ShowIfHidden(HWND hDlg);
+
+private:
+    static INT_PTR InitDialog(CDialog& dialog, HWND hDlg);
+    static INT_PTR Help(CDialog& dialog);
+    static INT_PTR ThroughMessageMaps(CDialog& dialog, HWND hDlg, UINT message, WPARAM wParam, LPARAM lParam);
+    // A dialog whose template lies at 0, 0 opens centred over its owner, or the work area.
+    static void CenterAutomatically(CDialog& dialog, HWND hDlg);
+};

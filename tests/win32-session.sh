@@ -1,0 +1,44 @@
+#!/bin/sh
+# The Wine session the Windows test programs run in: a virtual X display and a Wine prefix of
+# their own under the build tree, so that tests never touch the user's display or ~/.wine.
+#   win32-session.sh start STATE   starts Xvfb, creates the prefix when missing
+#   win32-session.sh run STATE EXE [ARGS]   runs one program in the session
+#   win32-session.sh stop STATE    ends the prefix's wineserver and the display
+set -eu
+action=$1
+state=$2
+shift 2
+export WINEPREFIX="$state/prefix"
+export WINEDEBUG=-all
+export WINEDLLOVERRIDES="mscoree,mshtml,winemenubuilder.exe="
+wine=/usr/lib/wine/wine64
+[ -x "$wine" ] || wine=wine
+
+case $action in
+start)
+  mkdir -p "$state"
+  if [ -f "$state/xvfb.pid" ] && kill -0 "$(cat "$state/xvfb.pid")" 2>/dev/null; then
+    kill "$(cat "$state/xvfb.pid")" 2>/dev/null || true
+  fi
+  # Xvfb picks a free display itself and writes its number to fd 3.
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$state/display.num" >/dev/null 2>&1 &
+  echo $! >"$state/xvfb.pid"
+  for _ in $(seq 100); do
+    [ -s "$state/display.num" ] && break
+    sleep 0.1
+  done
+  [ -s "$state/display.num" ] || { echo "Xvfb did not start" >&2; exit 1; }
+  export DISPLAY=":$(cat "$state/display.num")"
+  [ -f "$WINEPREFIX/system.reg" ] || "$wine" wineboot --init >/dev/null 2>&1
+  "$wine" wineboot >/dev/null 2>&1 || true
+  ;;
+run)
+  export DISPLAY=":$(cat "$state/display.num")"
+  exec "$wine" "$@"
+  ;;
+stop)
+  wineserver -k >/dev/null 2>&1 || true
+  [ -f "$state/xvfb.pid" ] && kill "$(cat "$state/xvfb.pid")" 2>/dev/null || true
+  rm -f "$state/xvfb.pid" "$state/display.num"
+  ;;
+esac
