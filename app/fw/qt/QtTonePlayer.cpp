@@ -1,14 +1,161 @@
-// QtTonePlayer: for now a silent wait of the tone's length.
+// QtTonePlayer: the PulseAudio stream, the thread that opens it, and the tones played on it.
 #include "QtTonePlayer.h"
 
-#include <chrono>
+#include <pulse/simple.h>
+
+#include <algorithm>
+#include <cmath>
+#include <condition_variable>
+#include <cstdint>
+#include <mutex>
+#include <numbers>
 #include <thread>
+#include <vector>
+
+namespace {
+constexpr std::uint32_t kSampleRate = 48000;
+// One whole tone: the server starts playing once the tone is all in its buffer, so a busy
+// machine that is late with the second half cannot break a tone in two.
+constexpr unsigned kBufferMs = 10;
+constexpr unsigned kWarmUpMs = 5;   // silence played once, so the first tone finds the sink running
+constexpr unsigned kFadeMs = 1;     // ramps at both ends against clicks, inside the tone's length
+constexpr double kAmplitude = 0.3 * 32767;
+
+std::size_t SamplesFor(unsigned milliseconds) {
+    return static_cast<std::size_t>(kSampleRate) * milliseconds / 1000;
+}
+
+// A raised-cosine ramp: 0 at sample 0, 1 from fadeSamples on.
+double FadeGain(std::size_t fromEdge, std::size_t fadeSamples) {
+    if (fromEdge >= fadeSamples)
+        return 1.0;
+    return 0.5 - 0.5 * std::cos(std::numbers::pi * static_cast<double>(fromEdge) / static_cast<double>(fadeSamples));
+}
+
+std::vector<std::int16_t> SineSamples(unsigned frequencyHz, unsigned milliseconds) {
+    std::size_t count = SamplesFor(milliseconds);
+    std::size_t fade = std::min(SamplesFor(kFadeMs), count / 4);
+    std::vector<std::int16_t> samples(count);
+    double step = 2.0 * std::numbers::pi * frequencyHz / kSampleRate;
+    for (std::size_t n = 0; n < count; ++n) {
+        double gain = FadeGain(n, fade) * FadeGain(count - 1 - n, fade);
+        samples[n] = static_cast<std::int16_t>(std::lround(kAmplitude * gain * std::sin(step * static_cast<double>(n))));
+    }
+    return samples;
+}
+
+bool WriteAndDrain(pa_simple* stream, const std::vector<std::int16_t>& samples) {
+    int error = 0;
+    return pa_simple_write(stream, samples.data(), samples.size() * sizeof(std::int16_t), &error) >= 0 &&
+           pa_simple_drain(stream, &error) >= 0;
+}
+
+// Blocks for as long as the server takes to answer; nullptr when there is none or it fails.
+pa_simple* OpenWarmStream() {
+    pa_sample_spec spec{};
+    spec.format = PA_SAMPLE_S16NE;
+    spec.rate = kSampleRate;
+    spec.channels = 1;
+    pa_buffer_attr buffer{};
+    buffer.maxlength = static_cast<std::uint32_t>(-1);
+    buffer.tlength = static_cast<std::uint32_t>(SamplesFor(kBufferMs) * sizeof(std::int16_t));
+    buffer.prebuf = static_cast<std::uint32_t>(-1);
+    buffer.minreq = static_cast<std::uint32_t>(-1);
+    buffer.fragsize = static_cast<std::uint32_t>(-1);
+    int error = 0;
+    pa_simple* stream = pa_simple_new(nullptr, "Tablespin", PA_STREAM_PLAYBACK, nullptr, "Spin tones", &spec,
+                                      nullptr, &buffer, &error);
+    if (stream != nullptr && !WriteAndDrain(stream, std::vector<std::int16_t>(SamplesFor(kWarmUpMs)))) {
+        pa_simple_free(stream);
+        stream = nullptr;
+    }
+    return stream;
+}
+}  // namespace
+
+struct QtTonePlayer::State {
+    enum class Phase { Idle, Connecting, Ready, Silent };
+
+    std::mutex mutex;
+    std::condition_variable settled;
+    Phase phase = Phase::Idle;
+    pa_simple* stream = nullptr;  // set once by the connecting thread; freed on the UI thread
+    bool playerGone = false;      // the player was destroyed while the thread was connecting
+
+    static void Connect(std::shared_ptr<State> state);
+    pa_simple* ReadyStream();
+    // A server that failed once stays unused: the rest of the run is silent but on time.
+    void DropStream();
+};
+
+pa_simple* QtTonePlayer::State::ReadyStream() {
+    std::lock_guard lock(mutex);
+    return stream;
+}
+
+void QtTonePlayer::State::DropStream() {
+    std::lock_guard lock(mutex);
+    if (stream != nullptr)
+        pa_simple_free(stream);
+    stream = nullptr;
+    phase = Phase::Silent;
+}
+
+void QtTonePlayer::State::Connect(std::shared_ptr<State> state) {
+    pa_simple* stream = OpenWarmStream();
+    std::lock_guard lock(state->mutex);
+    if (state->playerGone) {
+        if (stream != nullptr)
+            pa_simple_free(stream);
+        return;
+    }
+    state->stream = stream;
+    state->phase = stream != nullptr ? Phase::Ready : Phase::Silent;
+    state->settled.notify_all();
+}
 
 QtTonePlayer& QtTonePlayer::Instance() {
     static QtTonePlayer player;
     return player;
 }
 
-void QtTonePlayer::Play(unsigned, unsigned milliseconds) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
+QtTonePlayer::QtTonePlayer() : m_state(std::make_shared<State>()) {}
+
+QtTonePlayer::~QtTonePlayer() {
+    std::lock_guard lock(m_state->mutex);
+    m_state->playerGone = true;
+    if (m_state->stream != nullptr)
+        pa_simple_free(m_state->stream);
+    m_state->stream = nullptr;
+}
+
+void QtTonePlayer::StartConnecting() {
+    std::lock_guard lock(m_state->mutex);
+    if (m_state->phase != State::Phase::Idle)
+        return;
+    m_state->phase = State::Phase::Connecting;
+    std::thread(&State::Connect, m_state).detach();
+}
+
+bool QtTonePlayer::WaitUntilReady(std::chrono::milliseconds timeout) {
+    StartConnecting();
+    std::unique_lock lock(m_state->mutex);
+    m_state->settled.wait_for(lock, timeout, [this] {
+        return m_state->phase == State::Phase::Ready || m_state->phase == State::Phase::Silent;
+    });
+    return m_state->phase == State::Phase::Ready;
+}
+
+void QtTonePlayer::Play(unsigned frequencyHz, unsigned milliseconds) {
+    auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
+    if (milliseconds == 0)
+        return;
+    StartConnecting();
+    pa_simple* stream = m_state->ReadyStream();
+    // No flush first: a completed drain leaves nothing to flush, and a failed one drops the stream.
+    if (stream != nullptr && WriteAndDrain(stream, SineSamples(frequencyHz, milliseconds)))
+        return;
+    if (stream != nullptr)
+        m_state->DropStream();
+    std::this_thread::sleep_until(end);
 }

@@ -1,14 +1,41 @@
 // QtTonePlayer: short sine tones on the desktop's sound server, for the Qt binding's Beep.
+//
+// What it covers:
+//  [x] one PulseAudio playback stream for the program's life (PipeWire desktops serve it too)
+//  [x] the stream opened off the user-interface thread, so a stuck server cannot stall start-up
+//  [x] a buffer of one 10-ms tone, a silent warm-up once connected
+//  [x] per tone: write the sine (faded in and out over 1 ms), drain: Play returns once heard
+//  [x] no server, not connected yet, or a failed write: the tone is a silent wait of its length
 #pragma once
+
+#include <chrono>
+#include <memory>
 
 class QtTonePlayer {
 public:
+    // The binding's one player, kept for the program's life.
     static QtTonePlayer& Instance();
+
+    // A player of its own (tools and tests); it connects on first use.
+    QtTonePlayer();
+    ~QtTonePlayer();
+    QtTonePlayer(const QtTonePlayer&) = delete;
+    QtTonePlayer& operator=(const QtTonePlayer&) = delete;
+
+    // Starts connecting to the sound server in the background; later calls do nothing.
+    // The toolkit's start-up calls it so the stream is ready by the first spin.
+    void StartConnecting();
 
     // Plays a tone of frequencyHz for milliseconds and returns once it has been played.
     // Where no sound server answers, or the sound fails, it waits the same time in silence.
     void Play(unsigned frequencyHz, unsigned milliseconds);
 
+    // For tools and tests: starts connecting and waits up to timeout for the stream.
+    // True when tones are heard from now on; false while connecting and after a failure.
+    bool WaitUntilReady(std::chrono::milliseconds timeout);
+
 private:
-    QtTonePlayer() = default;
+    struct State;
+    // Shared with the connecting thread, which may outlive the player when the server hangs.
+    std::shared_ptr<State> m_state;
 };

@@ -1,0 +1,108 @@
+// The tone player heard through a private sound server: each tone's pitch and length as recorded,
+// and the silent waits that stand in for tones when there is no server or it dies.
+#include "PrivateSoundServer.h"
+#include "QtTonePlayer.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <thread>
+
+using namespace std::chrono_literals;
+
+namespace {
+constexpr std::size_t kSilentGap = PrivateSoundServer::kSampleRate / 2000;  // 0.5 ms of zeros
+constexpr std::size_t kToneSamples = PrivateSoundServer::kSampleRate / 100;  // 10 ms
+
+// A stretch of sound: from its first to its last non-zero sample.
+struct Burst {
+    std::size_t start;
+    std::size_t length;
+};
+
+// Sounds separated by exact silence; a gap shorter than kSilentGap is a zero crossing, not a gap.
+std::vector<Burst> FindBursts(const std::vector<std::int16_t>& samples) {
+    std::vector<Burst> bursts;
+    std::size_t lastSound = 0;
+    for (std::size_t n = 0; n < samples.size(); ++n) {
+        if (samples[n] == 0)
+            continue;
+        if (bursts.empty() || n - lastSound > kSilentGap)
+            bursts.push_back({n, 0});
+        lastSound = n;
+        bursts.back().length = n - bursts.back().start + 1;
+    }
+    return bursts;
+}
+
+// The frequency from the first to the last rising zero crossing, each placed between its two
+// samples by linear interpolation.
+double MeasuredFrequency(const std::vector<std::int16_t>& samples, const Burst& burst) {
+    double first = -1, last = -1;
+    int cycles = -1;
+    for (std::size_t n = burst.start + 1; n < burst.start + burst.length; ++n) {
+        if (samples[n - 1] >= 0 || samples[n] < 0)
+            continue;
+        double crossing = static_cast<double>(n - 1) + samples[n - 1] / static_cast<double>(samples[n - 1] - samples[n]);
+        if (first < 0)
+            first = crossing;
+        last = crossing;
+        ++cycles;
+    }
+    if (cycles < 1)
+        return 0;
+    return cycles * PrivateSoundServer::kSampleRate / (last - first);
+}
+
+class ToneTest : public testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(server.Running()) << "pulseaudio did not start:\n" << server.Log();
+        // libpulse finds the server through this; the program itself reads no environment.
+        setenv("PULSE_SERVER", server.Address().c_str(), 1);
+    }
+
+    PrivateSoundServer server;
+};
+}  // namespace
+
+TEST_F(ToneTest, EachToneSoundsAtItsPitchForTenMilliseconds) {
+    QtTonePlayer player;
+    ASSERT_TRUE(player.WaitUntilReady(10s)) << server.Log();
+    SinkRecorder recorder(server);
+    ASSERT_TRUE(recorder.Recording());
+    const std::vector<unsigned> tones = {1467, 1430, 1000, 583, 501};
+    for (unsigned frequency : tones) {
+        player.Play(frequency, 10);
+        std::this_thread::sleep_for(30ms);
+    }
+    std::vector<std::int16_t> samples = recorder.Stop();
+
+    std::vector<Burst> bursts = FindBursts(samples);
+    ASSERT_EQ(bursts.size(), tones.size()) << "a tone missing, or broken up by an underrun";
+    for (std::size_t i = 0; i < tones.size(); ++i) {
+        SCOPED_TRACE(testing::Message() << tones[i] << " Hz");
+        // The fades make the very first and last samples silent.
+        EXPECT_GE(bursts[i].length, kToneSamples - 8);
+        EXPECT_LE(bursts[i].length, kToneSamples);
+        EXPECT_NEAR(MeasuredFrequency(samples, bursts[i]), tones[i], tones[i] * 0.005);
+    }
+}
+
+TEST_F(ToneTest, ServerThatDiesLeavesLaterTonesSilent) {
+    QtTonePlayer player;
+    ASSERT_TRUE(player.WaitUntilReady(10s)) << server.Log();
+    player.Play(1000, 10);
+    server.Kill();
+    player.Play(990, 10);
+    player.Play(980, 10);
+    EXPECT_FALSE(player.WaitUntilReady(0ms));
+}
+
+TEST(ToneWithoutServer, IsASilentWait) {
+    setenv("PULSE_SERVER", "unix:/nonexistent/tablespin-test/native", 1);
+    QtTonePlayer player;
+    EXPECT_FALSE(player.WaitUntilReady(10s));
+    player.Play(1000, 10);
+    EXPECT_FALSE(player.WaitUntilReady(0ms));
+}
