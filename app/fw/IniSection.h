@@ -25,4 +25,10 @@ namespace ini {
 DWORD GetSection(LPCSTR section, LPSTR block, DWORD size, LPCSTR path);
 BOOL WriteSection(LPCSTR section, LPCSTR block, LPCSTR path);
 
+// Test seam: called at each point of a write where the process could die: "partial" (the
+// temporary file holds part of the new text), "complete" (it holds all of it, synced, and
+// the old file is untouched) and "renamed" (it has replaced the old file). nullptr: none.
+using WritePointHook = void (*)(const char* point);
+void SetWritePointHook(WritePointHook hook);
+
 }  // namespace ini

@@ -1,0 +1,113 @@
+// CListBoxModel: the entries and selection of a list box, placed as Windows' sorted list box does.
+#include "CListBoxModel.h"
+
+#include <algorithm>
+
+namespace {
+unsigned char FoldCase(unsigned char ch) { return (ch >= 'A' && ch <= 'Z') ? static_cast<unsigned char>(ch - 'A' + 'a') : ch; }
+
+// Windows orders entries by the user's locale with case ignored: symbols before digits, digits
+// before letters. This keeps that order for ASCII and puts every other byte after it.
+int SortRank(unsigned char ch) {
+    ch = FoldCase(ch);
+    if (ch >= 'a' && ch <= 'z')
+        return 0x200 + ch;
+    if (ch >= '0' && ch <= '9')
+        return 0x100 + ch;
+    if (ch >= 0x80)
+        return 0x300 + ch;
+    return ch;
+}
+
+int CompareForSort(const std::string& a, const std::string& b) {
+    std::size_t common = std::min(a.size(), b.size());
+    for (std::size_t i = 0; i < common; ++i) {
+        int diff = SortRank(static_cast<unsigned char>(a[i])) - SortRank(static_cast<unsigned char>(b[i]));
+        if (diff != 0)
+            return diff;
+    }
+    return (a.size() > b.size()) - (a.size() < b.size());
+}
+
+bool StartsWithNoCase(const std::string& text, const std::string& prefix) {
+    if (prefix.size() > text.size())
+        return false;
+    for (std::size_t i = 0; i < prefix.size(); ++i)
+        if (FoldCase(static_cast<unsigned char>(text[i])) != FoldCase(static_cast<unsigned char>(prefix[i])))
+            return false;
+    return true;
+}
+}  // namespace
+
+int CListBoxModel::SetCurSel(int index) {
+    bool valid = index >= 0 && index < GetCount();
+    m_selected = valid ? index : LB_ERR;
+    return m_selected;
+}
+
+int CListBoxModel::AddString(const std::string& text) {
+    return InsertString(m_sorted ? SortedPlace(text) : -1, text);
+}
+
+int CListBoxModel::InsertString(int index, const std::string& text) {
+    if (index == -1)
+        index = GetCount();
+    if (index < 0 || index > GetCount())
+        return LB_ERR;
+    m_entries.insert(m_entries.begin() + index, text);
+    if (m_selected != LB_ERR && m_selected >= index)
+        ++m_selected;
+    return index;
+}
+
+int CListBoxModel::DeleteString(int index) {
+    if (index < 0 || index >= GetCount())
+        return LB_ERR;
+    m_entries.erase(m_entries.begin() + index);
+    if (m_selected == index)
+        m_selected = LB_ERR;
+    else if (m_selected > index)
+        --m_selected;
+    return GetCount();
+}
+
+int CListBoxModel::GetTextLen(int index) const {
+    if (index < 0 || index >= GetCount())
+        return LB_ERR;
+    return static_cast<int>(m_entries[static_cast<std::size_t>(index)].size());
+}
+
+int CListBoxModel::SelectString(int startAfter, const std::string& prefix) {
+    int count = GetCount();
+    int first = (startAfter < 0 || startAfter >= count) ? 0 : startAfter + 1;
+    for (int step = 0; step < count; ++step) {
+        int index = (first + step) % count;
+        if (StartsWithNoCase(m_entries[static_cast<std::size_t>(index)], prefix))
+            return SetCurSel(index);
+    }
+    return LB_ERR;
+}
+
+void CListBoxModel::ResetContent() {
+    m_entries.clear();
+    m_selected = LB_ERR;
+}
+
+// The sorted list box's binary search: it assumes the entries are sorted and, on an entry that
+// compares equal, places the new one before it. On unsorted entries it gives the same place
+// as Windows does, which depends on their order.
+int CListBoxModel::SortedPlace(const std::string& text) const {
+    int low = 0;
+    int high = GetCount();
+    while (low != high) {
+        int middle = (low + high) / 2;
+        int order = CompareForSort(text, m_entries[static_cast<std::size_t>(middle)]);
+        if (order == 0)
+            return middle;
+        if (order < 0)
+            high = middle;
+        else
+            low = middle + 1;
+    }
+    return high;
+}

@@ -1,0 +1,83 @@
+// CIniLineScanner: splits the bytes of an INI file into lines and classifies each line the way
+// the INI section functions read it. It is fed the file in chunks and keeps at most `cap` bytes
+// of any one line, so a file of any size or shape is read in bounded memory.
+//
+// Line ends are LF, CRLF and CR alike. A UTF-8 byte-order mark at the very start is nothing.
+// Blanks are spaces and tabs. A line is read as: leading and trailing blanks dropped, blanks on
+// either side of its first '=' dropped, everything from a NUL byte to the line end ignored.
+// Then: nothing left is a blank line; a first byte ';' makes a comment; a first byte '[' with a
+// ']' later on the line makes a section header, whose name is what stands between the '[' and
+// the last ']' with the blanks at its ends dropped; anything else is an entry.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <string>
+
+struct CIniLine {
+    enum Kind { Blank, Comment, Header, Entry };
+    Kind kind = Blank;
+    std::uint64_t begin = 0;  // offset of the line's first byte in the file
+    std::uint64_t end = 0;    // offset just after its line end, or the end of the file
+    bool hasLineEnd = false;
+    // Entry and comment: the line as read (above). Header: the section name.
+    std::string text;
+    // The text was longer than the cap and stops there; a header's name is then unknown.
+    bool clipped = false;
+};
+
+class CIniLineScanner {
+public:
+    // What the handler wants to see next: every line in full, or only the headers (the other
+    // lines still arrive, with their kind, offsets and a partial text), or nothing more.
+    enum Want { Everything, HeadersOnly, Stop };
+    using LineHandler = std::function<Want(const CIniLine&)>;
+
+    CIniLineScanner(std::size_t cap, Want initial, LineHandler handler);
+
+    // Feeds the next bytes of the file. The first call must hold the first three bytes of the
+    // file when it has that many (for the byte-order mark). Returns false once stopped.
+    bool Feed(const char* bytes, std::size_t count);
+    // The end of the file: delivers a last line that has no line end.
+    void Finish();
+
+    // The first line end met ("\n", "\r\n" or "\r"); empty while none has been.
+    const std::string& FirstLineEnd() const { return m_firstLineEnd; }
+    // The bytes taken so far (the file's size after Finish, unless stopped).
+    std::uint64_t Offset() const { return m_offset; }
+
+private:
+    struct LineState {
+        bool sawText = false;
+        unsigned char first = 0;
+        bool cutAtNul = false;
+        bool sawEquals = false;
+        bool valueStarted = false;
+        bool closeBracket = false;
+        bool bracketClipped = false;
+        std::size_t lastBracket = 0;
+        std::string text;
+        std::string pendingBlanks;
+        bool clipped = false;
+        bool pendingClipped = false;
+    };
+
+    void Take(unsigned char ch);
+    void TakeContent(unsigned char ch);
+    void TakeBlank(unsigned char ch);
+    void Append(unsigned char ch);
+    void FlushPendingBlanks();
+    std::size_t SkipToLineEnd(const char* bytes, std::size_t from, std::size_t count);
+    void EndLine(bool hasLineEnd, const char* lineEnd);
+    CIniLine MakeLine(bool hasLineEnd) const;
+
+    std::size_t m_cap;
+    Want m_want;
+    LineHandler m_handler;
+    LineState m_line;
+    std::uint64_t m_offset = 0;
+    std::uint64_t m_lineBegin = 0;
+    bool m_afterCR = false;
+    std::string m_firstLineEnd;
+};
