@@ -48,6 +48,7 @@ struct ReadCase {
     std::string file;
     Lines expected;
 };
+void PrintTo(const ReadCase& row, std::ostream* out) { *out << row.name; }
 
 class IniRead : public testing::TestWithParam<ReadCase> {};
 
@@ -168,6 +169,7 @@ struct WriteCase {
     Lines block;
     std::string after;
 };
+void PrintTo(const WriteCase& row, std::ostream* out) { *out << row.name; }
 
 class IniWrite : public testing::TestWithParam<WriteCase> {};
 

@@ -29,6 +29,7 @@ struct AddCase {
     std::string added;
     int place;
 };
+void PrintTo(const AddCase& row, std::ostream* out) { *out << row.name; }
 
 class SortedAdd : public testing::TestWithParam<AddCase> {};
 
