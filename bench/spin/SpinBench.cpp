@@ -1,0 +1,228 @@
+// Spin benchmark: real spins through the Qt binding on an X display, with real sleeps, real
+// redraws and real tones into a private null sink. For the shortest and the longest start
+// combination it prints, each beside its target:
+//  - the overhead per step: a step's wall time beyond its pause and its 10-ms tone (median);
+//  - whether each step's new highlight reached the display before the step's pause began,
+//    seen by reading the window back from an X connection of the benchmark's own.
+// Run it under an X server (scripts/bench uses xvfb-run). Not a test: nothing here fails a build.
+#include "BenchKernel.h"
+#include "Globals.h"
+#include "PrivateSoundServer.h"
+#include "QtTonePlayer.h"
+#include "TablespinApp.h"
+#include "TablespinDlg.h"
+#include "TempDir.h"
+#include "X11ScreenWatcher.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QEvent>
+#include <QWidget>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <thread>
+
+using Clock = std::chrono::steady_clock;
+using namespace std::chrono_literals;
+
+namespace {
+constexpr int kEntries = 20;  // more than the box shows, so the wrap scrolls
+constexpr double kToneMs = 10;
+
+double Ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
+
+double Median(std::vector<double> values) {
+    if (values.empty())
+        return 0;
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+double Max(const std::vector<double>& values) {
+    return values.empty() ? 0 : *std::max_element(values.begin(), values.end());
+}
+
+// Notes the time of every paint event that any widget receives.
+class PaintLog : public QObject {
+public:
+    std::vector<Clock::time_point> paints;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint)
+            paints.push_back(Clock::now());
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+// What one spin left for the report, gathered inside the dialog's modal loop.
+struct SpinCapture {
+    Clock::time_point clickStart, clickEnd;
+    std::vector<X11ScreenWatcher::Change> changes;
+    double meanReadMs = 0;
+    bool watched = false;
+};
+
+SpinCapture g_capture;
+PaintLog g_paints;
+
+QWidget* MainWindow() {
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (widget->isVisible() && widget->windowTitle() == "Tablespin")
+            return widget;
+    return nullptr;
+}
+
+QAbstractButton* SpinButton(QWidget* window) {
+    for (QAbstractButton* button : window->findChildren<QAbstractButton*>())
+        if (button->text() == "&Spin The Tablespin")
+            return button;
+    return nullptr;
+}
+
+// Inside the main dialog's modal loop: let the window settle on the display, then click Spin
+// while the watcher reads the window back, and close the dialog.
+void SpinOnceShown(CDialog* dialog) {
+    QElapsedTimer settle;
+    settle.start();
+    while (settle.elapsed() < 500)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    QWidget* window = MainWindow();
+    QAbstractButton* spin = window ? SpinButton(window) : nullptr;
+    if (spin == nullptr) {
+        std::fprintf(stderr, "spin bench: the main window or its Spin button was not found\n");
+        dialog->EndDialog(IDCANCEL);
+        return;
+    }
+    X11ScreenWatcher watcher(window->winId());
+    g_capture.watched = watcher.Opened();
+    if (g_capture.watched)
+        watcher.Start();
+    std::this_thread::sleep_for(50ms);
+    g_paints.paints.clear();
+    g_capture.clickStart = Clock::now();
+    spin->click();
+    g_capture.clickEnd = Clock::now();
+    if (g_capture.watched) {
+        g_capture.changes = watcher.Stop();
+        g_capture.meanReadMs = watcher.MeanReadMs();
+    }
+    dialog->EndDialog(IDCANCEL);
+}
+
+// The first time in times after from, or none.
+const Clock::time_point* FirstAfter(const std::vector<Clock::time_point>& times, Clock::time_point from) {
+    auto found = std::upper_bound(times.begin(), times.end(), from);
+    return found == times.end() ? nullptr : &*found;
+}
+
+void PrintFigure(const char* what, const std::string& value, const char* target) {
+    std::printf("  %-52s %-18s target: %s\n", what, value.c_str(), target);
+}
+
+std::string Format(const char* format, double a, double b = 0) {
+    char text[64];
+    std::snprintf(text, sizeof text, format, a, b);
+    return text;
+}
+
+struct StepFigures {
+    std::vector<double> overhead, drawing, toneBeyond, sleepBeyond, toPaint, toDisplay;
+    int paintedBeforePause = 0;
+    int shownBeforePause = 0;
+};
+
+// Step i begins where the step before ended (the first, with the click): its selection comes first.
+StepFigures MeasureSteps(const std::vector<BenchKernel::Step>& steps) {
+    std::vector<Clock::time_point> shown;
+    for (const X11ScreenWatcher::Change& change : g_capture.changes)
+        shown.push_back(change.readEnd);
+    StepFigures figures;
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+        const BenchKernel::Step& step = steps[i];
+        Clock::time_point begin = i == 0 ? g_capture.clickStart : steps[i - 1].pauseEnd;
+        figures.overhead.push_back(Ms(step.pauseEnd - begin) - (step.pause + kToneMs));
+        figures.drawing.push_back(Ms(step.toneStart - begin));
+        figures.toneBeyond.push_back(Ms(step.toneEnd - step.toneStart) - kToneMs);
+        figures.sleepBeyond.push_back(Ms(step.pauseEnd - step.pauseStart) - step.pause);
+        if (const Clock::time_point* paint = FirstAfter(g_paints.paints, begin); paint && *paint < step.pauseEnd) {
+            figures.toPaint.push_back(Ms(*paint - begin));
+            figures.paintedBeforePause += *paint <= step.pauseStart;
+        }
+        if (const Clock::time_point* seen = FirstAfter(shown, begin); seen && *seen < step.pauseEnd) {
+            figures.toDisplay.push_back(Ms(*seen - begin));
+            figures.shownBeforePause += *seen <= step.pauseStart;
+        }
+    }
+    return figures;
+}
+
+void Report(int startDelay, double factor, const std::vector<BenchKernel::Step>& steps) {
+    double pauses = 0;
+    for (const BenchKernel::Step& step : steps)
+        pauses += step.pause;
+    double nominal = pauses + kToneMs * static_cast<double>(steps.size());
+    double wall = Ms(g_capture.clickEnd - g_capture.clickStart);
+    std::printf("Spin from %d ms with factor %.2f: %zu steps, pauses %.0f ms, nominal %.0f ms, wall %.1f ms\n",
+                startDelay, factor, steps.size(), pauses, nominal, wall);
+    if (steps.empty())
+        return;
+    StepFigures f = MeasureSteps(steps);
+    std::string all = std::to_string(steps.size());
+    PrintFigure("overhead per step, median", Format("%.2f ms", Median(f.overhead)), "< 1 ms");
+    PrintFigure("overhead per step over the whole spin", Format("%.2f ms", (wall - nominal) / steps.size()), "-");
+    PrintFigure("  of it: select and draw, median", Format("%.2f ms", Median(f.drawing)), "-");
+    PrintFigure("  of it: tone beyond its 10 ms, median", Format("%.2f ms", Median(f.toneBeyond)), "-");
+    PrintFigure("  of it: sleep beyond its pause, median", Format("%.2f ms", Median(f.sleepBeyond)), "-");
+    PrintFigure("selection to the paint event, median / max",
+                Format("%.2f / %.2f ms", Median(f.toPaint), Max(f.toPaint)), "-");
+    PrintFigure("steps painted before their pause", std::to_string(f.paintedBeforePause) + " of " + all, "every one");
+    if (!g_capture.watched) {
+        PrintFigure("steps on the display before their pause", "not measured", "every one (no X display to read)");
+        return;
+    }
+    PrintFigure("selection to the pixels on the display, median / max",
+                Format("%.2f / %.2f ms", Median(f.toDisplay), Max(f.toDisplay)), "-");
+    PrintFigure("steps on the display before their pause", std::to_string(f.shownBeforePause) + " of " + all,
+                "every one");
+    PrintFigure("  (one read-back of the window takes)", Format("%.2f ms", g_capture.meanReadMs), "-");
+}
+
+void RunSpin(int startDelay, int r) {
+    TempDir dir;
+    std::string items;
+    for (int i = 0; i < kEntries; ++i)
+        items += (i ? ",Diner " : "Diner ") + std::to_string(i);
+    dir.Write("tablespin.ini", "[Restaurants]\nItems=" + items + "\n");
+    g_strIniPath = dir.File("tablespin.ini").c_str();
+    BenchKernel kernel;
+    kernel.Feed(startDelay - 33, r);
+    g_capture = SpinCapture{};
+    {
+        CTablespinDlg dlg;
+        dlg.DoModal();
+    }
+    Report(startDelay, 1.02 + 0.01 * r, kernel.steps);
+}
+}  // namespace
+
+int main() {
+    PrivateSoundServer server;
+    if (server.Running())
+        setenv("PULSE_SERVER", server.Address().c_str(), 1);  // for libpulse, in this process only
+    AfxInitToolkit();
+    theApp.InitNamesFromModulePath("/usr/bin/tablespin");
+    QCoreApplication::instance()->installEventFilter(&g_paints);
+    bool sound = server.Running() && QtTonePlayer::Instance().WaitUntilReady(10s);
+    std::printf("Spin benchmark: Qt binding on \"%s\"; tones %s\n", qPrintable(QGuiApplication::platformName()),
+                sound ? "into a private PulseAudio null sink" : "NOT PLAYED (no sound server): silent waits");
+    CDialog::SetShownHook(&SpinOnceShown);
+    RunSpin(70, 8);  // the shortest spin
+    RunSpin(33, 0);  // the longest
+    CDialog::SetShownHook(nullptr);
+    return 0;
+}

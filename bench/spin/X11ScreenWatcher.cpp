@@ -1,0 +1,68 @@
+// The window read back through Xlib, on a display connection that the program does not use,
+// so the watching neither flushes nor delays the program's own drawing requests.
+#include "X11ScreenWatcher.h"
+
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
+#include <cstring>
+
+namespace {
+Display* AsDisplay(void* display) { return static_cast<Display*>(display); }
+
+// The window's pixels, or empty when it cannot be read.
+std::vector<char> ReadBack(Display* display, Window window) {
+    XWindowAttributes attributes;
+    if (!XGetWindowAttributes(display, window, &attributes) || attributes.map_state != IsViewable)
+        return {};
+    XImage* image = XGetImage(display, window, 0, 0, static_cast<unsigned>(attributes.width),
+                              static_cast<unsigned>(attributes.height), AllPlanes, ZPixmap);
+    if (image == nullptr)
+        return {};
+    std::vector<char> pixels(image->data, image->data + image->bytes_per_line * image->height);
+    XDestroyImage(image);
+    return pixels;
+}
+}  // namespace
+
+X11ScreenWatcher::X11ScreenWatcher(unsigned long window) : m_display(XOpenDisplay(nullptr)), m_window(window) {}
+
+X11ScreenWatcher::~X11ScreenWatcher() {
+    if (m_running)
+        Stop();
+    if (m_display != nullptr)
+        XCloseDisplay(AsDisplay(m_display));
+}
+
+void X11ScreenWatcher::Start() {
+    m_changes.clear();
+    m_running = true;
+    m_thread = std::thread(&X11ScreenWatcher::Watch, this);
+}
+
+std::vector<X11ScreenWatcher::Change> X11ScreenWatcher::Stop() {
+    m_running = false;
+    if (m_thread.joinable())
+        m_thread.join();
+    return m_changes;
+}
+
+double X11ScreenWatcher::MeanReadMs() const {
+    if (m_reads == 0)
+        return 0;
+    return std::chrono::duration<double, std::milli>(m_readTime).count() / static_cast<double>(m_reads);
+}
+
+void X11ScreenWatcher::Watch() {
+    std::vector<char> last = ReadBack(AsDisplay(m_display), m_window);
+    while (m_running) {
+        Change read{Clock::now(), {}};
+        std::vector<char> pixels = ReadBack(AsDisplay(m_display), m_window);
+        read.readEnd = Clock::now();
+        ++m_reads;
+        m_readTime += read.readEnd - read.readStart;
+        if (pixels != last)
+            m_changes.push_back(read);
+        last = std::move(pixels);
+    }
+}
