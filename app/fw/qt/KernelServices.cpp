@@ -1,0 +1,78 @@
+// The kernel services on Linux: the process's directory and path, a version of the NT family,
+// Sleep that keeps the window alive without taking input, Beep through the tone player,
+// and help through the desktop's file opener.
+#include "KernelServices.h"
+
+#include "QtTonePlayer.h"
+
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QEventLoop>
+#include <QUrl>
+
+#include <chrono>
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <thread>
+#include <unistd.h>
+
+namespace {
+// How long Sleep waits between two looks at the window system's events.
+constexpr auto kSleepSlice = std::chrono::milliseconds(5);
+
+// Copies text into a Windows-style buffer: the length copied, or the size needed when too small.
+DWORD CopyOut(const std::string& text, LPSTR buffer, DWORD size) {
+    if (buffer == nullptr || text.size() + 1 > size)
+        return static_cast<DWORD>(text.size() + 1);
+    std::memcpy(buffer, text.c_str(), text.size() + 1);
+    return static_cast<DWORD>(text.size());
+}
+}  // namespace
+
+DWORD CKernelServices::GetCurrentDirectoryA(DWORD nBufferLength, LPSTR lpBuffer) {
+    std::error_code error;
+    std::string directory = std::filesystem::current_path(error).string();
+    return error ? 0 : CopyOut(directory, lpBuffer, nBufferLength);
+}
+
+DWORD CKernelServices::GetModuleFileNameA(LPSTR lpFilename, DWORD nSize) {
+    if (lpFilename == nullptr || nSize == 0)
+        return 0;
+    char path[4096] = {};
+    ssize_t length = ::readlink("/proc/self/exe", path, sizeof path - 1);
+    std::string cut(path, length > 0 ? static_cast<size_t>(length) : 0);
+    cut.resize(std::min<size_t>(cut.size(), nSize - 1));
+    std::memcpy(lpFilename, cut.c_str(), cut.size() + 1);
+    return static_cast<DWORD>(cut.size());
+}
+
+// Windows 10 (major 10, minor 0, build 19041): the NT family, top bit clear.
+DWORD CKernelServices::GetVersion() { return (19041u << 16) | 0x000Au; }
+
+// The window keeps painting and answering the window manager, but no input is handled:
+// clicks and keys that arrive wait, in order, until the running handler has returned.
+void CKernelServices::Sleep(DWORD dwMilliseconds) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(dwMilliseconds);
+    for (;;) {
+        if (QCoreApplication::instance() != nullptr)
+            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        auto left = deadline - std::chrono::steady_clock::now();
+        if (left <= std::chrono::steady_clock::duration::zero())
+            return;
+        std::this_thread::sleep_for(std::min<std::chrono::steady_clock::duration>(left, kSleepSlice));
+    }
+}
+
+BOOL CKernelServices::Beep(DWORD dwFreq, DWORD dwDuration) {
+    QtTonePlayer::Instance().Play(dwFreq, dwDuration);
+    return TRUE;
+}
+
+// Linux has no WinHelp engine: an existing help file is handed to the desktop's opener.
+BOOL CKernelServices::WinHelpA(LPCSTR lpszHelp, UINT, ULONG_PTR) {
+    std::error_code error;
+    if (lpszHelp == nullptr || !std::filesystem::is_regular_file(lpszHelp, error))
+        return FALSE;
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromLocal8Bit(lpszHelp))) ? TRUE : FALSE;
+}

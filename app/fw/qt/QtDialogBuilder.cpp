@@ -1,0 +1,196 @@
+// QtDialogBuilder: widgets from a dialog template.
+#include "QtDialogBuilder.h"
+
+#include "CWnd.h"
+#include "DialogTemplates.h"
+#include "QtDialogWindow.h"
+#include "QtIcons.h"
+#include "QtListBox.h"
+#include "QtWidgetText.h"
+
+#include <QCheckBox>
+#include <QFontMetrics>
+#include <QIcon>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <cstring>
+
+namespace {
+constexpr DWORD kButtonTypeMask = 0x0F;
+constexpr DWORD kStaticTypeMask = 0x1F;
+
+// Windows' MulDiv for positive values: a * b / c, rounded.
+int MulDiv(int a, int b, int c) { return (a * b + c / 2) / c; }
+
+QFont DialogFont(const DialogTemplate& dialogTemplate) {
+    QFont font;
+    // "MS Sans Serif" exists only on Windows; these faces have close metrics.
+    font.setFamilies({QString::fromLatin1(dialogTemplate.faceName), QStringLiteral("Microsoft Sans Serif"),
+                      QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"), QStringLiteral("Arial"),
+                      QStringLiteral("Nimbus Sans"), QStringLiteral("DejaVu Sans")});
+    font.setStyleHint(QFont::SansSerif);
+    font.setPointSize(dialogTemplate.pointSize);
+    font.setBold(dialogTemplate.weight >= 700);
+    font.setItalic(dialogTemplate.italic);
+    return font;
+}
+
+QString WithoutMnemonic(QString text) {
+    return text.remove(QLatin1Char('&'));
+}
+
+// The control's rectangle in dialog units, for comparing places.
+QRect UnitRect(const ControlTemplate& control) { return QRect(control.x, control.y, control.cx, control.cy); }
+
+bool IsLabel(const ControlTemplate& control) {
+    return control.kind == ControlKind::Static && control.id == IDC_STATIC && control.text != nullptr &&
+           (control.style & kStaticTypeMask) != SS_ICON;
+}
+}  // namespace
+
+QtDialogBuilder::QtDialogBuilder(const DialogTemplate& dialogTemplate)
+    : m_template(dialogTemplate), m_font(DialogFont(dialogTemplate)) {
+    QFontMetrics metrics(m_font);
+    // Windows' dialog base units: the average width of the alphabet, and the font's height.
+    int alphabet = metrics.horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
+    m_baseX = (alphabet / 26 + 1) / 2;
+    m_baseY = metrics.height();
+}
+
+QRect QtDialogBuilder::ToPixels(int x, int y, int cx, int cy) const {
+    return QRect(MulDiv(x, m_baseX, 4), MulDiv(y, m_baseY, 8), MulDiv(cx, m_baseX, 4), MulDiv(cy, m_baseY, 8));
+}
+
+void QtDialogBuilder::Build(QtDialogWindow& window) const {
+    window.setFont(m_font);
+    QtSetWidgetText(&window, m_template.caption);
+    window.setFixedSize(ToPixels(0, 0, m_template.cx, m_template.cy).size());
+    std::vector<QWidget*> widgets;
+    for (int i = 0; i < m_template.controlCount; ++i) {
+        const ControlTemplate& control = m_template.controls[i];
+        QWidget* widget = MakeControl(control, window);
+        widgets.push_back(widget);
+        widget->setGeometry(ToPixels(control.x, control.y, control.cx, control.cy));
+        widget->setEnabled(!(control.style & WS_DISABLED));
+        widget->setVisible(control.style & WS_VISIBLE);
+        window.AddControl(control.id, widget);
+        if (auto* label = qobject_cast<QLabel*>(widget))
+            FitLabel(*label);
+        if (auto* list = QtListBox::FromWidget(widget))
+            list->FitIntegralHeight(widget->height());
+    }
+    LinkLabels(widgets);
+}
+
+QWidget* QtDialogBuilder::MakeControl(const ControlTemplate& control, QtDialogWindow& window) const {
+    switch (control.kind) {
+    case ControlKind::Button: return MakeButton(control, window);
+    case ControlKind::Static: return MakeStatic(control, window);
+    case ControlKind::ListBox: return MakeListBox(control, window);
+    case ControlKind::Edit: return MakeEdit(control, window);
+    }
+    return nullptr;
+}
+
+QWidget* QtDialogBuilder::MakeButton(const ControlTemplate& control, QtDialogWindow& window) const {
+    DWORD type = control.style & kButtonTypeMask;
+    QAbstractButton* button = nullptr;
+    if (type == BS_AUTOCHECKBOX) {
+        button = new QCheckBox(&window);
+    } else {
+        auto* push = new QPushButton(&window);
+        push->setAutoDefault(true);  // a focused push button is the default one
+        if (type == BS_DEFPUSHBUTTON) {
+            push->setDefault(true);
+            window.SetDefaultButton(push);
+        }
+        button = push;
+    }
+    QtSetWidgetText(button, control.text);
+    button->setFocusPolicy((control.style & WS_TABSTOP) ? Qt::StrongFocus : Qt::ClickFocus);
+    int id = control.id;
+    QObject::connect(button, &QAbstractButton::clicked, &window, [&window, id, button] {
+        window.Send(WM_COMMAND, MakeCommandWParam(static_cast<UINT>(id), BN_CLICKED), reinterpret_cast<LPARAM>(button));
+    });
+    return button;
+}
+
+QWidget* QtDialogBuilder::MakeStatic(const ControlTemplate& control, QtDialogWindow& window) const {
+    auto* label = new QLabel(&window);
+    DWORD style = control.style;
+    if ((style & kStaticTypeMask) == SS_ICON) {
+        if (const QIcon* icon = QtLoadIcon(static_cast<UINT>(control.iconId)))
+            label->setPixmap(icon->pixmap(32, 32));
+        return label;
+    }
+    label->setTextFormat(Qt::PlainText);
+    Qt::Alignment horizontal = (style & kStaticTypeMask) == SS_CENTER ? Qt::AlignHCenter : Qt::AlignLeft;
+    label->setAlignment(horizontal | ((style & SS_CENTERIMAGE) ? Qt::AlignVCenter : Qt::AlignTop));
+    label->setWordWrap(!(style & SS_CENTERIMAGE));
+    if (style & SS_SUNKEN)
+        label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    label->setFocusPolicy((style & WS_TABSTOP) ? Qt::TabFocus : Qt::NoFocus);
+    QtSetWidgetText(label, control.text ? control.text : "");
+    return label;
+}
+
+// The template's rectangles were made for MS Sans Serif; a one-line label whose text is a
+// little wider in this machine's font grows to show it whole rather than wrap out of sight.
+void QtDialogBuilder::FitLabel(QLabel& label) const {
+    QFontMetrics metrics(m_font);
+    int textWidth = metrics.horizontalAdvance(WithoutMnemonic(label.text())) + 1;
+    if (label.text().isEmpty() || label.height() >= 2 * metrics.height() || textWidth <= label.width())
+        return;
+    label.setWordWrap(false);
+    QRect place = label.geometry();
+    int grow = textWidth - place.width();
+    if (label.alignment() & Qt::AlignHCenter)
+        place.adjust(-grow / 2, 0, grow - grow / 2, 0);
+    else
+        place.setWidth(textWidth);
+    label.setGeometry(place);
+}
+
+QWidget* QtDialogBuilder::MakeListBox(const ControlTemplate& control, QtDialogWindow& window) const {
+    auto* list = new QtListBox((control.style & LBS_SORT) != 0, QFontMetrics(m_font).height(), &window);
+    list->setFocusPolicy((control.style & WS_TABSTOP) ? Qt::StrongFocus : Qt::ClickFocus);
+    return list;
+}
+
+QWidget* QtDialogBuilder::MakeEdit(const ControlTemplate& control, QtDialogWindow& window) const {
+    auto* edit = new QLineEdit(&window);
+    edit->setFrame((control.style & WS_BORDER) != 0);
+    edit->setFocusPolicy((control.style & WS_TABSTOP) ? Qt::StrongFocus : Qt::ClickFocus);
+    QtSetWidgetText(edit, control.text ? control.text : "");
+    return edit;
+}
+
+void QtDialogBuilder::LinkLabels(const std::vector<QWidget*>& widgets) const {
+    for (int i = 0; i < m_template.controlCount; ++i) {
+        const ControlTemplate& control = m_template.controls[i];
+        QWidget* widget = widgets[static_cast<size_t>(i)];
+        bool hasMnemonic = IsLabel(control) && !(control.style & SS_NOPREFIX) && std::strchr(control.text, '&');
+        if (hasMnemonic && i + 1 < m_template.controlCount)
+            static_cast<QLabel*>(widget)->setBuddy(widgets[static_cast<size_t>(i) + 1]);
+        if (IsLabel(control) || control.kind == ControlKind::Button)
+            continue;
+        if (const ControlTemplate* label = LabelAbove(control))
+            widget->setAccessibleName(WithoutMnemonic(QString::fromUtf8(label->text)));
+    }
+}
+
+// The nearest label above the control that overlaps it horizontally, or nullptr.
+const ControlTemplate* QtDialogBuilder::LabelAbove(const ControlTemplate& control) const {
+    const QRect own = UnitRect(control);
+    const ControlTemplate* nearest = nullptr;
+    for (int j = 0; j < m_template.controlCount; ++j) {
+        const ControlTemplate& candidate = m_template.controls[j];
+        const QRect label = UnitRect(candidate);
+        bool above = label.bottom() < own.top() && label.left() <= own.right() && own.left() <= label.right();
+        if (IsLabel(candidate) && above && (nearest == nullptr || label.bottom() > UnitRect(*nearest).bottom()))
+            nearest = &candidate;
+    }
+    return nearest;
+}

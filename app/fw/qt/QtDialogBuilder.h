@@ -1,0 +1,43 @@
+// QtDialogBuilder: turns a dialog template into a QtDialogWindow's widgets. Dialog units become
+// pixels as Windows maps them: x by the font's average character width / 4, y by its height / 8.
+#pragma once
+
+#include <QFont>
+#include <QRect>
+
+#include <vector>
+
+class QLabel;
+class QWidget;
+class QtDialogWindow;
+struct ControlTemplate;
+struct DialogTemplate;
+
+class QtDialogBuilder {
+public:
+    explicit QtDialogBuilder(const DialogTemplate& dialogTemplate);
+
+    // The template's font, or the closest sans-serif face this machine has.
+    const QFont& Font() const { return m_font; }
+    QRect ToPixels(int x, int y, int cx, int cy) const;
+
+    // Sets the window's title, font and fixed size and makes its controls in template order.
+    void Build(QtDialogWindow& window) const;
+
+private:
+    QWidget* MakeControl(const ControlTemplate& control, QtDialogWindow& window) const;
+    QWidget* MakeButton(const ControlTemplate& control, QtDialogWindow& window) const;
+    QWidget* MakeStatic(const ControlTemplate& control, QtDialogWindow& window) const;
+    QWidget* MakeListBox(const ControlTemplate& control, QtDialogWindow& window) const;
+    void FitLabel(QLabel& label) const;
+    QWidget* MakeEdit(const ControlTemplate& control, QtDialogWindow& window) const;
+    // Labels: a static's mnemonic leads to the control after it; text-less controls take the
+    // accessible name of the label above them.
+    void LinkLabels(const std::vector<QWidget*>& widgets) const;
+    const ControlTemplate* LabelAbove(const ControlTemplate& control) const;
+
+    const DialogTemplate& m_template;
+    QFont m_font;
+    int m_baseX;  // average character width, pixels
+    int m_baseY;  // character height, pixels
+};

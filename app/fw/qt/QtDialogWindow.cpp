@@ -1,0 +1,226 @@
+// QtDialogWindow: input to messages, the system-menu stand-in and the modal loop.
+#include "QtDialogWindow.h"
+
+#include "CDialog.h"
+#include "CWinApp.h"
+#include "DialogTemplates.h"
+#include "QtDialogBuilder.h"
+#include "QtWidgetText.h"
+
+#include <QAbstractButton>
+#include <QCloseEvent>
+#include <QContextMenuEvent>
+#include <QEventLoop>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QTimer>
+
+namespace {
+// How many message handlers are running, nested; a modal loop records the depth it runs at.
+int g_handlerDepth = 0;
+
+Qt::WindowFlags WindowFlagsFor(const DialogTemplate& dialogTemplate) {
+    // WS_EX_APPWINDOW: a window of its own in the task bar; otherwise a dialog over its owner.
+    Qt::WindowFlags flags = (dialogTemplate.exStyle & WS_EX_APPWINDOW) ? Qt::Window : Qt::Dialog;
+    // Title bar, system menu and close box; no minimise or maximise box, no sizing.
+    return flags | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+           Qt::WindowCloseButtonHint;
+}
+
+bool NoModifiers(const QKeyEvent* event) {
+    return (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+}
+}  // namespace
+
+QtDialogWindow::QtDialogWindow(CDialog* pDialog, const DialogTemplate& dialogTemplate, QWidget* owner)
+    : QDialog(owner, WindowFlagsFor(dialogTemplate)),
+      m_pDialog(pDialog),
+      m_templateId(dialogTemplate.id),
+      m_owner(owner ? FromWidget(owner->window()) : nullptr),
+      m_systemMenu(this) {
+    setSizeGripEnabled(false);
+    QtDialogBuilder(dialogTemplate).Build(*this);
+    ResetSystemMenu();
+}
+
+QtDialogWindow::~QtDialogWindow() = default;
+
+QtDialogWindow* QtDialogWindow::FromWidget(QWidget* widget) { return dynamic_cast<QtDialogWindow*>(widget); }
+
+void QtDialogWindow::AddControl(int nID, QWidget* control) {
+    m_controls.emplace_back(nID, control);
+    control->installEventFilter(this);
+}
+
+QWidget* QtDialogWindow::Control(int nID) const {
+    for (const auto& [id, control] : m_controls)
+        if (id == nID)
+            return control;
+    return nullptr;
+}
+
+int QtDialogWindow::ControlId(const QWidget* widget) const {
+    for (const auto& [id, control] : m_controls)
+        if (control == widget)
+            return id;
+    return 0;
+}
+
+void QtDialogWindow::FocusFirstTabStop() {
+    for (const auto& [id, control] : m_controls) {
+        if ((control->focusPolicy() & Qt::TabFocus) && control->isEnabled()) {
+            control->setFocus(Qt::TabFocusReason);
+            return;
+        }
+    }
+}
+
+void QtDialogWindow::ResetSystemMenu() {
+    m_systemMenu.clear();
+    m_systemMenu.addAction(QStringLiteral("&Close\tAlt+F4"))->setData(static_cast<uint>(SC_CLOSE));
+}
+
+LRESULT QtDialogWindow::Send(UINT message, WPARAM wParam, LPARAM lParam) {
+    ++g_handlerDepth;
+    LRESULT result = 0;
+    if (!m_pDialog->OnWndMsg(message, wParam, lParam, &result))
+        result = QtDefWindowProc(m_pDialog, message, wParam, lParam);
+    --g_handlerDepth;
+    RunPendingClose();
+    return result;
+}
+
+// A close request never interrupts a handler of this window (a spin, a question): it is
+// handled once the handler has returned, unless the dialog has ended meanwhile.
+void QtDialogWindow::RunPendingClose() {
+    if (!m_pendingClose || g_handlerDepth != m_baseDepth)
+        return;
+    m_pendingClose = false;
+    if (IsRunning())
+        Send(WM_SYSCOMMAND, SC_CLOSE, 0);
+}
+
+int QtDialogWindow::RunModal(const std::function<void()>& onShown) {
+    m_baseDepth = g_handlerDepth;
+    m_running = true;
+    if (m_owner != nullptr) {
+        setWindowModality(Qt::WindowModal);
+        m_owner->BlockInput(true);
+    }
+    show();
+    activateWindow();
+    QTimer::singleShot(0, this, onShown);
+    if (!m_ended) {
+        QEventLoop loop;
+        m_loop = &loop;
+        loop.exec(QEventLoop::DialogExec);
+        m_loop = nullptr;
+    }
+    hide();
+    if (m_owner != nullptr) {
+        m_owner->BlockInput(false);
+        m_owner->activateWindow();
+    }
+    m_running = false;
+    return m_result;
+}
+
+void QtDialogWindow::EndModal(int nResult) {
+    m_result = nResult;
+    m_ended = true;
+    m_pendingClose = false;
+    if (m_loop != nullptr)
+        m_loop->exit(nResult);
+}
+
+void QtDialogWindow::BlockInput(bool bBlock) { m_blockCount += bBlock ? 1 : -1; }
+
+void QtDialogWindow::keyPressEvent(QKeyEvent* event) {
+    if (!HandleDialogKey(event))
+        QWidget::keyPressEvent(event);  // not QDialog's: Esc and Enter are handled above
+}
+
+// The dialog manager's keys; false for keys it leaves alone.
+bool QtDialogWindow::HandleDialogKey(const QKeyEvent* event) {
+    const int key = event->key();
+    if ((key == Qt::Key_Return || key == Qt::Key_Enter) && NoModifiers(event))
+        PressDefaultButton();
+    else if (key == Qt::Key_Escape && NoModifiers(event))
+        Send(WM_COMMAND, MakeCommandWParam(IDCANCEL, BN_CLICKED), 0);
+    else if (key == Qt::Key_F1 && NoModifiers(event))
+        RequestHelp();
+    else if (key == Qt::Key_F4 && event->modifiers() == Qt::AltModifier)
+        Send(WM_SYSCOMMAND, SC_CLOSE, 0);
+    else if (key == Qt::Key_Space && event->modifiers() == Qt::AltModifier)
+        OpenSystemMenu(mapToGlobal(QPoint(0, 0)));
+    else
+        return false;
+    return true;
+}
+
+// A focused push button takes Enter itself; here Enter reaches the default button.
+void QtDialogWindow::PressDefaultButton() {
+    auto* focused = qobject_cast<QPushButton*>(focusWidget());
+    QPushButton* button = focused != nullptr ? focused : m_defaultButton;
+    if (button != nullptr && button->isEnabled())
+        button->click();
+}
+
+// The help command goes to the main window, from which it is routed to the application.
+void QtDialogWindow::RequestHelp() {
+    CWinApp* app = AfxGetApp();
+    CWnd* target = app != nullptr && app->m_pMainWnd != nullptr ? app->m_pMainWnd : m_pDialog;
+    ++g_handlerDepth;
+    target->OnWndMsg(WM_COMMAND, MakeCommandWParam(ID_HELP, 0), 0, nullptr);
+    --g_handlerDepth;
+    RunPendingClose();
+}
+
+void QtDialogWindow::OpenSystemMenu(const QPoint& globalPos) {
+    QAction* chosen = m_systemMenu.exec(globalPos);
+    if (chosen != nullptr && IsRunning())
+        Send(WM_SYSCOMMAND, static_cast<WPARAM>(chosen->data().toUInt()), 0);
+}
+
+void QtDialogWindow::closeEvent(QCloseEvent* event) {
+    // The dialog decides for itself: SC_CLOSE ends in its IDCANCEL handler, or not at all.
+    event->ignore();
+    if (!IsRunning() || IsInputBlocked())
+        return;
+    if (g_handlerDepth > m_baseDepth) {
+        m_pendingClose = true;
+        return;
+    }
+    Send(WM_SYSCOMMAND, SC_CLOSE, 0);
+}
+
+void QtDialogWindow::paintEvent(QPaintEvent* event) {
+    QDialog::paintEvent(event);
+    m_painting = true;
+    Send(WM_PAINT, 0, 0);
+    m_painting = false;
+}
+
+void QtDialogWindow::contextMenuEvent(QContextMenuEvent* event) {
+    if (event->reason() == QContextMenuEvent::Mouse && !IsInputBlocked())
+        OpenSystemMenu(event->globalPos());
+}
+
+// A mnemonic clicks its button at once, as the dialog manager does.
+bool QtDialogWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Shortcut) {
+        if (auto* button = qobject_cast<QAbstractButton*>(watched); button != nullptr && button->isEnabled()) {
+            button->setFocus(Qt::ShortcutFocusReason);
+            button->click();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+LRESULT QtDefWindowProc(CWnd* pWnd, UINT message, WPARAM wParam, LPARAM) {
+    // A dialog closes by the command of its Cancel button.
+    if (message == WM_SYSCOMMAND && (wParam & 0xFFF0) == SC_CLOSE)
+        pWnd->OnWndMsg(WM_COMMAND, MakeCommandWParam(IDCANCEL, BN_CLICKED), 0, nullptr);
+    return 0;
+}

@@ -1,0 +1,100 @@
+// QtDialogWindow: the Qt window of one running CDialog. It holds the controls built from the
+// dialog's template, turns the user's input into the framework's messages, and runs the modal
+// loop of DoModal.
+//
+// What it covers:
+//  [x] button clicks -> WM_COMMAND BN_CLICKED; paint -> WM_PAINT; close box, Alt+F4 -> WM_SYSCOMMAND SC_CLOSE
+//  [x] Esc -> IDCANCEL; Enter -> the focused push button, else the default one (nothing while disabled)
+//  [x] F1 without Shift/Ctrl/Alt -> ID_HELP to the application's main window
+//  [x] mnemonics click their button at once (Qt would click 100 ms later)
+//  [x] a system-menu stand-in ("&Close" plus what the program appends): Alt+Space, right click
+//  [x] a close request that arrives while one of this window's handlers runs waits for it to end
+//  [x] the owner is blocked (and reports itself disabled) while an owned dialog or box runs
+#pragma once
+
+#include "Afx.h"
+
+#include <QDialog>
+#include <QMenu>
+
+#include <functional>
+#include <utility>
+#include <vector>
+
+class CDialog;
+class CWnd;
+class QEventLoop;
+class QPushButton;
+struct DialogTemplate;
+
+class QtDialogWindow : public QDialog {
+public:
+    // Builds the window and its controls from the template, hidden.
+    QtDialogWindow(CDialog* pDialog, const DialogTemplate& dialogTemplate, QWidget* owner);
+    ~QtDialogWindow() override;
+
+    static QtDialogWindow* FromWidget(QWidget* widget);
+    HWND Handle() { return reinterpret_cast<HWND>(static_cast<QWidget*>(this)); }
+    CDialog* Dialog() const { return m_pDialog; }
+    UINT TemplateId() const { return m_templateId; }
+
+    // Controls, in template order.
+    void AddControl(int nID, QWidget* control);
+    QWidget* Control(int nID) const;
+    // The control's identifier, or 0 when the widget is none of this window's controls.
+    int ControlId(const QWidget* widget) const;
+    void SetDefaultButton(QPushButton* button) { m_defaultButton = button; }
+    // The keyboard focus to the first enabled tab stop (OnInitDialog returned TRUE).
+    void FocusFirstTabStop();
+
+    QMenu* SystemMenu() { return &m_systemMenu; }
+    // The system menu as the platform gives it: its Close entry only.
+    void ResetSystemMenu();
+
+    // Sends a message through the dialog's message maps, then to the default processing.
+    LRESULT Send(UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
+
+    // Shows the window and runs its modal loop until EndModal; onShown runs inside the loop.
+    int RunModal(const std::function<void()>& onShown);
+    void EndModal(int nResult);
+    bool IsRunning() const { return m_running && !m_ended; }
+
+    // Owned dialogs and message boxes block their owner while they run.
+    void BlockInput(bool bBlock);
+    bool IsInputBlocked() const { return m_blockCount > 0; }
+
+    // Set while a WM_PAINT is being handled: the paint context draws on the window then.
+    bool IsPainting() const { return m_painting; }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    bool HandleDialogKey(const QKeyEvent* event);
+    void PressDefaultButton();
+    void RequestHelp();
+    void OpenSystemMenu(const QPoint& globalPos);
+    void RunPendingClose();
+
+    CDialog* m_pDialog;
+    UINT m_templateId;
+    QtDialogWindow* m_owner = nullptr;
+    std::vector<std::pair<int, QWidget*>> m_controls;
+    QPushButton* m_defaultButton = nullptr;
+    QMenu m_systemMenu;
+    QEventLoop* m_loop = nullptr;
+    int m_result = IDCANCEL;
+    bool m_running = false;
+    bool m_ended = false;
+    bool m_pendingClose = false;
+    bool m_painting = false;
+    int m_baseDepth = 0;
+    int m_blockCount = 0;
+};
+
+// The default processing of a window message (what the platform's dialog procedure does).
+LRESULT QtDefWindowProc(CWnd* pWnd, UINT message, WPARAM wParam, LPARAM lParam);

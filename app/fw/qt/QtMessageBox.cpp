@@ -1,0 +1,76 @@
+// QtMessageBox: MessageBoxA on Qt.
+#include "QtMessageBox.h"
+
+#include "QtDialogWindow.h"
+#include "QtWidgetText.h"
+
+#include <QCloseEvent>
+#include <QPushButton>
+#include <QEventLoop>
+#include <QKeyEvent>
+
+namespace {
+QMessageBox::Icon IconFor(UINT type) {
+    switch (type & MB_ICONMASK) {
+    case MB_ICONERROR: return QMessageBox::Critical;
+    case MB_ICONQUESTION: return QMessageBox::Question;
+    case MB_ICONWARNING: return QMessageBox::Warning;
+    case MB_ICONINFORMATION: return QMessageBox::Information;
+    default: return QMessageBox::NoIcon;
+    }
+}
+}  // namespace
+
+QtMessageBox::QtMessageBox(QWidget* owner, LPCSTR text, LPCSTR caption, UINT type)
+    : QMessageBox(owner),
+      m_ownerWindow(owner != nullptr ? QtDialogWindow::FromWidget(owner->window()) : nullptr),
+      m_question((type & MB_TYPEMASK) == MB_YESNO) {
+    setIcon(IconFor(type));
+    setWindowTitle(QtTextFromBytes(caption ? caption : ""));
+    setTextFormat(Qt::PlainText);
+    setText(QtTextFromBytes(text ? text : ""));
+    if (m_question) {
+        m_yes = addButton(QMessageBox::Yes);
+        addButton(QMessageBox::No);
+        setDefaultButton(QMessageBox::Yes);
+    } else {
+        setDefaultButton(addButton(QMessageBox::Ok));
+    }
+}
+
+int QtMessageBox::Run() {
+    if (m_ownerWindow == nullptr) {
+        // No owner: nothing is blocked, so the box runs a loop of its own rather than exec().
+        setWindowModality(Qt::NonModal);
+        QEventLoop loop;
+        connect(this, &QMessageBox::finished, &loop, &QEventLoop::quit);
+        show();
+        loop.exec(QEventLoop::DialogExec);
+        return Answer();
+    }
+    setWindowModality(Qt::WindowModal);
+    m_ownerWindow->BlockInput(true);
+    exec();
+    m_ownerWindow->BlockInput(false);
+    return Answer();
+}
+
+int QtMessageBox::Answer() const {
+    if (!m_question)
+        return IDOK;
+    return clickedButton() == m_yes ? IDYES : IDNO;
+}
+
+void QtMessageBox::keyPressEvent(QKeyEvent* event) {
+    if (m_question && event->key() == Qt::Key_Escape)
+        return;  // a question must be answered
+    QMessageBox::keyPressEvent(event);
+}
+
+void QtMessageBox::closeEvent(QCloseEvent* event) {
+    if (m_question && clickedButton() == nullptr) {
+        event->ignore();
+        return;
+    }
+    QMessageBox::closeEvent(event);
+}
