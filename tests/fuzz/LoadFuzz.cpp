@@ -1,0 +1,75 @@
+// Fuzzes loading: any list file gives a bounded list, and saving that list and loading it
+// again gives the same list whenever the format can hold it.
+#include "FuzzFile.h"
+#include "Globals.h"
+#include "fw/CListBox.h"
+#include "fw/WindowStyles.h"
+#include "listfile/RestaurantList.h"
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+namespace {
+void Require(bool condition) {
+    if (!condition)
+        std::abort();
+}
+
+std::vector<std::string> LoadList() {
+    CListBox list;
+    list.Create(LBS_SORT);
+    LoadRestaurantList(list);
+    Require(list.GetCurSel() == LB_ERR);
+    std::vector<std::string> names;
+    for (int i = 0; i < list.GetCount(); ++i) {
+        CString name;
+        list.GetText(i, name);
+        names.push_back(name.Bytes());
+    }
+    list.DestroyWindow();
+    return names;
+}
+
+bool SaveList(const std::vector<std::string>& names) {
+    CListBox list;
+    list.Create(LBS_SORT);
+    for (const std::string& name : names)
+        list.InsertString(-1, name.c_str());
+    CWnd owner;
+    bool saved = SaveRestaurantList(&owner, list);
+    list.DestroyWindow();
+    return saved;
+}
+
+bool IsBlank(char ch) { return ch == ' ' || ch == '\t'; }
+
+// What a save can give back: names of at most 255 bytes, not the one empty name alone, and
+// no blank at the very start or end of the line (the reader trims those; a first line without
+// "Items=" or a line cut by the block can leave them in the names loaded).
+bool FormatHolds(const std::vector<std::string>& names) {
+    for (const std::string& name : names)
+        if (name.size() > 255)
+            return false;
+    if (names.size() == 1 && names[0].empty())
+        return false;
+    return names.empty() || ((names.front().empty() || !IsBlank(names.front().front())) &&
+                             (names.back().empty() || !IsBlank(names.back().back())));
+}
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    WriteFuzzFile(data, size);
+    g_strIniPath = FuzzFilePath().c_str();
+    std::vector<std::string> loaded = LoadList();
+    std::size_t bytes = 0;
+    for (const std::string& name : loaded) {
+        Require(name.find_first_of(std::string(",\r\n", 3)) == std::string::npos);
+        bytes += name.size() + 1;
+    }
+    Require(bytes <= 20480 - 6);
+    Require(SaveList(loaded));
+    if (FormatHolds(loaded))
+        Require(LoadList() == loaded);
+    return 0;
+}

@@ -1,0 +1,77 @@
+// Fuzzes the round trip: names that the format can hold, saved into any existing file, load
+// back as the same names in the same order.
+#include "FuzzFile.h"
+#include "Globals.h"
+#include "fw/CListBox.h"
+#include "fw/WindowStyles.h"
+#include "listfile/RestaurantList.h"
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+namespace {
+void Require(bool condition) {
+    if (!condition)
+        std::abort();
+}
+
+// What the format can hold: no NUL, CR, LF or ',' in a name, at most 255 bytes each, no blank
+// at the very start or end of the line (the reader trims those), the whole within one line.
+std::vector<std::string> HoldableNames(const std::string& text) {
+    std::vector<std::string> names(1);
+    for (char ch : text) {
+        if (ch == ',')
+            names.emplace_back();
+        else if (ch != '\0' && ch != '\r' && ch != '\n' && names.back().size() < 255)
+            names.back().push_back(ch);
+    }
+    std::size_t line = 5;
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        line += names[i].size() + 1;
+        if (line > 20478) {
+            names.resize(i);
+            break;
+        }
+    }
+    if (!names.empty()) {
+        std::size_t first = names.front().find_first_not_of(" \t");
+        names.front().erase(0, first == std::string::npos ? names.front().size() : first);
+        names.back().erase(names.back().find_last_not_of(" \t") + 1);
+    }
+    return names;
+}
+
+void Fill(CListBox& list, const std::vector<std::string>& names) {
+    for (const std::string& name : names)
+        list.InsertString(-1, name.c_str());
+}
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    // The first byte says how much of the rest is the existing file; the remainder is the names.
+    std::size_t fileBytes = size > 0 ? std::min<std::size_t>(data[0] * 8u, size - 1) : 0;
+    WriteFuzzFile(data + (size > 0 ? 1 : 0), fileBytes);
+    const char* text = reinterpret_cast<const char*>(data) + 1 + fileBytes;
+    std::vector<std::string> names = HoldableNames(size > 0 ? std::string(text, size - 1 - fileBytes) : "");
+    g_strIniPath = FuzzFilePath().c_str();
+    CListBox saved;
+    saved.Create(LBS_SORT);
+    Fill(saved, names);
+    CWnd owner;
+    Require(SaveRestaurantList(&owner, saved));
+    saved.DestroyWindow();
+
+    CListBox loaded;
+    loaded.Create(LBS_SORT);
+    LoadRestaurantList(loaded);
+    bool onlyEmpty = names.size() == 1 && names[0].empty();
+    Require(loaded.GetCount() == (onlyEmpty ? 0 : static_cast<int>(names.size())));
+    for (int i = 0; i < loaded.GetCount(); ++i) {
+        CString name;
+        loaded.GetText(i, name);
+        Require(name.Bytes() == names[static_cast<std::size_t>(i)]);
+    }
+    loaded.DestroyWindow();
+    return 0;
+}
