@@ -20,10 +20,14 @@ void CTablespinDlg::OnSpin() {
         return;
 
     int index = SpinStartIndex();
+    // Two draws, in this order: the start delay (33 to 75 ms), then the factor (1.02 to 1.10).
     double delay = AfxKernel().rand() % 43 + 33;
     int r = AfxKernel().rand() % 9;
     double factor = 1.02 + 0.01 * r;
 
+    // Each step: select; a tone of 1500 Hz less the delay before its update; grow the delay;
+    // pause (truncations toward zero). The test follows the pause, so the first pause of a
+    // second or more is the last, and the entry highlighted through it is the winner.
     while (delay < kLastPause) {
         m_listRestaurants.SetCurSel(index);
         if (m_bBeep)
