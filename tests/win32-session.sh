@@ -29,8 +29,20 @@ start)
   done
   [ -s "$state/display.num" ] || { echo "Xvfb did not start" >&2; exit 1; }
   export DISPLAY=":$(cat "$state/display.num")"
-  [ -f "$WINEPREFIX/system.reg" ] || "$wine" wineboot --init >/dev/null 2>&1
-  "$wine" wineboot >/dev/null 2>&1 || true
+  # One wineserver (and Wine's desktop process) for the whole session, so that no test program
+  # races with their start-up for the keyboard focus.
+  mkdir -p "$WINEPREFIX"
+  wineserver -k >/dev/null 2>&1 || true
+  wineserver -p >/dev/null 2>&1
+  if [ ! -f "$WINEPREFIX/system.reg" ]; then
+    "$wine" wineboot --init >/dev/null 2>&1
+    # A Wine desktop of its own: Wine draws the frames and keeps the focus inside it.
+    "$wine" reg add 'HKCU\Software\Wine\Explorer' /v Desktop /d Tablespin /f >/dev/null 2>&1
+    "$wine" reg add 'HKCU\Software\Wine\Explorer\Desktops' /v Tablespin /d 1280x1024 /f >/dev/null 2>&1
+  fi
+  "$wine" cmd /c exit >/dev/null 2>&1
+  # The pointer rests in a corner, away from every control (buttons report where it hovers).
+  if command -v xdotool >/dev/null 2>&1; then xdotool mousemove 0 0 >/dev/null 2>&1 || true; fi
   ;;
 run)
   export DISPLAY=":$(cat "$state/display.num")"

@@ -1,0 +1,247 @@
+// The behaviour suite's driver for the Win32 binding: input reaches the dialogs as real window
+// messages (mouse clicks posted to controls, keys posted to the focused control), pumped through
+// IsDialogMessage as the dialog manager's own modal loop would; what the user sees is read back
+// from the windows themselves.
+#include "Win32Platform.h"
+
+#include "Driver.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <deque>
+#include <iterator>
+#include <vector>
+
+namespace {
+
+class Win32Driver : public Driver {
+public:
+    Win32Driver() { CDialog::SetShownHook(&Win32Driver::OnShown); }
+
+    void WhenDialogOpens(Script script) override { m_scripts.push_back(std::move(script)); }
+    CDialog& Dialog() const override { return *CDialog::GetActiveDialog(); }
+    bool IsDialogOpen(UINT templateId) const override;
+
+    void Click(int controlId) override;
+    void ClickListEntry(int controlId, int index) override;
+    void PressKey(unsigned key, unsigned modifiers) override;
+    void Type(const std::string& text) override;
+    void ClickCloseBox() override;
+    void ChooseSystemMenuItem(UINT id) override;
+    void SendSysCommand(UINT command) override;
+
+    std::string Text(int controlId) const override { return WindowText(Control(controlId)); }
+    bool IsEnabled(int controlId) const override { return ::IsWindowEnabled(Control(controlId)) != FALSE; }
+    bool IsChecked(int controlId) const override;
+    int FocusedControl() const override;
+    std::vector<std::string> ListEntries(int controlId) const override;
+    int ListSelection(int controlId) const override;
+    std::vector<MenuItem> SystemMenu() const override;
+    std::string WindowTitle() const override { return WindowText(DialogWindow()); }
+
+private:
+    static void OnShown(CDialog* pDialog);
+    void RunScript(CDialog& dialog);
+    static bool IsShowing(const CDialog& dialog);
+    HWND DialogWindow() const { return Dialog().m_hWnd; }
+    HWND Control(int controlId) const { return ::GetDlgItem(DialogWindow(), controlId); }
+    static std::string WindowText(HWND hWnd);
+    void ClickAt(HWND hWnd, POINT at);
+    void PostAndPump(UINT message, WPARAM wParam, LPARAM lParam);
+    // Handles every message waiting, as the innermost dialog's modal loop does.
+    void Pump();
+
+    std::deque<Script> m_scripts;
+    std::vector<CDialog*> m_scripted;  // dialogs whose scripts are running, outermost first
+};
+
+// A dialog that EndDialog has ended is hidden at once, though its window lasts until its loop returns.
+bool Win32Driver::IsShowing(const CDialog& dialog) {
+    return dialog.m_hWnd != nullptr && ::IsWindowVisible(dialog.m_hWnd);
+}
+
+void Win32Driver::OnShown(CDialog* pDialog) { static_cast<Win32Driver&>(Driver::Get()).RunScript(*pDialog); }
+
+void Win32Driver::RunScript(CDialog& dialog) {
+    m_scripted.push_back(&dialog);
+    if (m_scripts.empty()) {
+        ADD_FAILURE() << "no script for dialog " << dialog.GetTemplateId();
+    } else {
+        Script script = std::move(m_scripts.front());
+        m_scripts.pop_front();
+        script(*this);
+        Pump();
+    }
+    if (IsShowing(dialog))
+        dialog.EndDialog(IDCANCEL);
+    m_scripted.pop_back();
+}
+
+bool Win32Driver::IsDialogOpen(UINT templateId) const {
+    for (const CDialog* dialog : m_scripted) {
+        if (dialog->GetTemplateId() == templateId && IsShowing(*dialog))
+            return true;
+    }
+    return false;
+}
+
+void Win32Driver::Pump() {
+    MSG msg;
+    while (::PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+        CDialog* active = CDialog::GetActiveDialog();
+        if (active != nullptr && active->m_hWnd != nullptr && ::IsDialogMessageA(active->m_hWnd, &msg))
+            continue;
+        ::TranslateMessage(&msg);
+        ::DispatchMessageA(&msg);
+    }
+}
+
+void Win32Driver::PostAndPump(UINT message, WPARAM wParam, LPARAM lParam) {
+    ::PostMessageA(DialogWindow(), message, wParam, lParam);
+    Pump();
+}
+
+// Mouse input never reaches a hidden or disabled control.
+void Win32Driver::ClickAt(HWND hWnd, POINT at) {
+    if (hWnd == nullptr || !::IsWindowVisible(hWnd) || !::IsWindowEnabled(hWnd))
+        return;
+    LPARAM where = MAKELPARAM(at.x, at.y);
+    ::PostMessageA(hWnd, WM_LBUTTONDOWN, MK_LBUTTON, where);
+    ::PostMessageA(hWnd, WM_LBUTTONUP, 0, where);
+    Pump();
+}
+
+void Win32Driver::Click(int controlId) {
+    HWND control = Control(controlId);
+    RECT client = {};
+    ::GetClientRect(control, &client);
+    ClickAt(control, {client.right / 2, client.bottom / 2});
+}
+
+// An entry out of sight is scrolled into view first, as the user would with the scroll bar.
+void Win32Driver::ClickListEntry(int controlId, int index) {
+    HWND list = Control(controlId);
+    RECT item = {};
+    RECT client = {};
+    ::GetClientRect(list, &client);
+    ::SendMessageA(list, LB_GETITEMRECT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&item));
+    if (item.top < client.top || item.bottom > client.bottom) {
+        ::SendMessageA(list, LB_SETTOPINDEX, static_cast<WPARAM>(index), 0);
+        ::SendMessageA(list, LB_GETITEMRECT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&item));
+    }
+    ClickAt(list, {(item.left + item.right) / 2, (item.top + item.bottom) / 2});
+}
+
+// The modifiers are held in the thread's key state while the key's messages are handled, so that
+// the dialog manager, TranslateMessage and the help key see them as a keyboard would show them.
+void Win32Driver::PressKey(unsigned key, unsigned modifiers) {
+    BYTE saved[256] = {};
+    ::GetKeyboardState(saved);
+    BYTE held[256];
+    std::copy(std::begin(saved), std::end(saved), std::begin(held));
+    held[VK_SHIFT] = held[VK_LSHIFT] = (modifiers & ModShift) ? 0x80 : 0;
+    held[VK_CONTROL] = held[VK_LCONTROL] = (modifiers & ModCtrl) ? 0x80 : 0;
+    held[VK_MENU] = held[VK_LMENU] = (modifiers & ModAlt) ? 0x80 : 0;
+    ::SetKeyboardState(held);
+
+    bool alt = (modifiers & ModAlt) != 0;
+    HWND target = ::GetFocus() != nullptr ? ::GetFocus() : DialogWindow();
+    UINT scanCode = ::MapVirtualKeyA(key, MAPVK_VK_TO_VSC);
+    LPARAM down = static_cast<LPARAM>(1 | (scanCode << 16) | (alt ? KF_ALTDOWN << 16 : 0));
+    LPARAM up = down | static_cast<LPARAM>((KF_REPEAT | KF_UP) << 16);
+    ::PostMessageA(target, alt ? WM_SYSKEYDOWN : WM_KEYDOWN, key, down);
+    ::PostMessageA(target, alt ? WM_SYSKEYUP : WM_KEYUP, key, up);
+    Pump();
+    ::SetKeyboardState(saved);
+}
+
+void Win32Driver::Type(const std::string& text) {
+    for (char ch : text) {
+        HWND target = ::GetFocus() != nullptr ? ::GetFocus() : DialogWindow();
+        ::PostMessageA(target, WM_CHAR, static_cast<unsigned char>(ch), 1);
+        Pump();
+    }
+}
+
+// Releasing the mouse over the close box sends SC_CLOSE, with the point where it was released.
+void Win32Driver::ClickCloseBox() {
+    RECT window = {};
+    ::GetWindowRect(DialogWindow(), &window);
+    LONG x = window.right - ::GetSystemMetrics(SM_CXSIZE) / 2 - ::GetSystemMetrics(SM_CXFIXEDFRAME);
+    LONG y = window.top + ::GetSystemMetrics(SM_CYFIXEDFRAME) + ::GetSystemMetrics(SM_CYSIZE) / 2;
+    PostAndPump(WM_SYSCOMMAND, SC_CLOSE, MAKELPARAM(x, y));
+}
+
+// Choosing an entry of the system menu sends its command, if the menu holds it enabled.
+void Win32Driver::ChooseSystemMenuItem(UINT id) {
+    HMENU menu = ::GetSystemMenu(DialogWindow(), FALSE);
+    UINT state = menu != nullptr ? ::GetMenuState(menu, id, MF_BYCOMMAND) : static_cast<UINT>(-1);
+    if (state == static_cast<UINT>(-1) || (state & (MF_DISABLED | MF_GRAYED))) {
+        ADD_FAILURE() << "the system menu holds no enabled entry " << id;
+        return;
+    }
+    PostAndPump(WM_SYSCOMMAND, id, 0);
+}
+
+void Win32Driver::SendSysCommand(UINT command) { PostAndPump(WM_SYSCOMMAND, command, 0); }
+
+std::string Win32Driver::WindowText(HWND hWnd) {
+    int length = ::GetWindowTextLengthA(hWnd);
+    std::string text(static_cast<size_t>(length) + 1, '\0');
+    int copied = ::GetWindowTextA(hWnd, text.data(), length + 1);
+    text.resize(static_cast<size_t>(copied));
+    return text;
+}
+
+bool Win32Driver::IsChecked(int controlId) const {
+    return ::SendMessageA(Control(controlId), BM_GETCHECK, 0, 0) == BST_CHECKED;
+}
+
+int Win32Driver::FocusedControl() const {
+    HWND focus = ::GetFocus();
+    return (focus != nullptr && ::IsChild(DialogWindow(), focus)) ? ::GetDlgCtrlID(focus) : 0;
+}
+
+std::vector<std::string> Win32Driver::ListEntries(int controlId) const {
+    HWND list = Control(controlId);
+    std::vector<std::string> entries;
+    int count = static_cast<int>(::SendMessageA(list, LB_GETCOUNT, 0, 0));
+    for (int i = 0; i < count; ++i) {
+        int length = static_cast<int>(::SendMessageA(list, LB_GETTEXTLEN, static_cast<WPARAM>(i), 0));
+        std::string entry(static_cast<size_t>(length) + 1, '\0');
+        ::SendMessageA(list, LB_GETTEXT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(entry.data()));
+        entry.resize(static_cast<size_t>(length));
+        entries.push_back(entry);
+    }
+    return entries;
+}
+
+int Win32Driver::ListSelection(int controlId) const {
+    return static_cast<int>(::SendMessageA(Control(controlId), LB_GETCURSEL, 0, 0));
+}
+
+std::vector<Driver::MenuItem> Win32Driver::SystemMenu() const {
+    HMENU menu = ::GetSystemMenu(DialogWindow(), FALSE);
+    std::vector<MenuItem> items;
+    int count = menu != nullptr ? ::GetMenuItemCount(menu) : 0;
+    for (int i = 0; i < count; ++i) {
+        char text[256] = {};
+        MENUITEMINFOA info = {};
+        info.cbSize = sizeof info;
+        info.fMask = MIIM_FTYPE | MIIM_ID | MIIM_STRING;
+        info.dwTypeData = text;
+        info.cch = sizeof text;
+        ::GetMenuItemInfoA(menu, static_cast<UINT>(i), TRUE, &info);
+        bool separator = (info.fType & MFT_SEPARATOR) != 0;
+        items.push_back({separator, separator ? 0 : info.wID, separator ? "" : text});
+    }
+    return items;
+}
+
+}  // namespace
+
+Driver& Driver::Get() {
+    static Win32Driver driver;
+    return driver;
+}
