@@ -206,8 +206,16 @@ void QtDialogWindow::contextMenuEvent(QContextMenuEvent* event) {
         OpenSystemMenu(event->globalPos());
 }
 
-// A mnemonic clicks its button at once, as the dialog manager does.
+// The window's own keys (Alt+Space, Alt+F4, F1) come before the focused control's; a mnemonic
+// clicks its button at once, as the dialog manager does.
 bool QtDialogWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        bool windowKey = key->key() == Qt::Key_F1 || (key->modifiers() == Qt::AltModifier &&
+                                                      (key->key() == Qt::Key_Space || key->key() == Qt::Key_F4));
+        if (windowKey && HandleDialogKey(key))
+            return true;
+    }
     if (event->type() == QEvent::Shortcut) {
         if (auto* button = qobject_cast<QAbstractButton*>(watched); button != nullptr && button->isEnabled()) {
             button->setFocus(Qt::ShortcutFocusReason);

@@ -1,0 +1,340 @@
+// The main dialog as a user meets it: its opening state, adding and removing names with their
+// refusals, the Mystery button, the keyboard (Enter, Tab, mnemonics) and every way of quitting.
+#include "DialogSession.h"
+
+namespace {
+
+using Names = std::vector<std::string>;
+
+class MainDialogTest : public DialogSession {};
+
+TEST_F(MainDialogTest, OpensWithTheStoredNamesInFileOrderAndNothingChosen) {
+    StoreList("Zeta,alpha,Beta");
+    const std::string before = ListFileBytes();
+    RunMainDialog([&](Driver& driver) {
+        EXPECT_EQ(driver.WindowTitle(), "Tablespin");
+        EXPECT_EQ(driver.ListEntries(IDC_RESTAURANT_LIST), (Names{"Zeta", "alpha", "Beta"}));
+        EXPECT_EQ(driver.ListSelection(IDC_RESTAURANT_LIST), LB_ERR);
+        EXPECT_EQ(driver.Text(IDC_WINNER), "");
+        EXPECT_EQ(driver.Text(IDC_NEW_RESTAURANT), "");
+        EXPECT_EQ(driver.FocusedControl(), IDC_SPIN);
+        EXPECT_TRUE(driver.IsEnabled(IDC_SPIN));
+        EXPECT_FALSE(driver.IsChecked(IDC_FINAL));
+        // Not dirty: quitting asks nothing.
+        driver.Click(IDCANCEL);
+        EXPECT_FALSE(MainDialogOpen(driver));
+    });
+    EXPECT_TRUE(boxes.shown.empty());
+    EXPECT_EQ(ListFileBytes(), before);
+}
+
+TEST_F(MainDialogTest, OpensEmptyWithoutAListFile) {
+    RunMainDialog([&](Driver& driver) {
+        EXPECT_TRUE(driver.ListEntries(IDC_RESTAURANT_LIST).empty());
+        driver.PressKey(KeyEscape);
+        EXPECT_FALSE(MainDialogOpen(driver));
+    });
+    EXPECT_TRUE(boxes.shown.empty());
+    EXPECT_FALSE(std::filesystem::exists(ListPath()));
+}
+
+struct AddCase {
+    const char* what;
+    const char* stored;
+    const char* typed;
+    Names shown;
+    const char* saved;  // the stored line after quitting with Yes
+};
+
+class AddTest : public DialogSession, public testing::WithParamInterface<AddCase> {};
+
+TEST_P(AddTest, PutsTheNameWhereTheSortedListBoxDoesAndSavesTheDisplayedOrder) {
+    const AddCase& row = GetParam();
+    StoreList(row.stored);
+    RunMainDialog([&](Driver& driver) {
+        AddName(driver, row.typed);
+        EXPECT_EQ(driver.ListEntries(IDC_RESTAURANT_LIST), row.shown);
+        EXPECT_EQ(driver.Text(IDC_NEW_RESTAURANT), "");
+        EXPECT_TRUE(boxes.shown.empty());
+        boxes.AnswerNext(IDYES);
+        driver.Click(IDCANCEL);
+    });
+    EXPECT_EQ(StoredLine(), row.saved);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, AddTest,
+    testing::Values(AddCase{"ignoring case", "alpha,Delta", "charlie", {"alpha", "charlie", "Delta"}, "Items=alpha,charlie,Delta"},
+                    AddCase{"among unsorted loaded names", "Zeta,alpha", "Mid", {"Zeta", "alpha", "Mid"}, "Items=Zeta,alpha,Mid"},
+                    AddCase{"spaces only", "b", "   ", {"   ", "b"}, "Items=   ,b"},
+                    AddCase{"a duplicate", "Pizza", "Pizza", {"Pizza", "Pizza"}, "Items=Pizza,Pizza"},
+                    AddCase{"with a comma, one entry", "x", "a,b", {"a,b", "x"}, "Items=a,b,x"},
+                    AddCase{"to an empty list", "", "Noodles", {"Noodles"}, "Items=Noodles"}));
+
+TEST_F(MainDialogTest, AddWithAnEmptyEditBoxIsRefusedAndChangesNothing) {
+    StoreList("a,b");
+    RunMainDialog([&](Driver& driver) {
+        driver.Click(IDC_ADD);
+        ExpectOneBox(boxes, "Nothing to add.", "User Headspace Error");
+        EXPECT_EQ(driver.ListEntries(IDC_RESTAURANT_LIST), (Names{"a", "b"}));
+        EXPECT_TRUE(MainDialogOpen(driver));
+        driver.Click(IDCANCEL);  // still unchanged: no question
+        EXPECT_FALSE(MainDialogOpen(driver));
+    });
+    EXPECT_TRUE(boxes.shown.empty());
+}
+
+TEST_F(MainDialogTest, RefusalsAreOwnedErrorBoxes) {
+    RunMainDialog([&](Driver& driver) {
+        driver.Click(IDC_ADD);
+        driver.Click(IDC_REMOVE);
+    });
+    ASSERT_EQ(boxes.shown.size(), 2u);
+    for (const RecordingMessageBoxes::Box& box : boxes.shown) {
+        EXPECT_TRUE(box.owned) << box.text;
+        EXPECT_EQ(box.type, static_cast<UINT>(MB_OK | MB_ICONERROR)) << box.text;
+    }
+}
+
+TEST_F(MainDialogTest, RemoveDeletesTheSelectedEntryAndLeavesNoneSelected) {
+    StoreList("a,b,c");
+    RunMainDialog([&](Driver& driver) {
+        driver.ClickListEntry(IDC_RESTAURANT_LIST, 1);
+        EXPECT_EQ(driver.ListSelection(IDC_RESTAURANT_LIST), 1);
+        driver.Click(IDC_REMOVE);
+        EXPECT_EQ(driver.ListEntries(IDC_RESTAURANT_LIST), (Names{"a", "c"}));
+        EXPECT_EQ(driver.ListSelection(IDC_RESTAURANT_LIST), LB_ERR);
+        EXPECT_TRUE(boxes.shown.empty());
+        driver.Click(IDC_REMOVE);
+        ExpectOneBox(boxes, "No restaurant is selected.", "User Headspace Error");
+        EXPECT_EQ(driver.ListEntries(IDC_RESTAURANT_LIST), (Names{"a", "c"}));
+        boxes.AnswerNext(IDYES);
+        driver.Click(IDCANCEL);
+    });
+    EXPECT_EQ(StoredLine(), "Items=a,c");
+}
+
+TEST_F(MainDialogTest, RemoveOnAnEmptyListIsRefused) {
+    RunMainDialog([&](Driver& driver) {
+        driver.Click(IDC_REMOVE);
+        ExpectOneBox(boxes, "No restaurant is selected.", "User Headspace Error");
+        driver.Click(IDCANCEL);
+        EXPECT_FALSE(MainDialogOpen(driver));
+    });
+    EXPECT_TRUE(boxes.shown.empty());
+}
+
+TEST_F(MainDialogTest, AddingAndRemovingTheSameNameStillCountsAsAChange) {
+    StoreList("a");
+    const std::string before = ListFileBytes();
+    RunMainDialog([&](Driver& driver) {
+        AddName(driver, "b");
+        driver.ClickListEntry(IDC_RESTAURANT_LIST, 1);
+        driver.Click(IDC_REMOVE);
+        boxes.AnswerNext(IDNO);
+        driver.Click(IDCANCEL);
+    });
+    ExpectOneBox(boxes, "Save Changes to Restaurant List ?", "Decision Time");
+    EXPECT_EQ(ListFileBytes(), before);
+}
+
+TEST_F(MainDialogTest, TheMysteryButtonChangesNothing) {
+    StoreList("a,b,c");
+    RunMainDialog([&](Driver& driver) {
+        driver.ClickListEntry(IDC_RESTAURANT_LIST, 2);
+        driver.Click(IDC_MYSTERY);
+        EXPECT_EQ(driver.ListEntries(IDC_RESTAURANT_LIST), (Names{"a", "b", "c"}));
+        EXPECT_EQ(driver.ListSelection(IDC_RESTAURANT_LIST), 2);
+        EXPECT_EQ(driver.Text(IDC_WINNER), "");
+        driver.Click(IDCANCEL);
+        EXPECT_FALSE(MainDialogOpen(driver));
+    });
+    EXPECT_TRUE(boxes.shown.empty());
+}
+
+// Enter presses Spin (here refused for its two names) and leaves the typed name where it is.
+TEST_F(MainDialogTest, EnterInTheEditBoxPressesSpinAndDoesNotAdd) {
+    StoreList("a,b");
+    RunMainDialog([&](Driver& driver) {
+        driver.Click(IDC_NEW_RESTAURANT);
+        driver.Type("Pizza");
+        driver.PressKey(KeyEnter);
+        ExpectOneBox(boxes, "Oh just flip a coin.", "Heads or Tails");
+        EXPECT_EQ(driver.Text(IDC_NEW_RESTAURANT), "Pizza");
+        EXPECT_EQ(driver.ListEntries(IDC_RESTAURANT_LIST), (Names{"a", "b"}));
+        EXPECT_TRUE(MainDialogOpen(driver));
+        driver.Click(IDCANCEL);  // nothing was added: no question
+    });
+    EXPECT_TRUE(boxes.shown.empty());
+}
+
+TEST_F(MainDialogTest, TabVisitsTheTabStopsInTemplateOrder) {
+    RunMainDialog([&](Driver& driver) {
+        std::vector<int> visited;
+        for (int i = 0; i < 8; ++i) {
+            driver.PressKey(KeyTab);
+            visited.push_back(driver.FocusedControl());
+        }
+        EXPECT_EQ(visited, (std::vector<int>{IDC_STATIC, IDC_NEW_RESTAURANT, IDC_ADD, IDC_REMOVE, IDC_MYSTERY,
+                                             IDCANCEL, IDC_FINAL, IDC_SPIN}));
+    });
+}
+
+// Enter presses the push button that has the focus instead of Spin; it never closes the window.
+TEST_F(MainDialogTest, EnterPressesTheFocusedPushButton) {
+    StoreList("a,b");
+    RunMainDialog([&](Driver& driver) {
+        for (int i = 0; i < 3; ++i)
+            driver.PressKey(KeyTab);  // to Add
+        ASSERT_EQ(driver.FocusedControl(), IDC_ADD);
+        driver.PressKey(KeyEnter);
+        ExpectOneBox(boxes, "Nothing to add.", "User Headspace Error");
+        driver.PressKey(KeyTab);  // to Remove
+        driver.PressKey(KeyEnter);
+        ExpectOneBox(boxes, "No restaurant is selected.", "User Headspace Error");
+        driver.PressKey(KeyTab);  // to Mystery
+        driver.PressKey(KeyEnter);
+        EXPECT_TRUE(boxes.shown.empty());
+        EXPECT_TRUE(MainDialogOpen(driver));
+    });
+}
+
+struct MnemonicCase {
+    unsigned key;
+    int focused;            // the control that has the focus afterwards
+    const char* boxText;    // the box it brings up, or nullptr
+    bool finalChecked;
+};
+
+class MnemonicTest : public DialogSession, public testing::WithParamInterface<MnemonicCase> {};
+
+TEST_P(MnemonicTest, AltAndTheMarkedLetterActsOnItsControl) {
+    const MnemonicCase& row = GetParam();
+    RunMainDialog([&](Driver& driver) {
+        driver.PressKey(row.key, ModAlt);
+        EXPECT_EQ(driver.FocusedControl(), row.focused);
+        if (row.boxText != nullptr) {
+            ASSERT_EQ(boxes.shown.size(), 1u);
+            EXPECT_EQ(boxes.shown[0].text, row.boxText);
+        } else {
+            EXPECT_TRUE(boxes.shown.empty());
+        }
+        EXPECT_EQ(driver.IsChecked(IDC_FINAL), row.finalChecked);
+        EXPECT_TRUE(MainDialogOpen(driver));
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, MnemonicTest,
+                         testing::Values(MnemonicCase{'N', IDC_NEW_RESTAURANT, nullptr, false},
+                                         MnemonicCase{'A', IDC_ADD, "Nothing to add.", false},
+                                         MnemonicCase{'R', IDC_REMOVE, "No restaurant is selected.", false},
+                                         MnemonicCase{'M', IDC_MYSTERY, nullptr, false},
+                                         MnemonicCase{'S', IDC_SPIN, "Sorry. No lunch today.", false},
+                                         MnemonicCase{'F', IDC_FINAL, nullptr, true}));
+
+TEST_F(MainDialogTest, AltNThenTypingAndAltAAddsTheName) {
+    RunMainDialog([&](Driver& driver) {
+        driver.PressKey('N', ModAlt);
+        driver.Type("Curry House");
+        driver.PressKey('A', ModAlt);
+        EXPECT_EQ(driver.ListEntries(IDC_RESTAURANT_LIST), (Names{"Curry House"}));
+        boxes.AnswerNext(IDYES);
+        driver.PressKey('Q', ModAlt);
+        EXPECT_FALSE(MainDialogOpen(driver));
+    });
+    EXPECT_EQ(StoredLine(), "Items=Curry House");
+}
+
+// A save that cannot be written keeps the window open with the list, so nothing is lost;
+// quitting again and answering No then closes without saving.
+TEST_F(MainDialogTest, AFailedSaveKeepsTheWindowOpenWithTheList) {
+    const std::vector<std::pair<const char*, std::filesystem::path>> unwritable = {
+        {"the list file is a directory", dir.Path() / "tablespin.ini"},
+        {"its directory does not exist", dir.Path() / "gone" / "tablespin.ini"},
+    };
+    std::filesystem::create_directory(unwritable[0].second);
+    for (const auto& [what, path] : unwritable) {
+        SCOPED_TRACE(what);
+        g_strIniPath = path.string().c_str();
+        boxes.shown.clear();
+        RunMainDialog([&](Driver& driver) {
+            AddName(driver, "Pizza");
+            boxes.AnswerNext(IDYES);
+            driver.Click(IDCANCEL);
+            ASSERT_EQ(boxes.shown.size(), 2u);
+            EXPECT_EQ(boxes.shown[1].caption, "List Not Saved");
+            EXPECT_TRUE(boxes.shown[1].owned);
+            EXPECT_TRUE(MainDialogOpen(driver));
+            EXPECT_EQ(driver.ListEntries(IDC_RESTAURANT_LIST), (Names{"Pizza"}));
+            boxes.AnswerNext(IDNO);
+            driver.Click(IDCANCEL);
+            EXPECT_FALSE(MainDialogOpen(driver));
+        });
+        EXPECT_EQ(boxes.shown.size(), 3u);
+    }
+}
+
+// Every way of closing the window ends in the same quit path.
+enum class Way { QuitButton, QuitMnemonic, Escape, CloseBox, AltF4, SystemMenuClose };
+
+void Close(Driver& driver, Way way) {
+    switch (way) {
+    case Way::QuitButton: driver.Click(IDCANCEL); break;
+    case Way::QuitMnemonic: driver.PressKey('Q', ModAlt); break;
+    case Way::Escape: driver.PressKey(KeyEscape); break;
+    case Way::CloseBox: driver.ClickCloseBox(); break;
+    case Way::AltF4: driver.PressKey(KeyF4, ModAlt); break;
+    case Way::SystemMenuClose: driver.ChooseSystemMenuItem(SC_CLOSE); break;
+    }
+}
+
+class QuitTest : public DialogSession, public testing::WithParamInterface<Way> {
+protected:
+    // Opens on "b", optionally adds "a", closes the given way (answering the question if asked).
+    void Quit(bool change, int answer) {
+        StoreList("b");
+        boxes.shown.clear();
+        RunMainDialog([&](Driver& driver) {
+            if (change)
+                AddName(driver, "a");
+            if (change)
+                boxes.AnswerNext(answer);
+            Close(driver, GetParam());
+            EXPECT_FALSE(MainDialogOpen(driver));
+        });
+    }
+};
+
+TEST_P(QuitTest, WithoutAChangeClosesAtOnceAndLeavesTheFile) {
+    Quit(false, 0);
+    EXPECT_TRUE(boxes.shown.empty());
+    EXPECT_EQ(ListFileBytes(), "[Restaurants]\nItems=b\n");
+}
+
+TEST_P(QuitTest, AfterAChangeAsksAndYesSaves) {
+    Quit(true, IDYES);
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].text, "Save Changes to Restaurant List ?");
+    EXPECT_EQ(boxes.shown[0].caption, "Decision Time");
+    EXPECT_EQ(boxes.shown[0].type, static_cast<UINT>(MB_YESNO | MB_ICONQUESTION));
+    EXPECT_FALSE(boxes.shown[0].owned);
+    EXPECT_EQ(StoredLine(), "Items=a,b");
+}
+
+TEST_P(QuitTest, AfterAChangeNoClosesWithoutSaving) {
+    Quit(true, IDNO);
+    ExpectOneBox(boxes, "Save Changes to Restaurant List ?", "Decision Time");
+    EXPECT_EQ(ListFileBytes(), "[Restaurants]\nItems=b\n");
+}
+
+std::string WayName(const testing::TestParamInfo<Way>& info) {
+    static const char* const names[] = {"QuitButton", "QuitMnemonic", "Escape", "CloseBox", "AltF4", "SystemMenuClose"};
+    return names[static_cast<int>(info.param)];
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, QuitTest,
+                         testing::Values(Way::QuitButton, Way::QuitMnemonic, Way::Escape, Way::CloseBox, Way::AltF4,
+                                         Way::SystemMenuClose),
+                         WayName);
+
+}  // namespace

@@ -1,0 +1,226 @@
+// The behaviour suite's driver for the Qt binding: input reaches the dialogs as QTest mouse and
+// key events, so mnemonics, Enter, Esc and the system-menu stand-in take their real paths;
+// what the user sees is read back through the framework and the widgets.
+#include "Driver.h"
+
+#include "app/fw/qt/QtDialogWindow.h"
+#include "app/fw/qt/QtListBox.h"
+#include "fw/CButton.h"
+#include "fw/CListBox.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMenu>
+#include <QTest>
+#include <QTimer>
+#include <QWindow>
+
+#include <gtest/gtest.h>
+
+#include <deque>
+
+namespace {
+
+class QtDriver : public Driver {
+public:
+    QtDriver() { CDialog::SetShownHook(&QtDriver::OnShown); }
+
+    void WhenDialogOpens(Script script) override { m_scripts.push_back(std::move(script)); }
+    CDialog& Dialog() const override { return *CDialog::GetActiveDialog(); }
+    bool IsDialogOpen(UINT templateId) const override;
+
+    void Click(int controlId) override;
+    void ClickListEntry(int controlId, int index) override;
+    void PressKey(unsigned key, unsigned modifiers) override;
+    void Type(const std::string& text) override;
+    void ClickCloseBox() override;
+    void ChooseSystemMenuItem(UINT id) override;
+    void SendSysCommand(UINT command) override { Window()->Send(WM_SYSCOMMAND, command, 0); }
+
+    std::string Text(int controlId) const override;
+    bool IsEnabled(int controlId) const override;
+    bool IsChecked(int controlId) const override;
+    int FocusedControl() const override;
+    std::vector<std::string> ListEntries(int controlId) const override;
+    int ListSelection(int controlId) const override;
+    std::vector<MenuItem> SystemMenu() const override;
+    std::string WindowTitle() const override;
+
+private:
+    static void OnShown(CDialog* pDialog);
+    void RunScript(CDialog& dialog);
+    QtDialogWindow* Window() const { return QtDialogWindow::FromWidget(reinterpret_cast<QWidget*>(Dialog().m_hWnd)); }
+    QWidget* Control(int controlId) const { return Window()->Control(controlId); }
+    // Window-system events (activation, exposure) are handled as the modal loop would.
+    static void Settle() { QCoreApplication::processEvents(); }
+
+    std::deque<Script> m_scripts;
+    std::vector<CDialog*> m_scripted;  // dialogs whose scripts are running, outermost first
+};
+
+void QtDriver::OnShown(CDialog* pDialog) { static_cast<QtDriver&>(Driver::Get()).RunScript(*pDialog); }
+
+void QtDriver::RunScript(CDialog& dialog) {
+    m_scripted.push_back(&dialog);
+    QtDialogWindow* window = QtDialogWindow::FromWidget(reinterpret_cast<QWidget*>(dialog.m_hWnd));
+    // Keyboard shortcuts (mnemonics) work in the active window only, as on a desktop.
+    window->activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(window)) << "dialog " << dialog.GetTemplateId() << " not active";
+    if (m_scripts.empty()) {
+        ADD_FAILURE() << "no script for dialog " << dialog.GetTemplateId();
+    } else {
+        Script script = std::move(m_scripts.front());
+        m_scripts.pop_front();
+        script(*this);
+        Settle();
+    }
+    if (window->IsRunning())
+        dialog.EndDialog(IDCANCEL);
+    m_scripted.pop_back();
+}
+
+bool QtDriver::IsDialogOpen(UINT templateId) const {
+    for (const CDialog* dialog : m_scripted) {
+        auto* window = QtDialogWindow::FromWidget(reinterpret_cast<QWidget*>(dialog->m_hWnd));
+        if (dialog->GetTemplateId() == templateId && window != nullptr && window->IsRunning())
+            return true;
+    }
+    return false;
+}
+
+void QtDriver::Click(int controlId) {
+    QWidget* control = Control(controlId);
+    ASSERT_NE(control, nullptr) << "no control " << controlId;
+    QTest::mouseClick(control, Qt::LeftButton, Qt::NoModifier, control->rect().center());
+    Settle();
+}
+
+// An entry out of sight is scrolled into view first, as the user would with the scroll bar.
+void QtDriver::ClickListEntry(int controlId, int index) {
+    QtListBox* list = QtListBox::FromWidget(Control(controlId));
+    ASSERT_NE(list, nullptr) << "no list box " << controlId;
+    QModelIndex entry = list->model()->index(index, 0);
+    list->scrollTo(entry);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, list->visualRect(entry).center());
+    Settle();
+}
+
+Qt::Key QtKeyOf(unsigned key) {
+    switch (key) {
+    case KeyTab: return Qt::Key_Tab;
+    case KeyEnter: return Qt::Key_Return;
+    case KeyEscape: return Qt::Key_Escape;
+    case KeySpace: return Qt::Key_Space;
+    default: break;
+    }
+    if (key >= KeyF1 && key < KeyF1 + 12)
+        return static_cast<Qt::Key>(Qt::Key_F1 + static_cast<int>(key - KeyF1));
+    return static_cast<Qt::Key>(key);  // letters and digits: the same codes as Windows'
+}
+
+Qt::KeyboardModifiers QtModifiersOf(unsigned modifiers) {
+    Qt::KeyboardModifiers qt;
+    if (modifiers & ModShift)
+        qt |= Qt::ShiftModifier;
+    if (modifiers & ModCtrl)
+        qt |= Qt::ControlModifier;
+    if (modifiers & ModAlt)
+        qt |= Qt::AltModifier;
+    return qt;
+}
+
+void QtDriver::PressKey(unsigned key, unsigned modifiers) {
+    QWidget* target = QApplication::focusWidget() != nullptr ? QApplication::focusWidget() : Window();
+    QTest::keyClick(target, QtKeyOf(key), QtModifiersOf(modifiers));
+    Settle();
+}
+
+void QtDriver::Type(const std::string& text) {
+    QWidget* target = QApplication::focusWidget() != nullptr ? QApplication::focusWidget() : Window();
+    QTest::keyClicks(target, QString::fromUtf8(text.c_str()));
+    Settle();
+}
+
+// What the window manager does for the title bar's close button.
+void QtDriver::ClickCloseBox() {
+    Window()->windowHandle()->close();
+    Settle();
+}
+
+// Opens the menu with Alt+Space, as a user would, and picks the entry from the open menu.
+void QtDriver::ChooseSystemMenuItem(UINT id) {
+    QTimer::singleShot(0, [id] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (menu == nullptr) {
+            ADD_FAILURE() << "the system menu did not open";
+            return;
+        }
+        for (QAction* action : menu->actions()) {
+            if (!action->isSeparator() && action->data().toUInt() == id) {
+                menu->setActiveAction(action);
+                QTest::keyClick(menu, Qt::Key_Return);
+                return;
+            }
+        }
+        ADD_FAILURE() << "no system-menu entry " << id;
+        menu->close();
+    });
+    PressKey(KeySpace, ModAlt);
+}
+
+std::string QtDriver::Text(int controlId) const {
+    CWnd control;
+    control.Attach(reinterpret_cast<HWND>(Control(controlId)));
+    CString text;
+    control.GetWindowText(text);
+    control.Detach();
+    return text.Bytes();
+}
+
+bool QtDriver::IsEnabled(int controlId) const {
+    QWidget* control = Control(controlId);
+    return control != nullptr && control->isEnabled();
+}
+
+bool QtDriver::IsChecked(int controlId) const {
+    auto* button = qobject_cast<QAbstractButton*>(Control(controlId));
+    return button != nullptr && button->isChecked();
+}
+
+int QtDriver::FocusedControl() const {
+    QWidget* focused = QApplication::focusWidget();
+    return focused != nullptr ? Window()->ControlId(focused) : 0;
+}
+
+std::vector<std::string> QtDriver::ListEntries(int controlId) const {
+    std::vector<std::string> entries;
+    if (QtListBox* list = QtListBox::FromWidget(Control(controlId)))
+        for (int i = 0; i < list->Entries().GetCount(); ++i)
+            entries.push_back(list->Entries().GetText(i));
+    return entries;
+}
+
+int QtDriver::ListSelection(int controlId) const {
+    QtListBox* list = QtListBox::FromWidget(Control(controlId));
+    return list != nullptr ? list->Entries().GetCurSel() : LB_ERR;
+}
+
+std::vector<Driver::MenuItem> QtDriver::SystemMenu() const {
+    std::vector<MenuItem> items;
+    for (QAction* action : Window()->SystemMenu()->actions()) {
+        if (action->isSeparator())
+            items.push_back({true, 0, ""});
+        else
+            items.push_back({false, action->data().toUInt(), action->text().section(QLatin1Char('\t'), 0, 0).toStdString()});
+    }
+    return items;
+}
+
+std::string QtDriver::WindowTitle() const { return Window()->windowTitle().toStdString(); }
+
+}  // namespace
+
+Driver& Driver::Get() {
+    static QtDriver driver;
+    return driver;
+}
