@@ -178,6 +178,7 @@ void QtDialogWindow::RequestHelp() {
 
 void QtDialogWindow::OpenSystemMenu(const QPoint& globalPos) {
     QAction* chosen = m_systemMenu.exec(globalPos);
+    activateWindow();  // back from the menu, as the window manager would have it
     if (chosen != nullptr && IsRunning())
         Send(WM_SYSCOMMAND, static_cast<WPARAM>(chosen->data().toUInt()), 0);
 }

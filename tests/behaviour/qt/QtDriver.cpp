@@ -65,7 +65,8 @@ void QtDriver::RunScript(CDialog& dialog) {
     QtDialogWindow* window = QtDialogWindow::FromWidget(reinterpret_cast<QWidget*>(dialog.m_hWnd));
     // Keyboard shortcuts (mnemonics) work in the active window only, as on a desktop.
     window->activateWindow();
-    EXPECT_TRUE(QTest::qWaitForWindowActive(window)) << "dialog " << dialog.GetTemplateId() << " not active";
+    bool active = QTest::qWaitFor([window] { return QApplication::activeWindow() == window; }, 2000);
+    EXPECT_TRUE(active) << "dialog " << dialog.GetTemplateId() << " not active";
     if (m_scripts.empty()) {
         ADD_FAILURE() << "no script for dialog " << dialog.GetTemplateId();
     } else {

@@ -1,0 +1,112 @@
+// The About box: its system-menu entry, the commands that open it, and every way of closing it,
+// after which the main dialog is as it was.
+#include "DialogSession.h"
+
+namespace {
+
+class AboutBoxTest : public DialogSession {
+protected:
+    // What the user sees of the main dialog, to compare before and after the box.
+    struct MainState {
+        std::vector<std::string> entries;
+        int selection;
+        std::string winner;
+        bool spinEnabled;
+        bool operator==(const MainState&) const = default;
+    };
+    static MainState Look(Driver& driver) {
+        return {driver.ListEntries(IDC_RESTAURANT_LIST), driver.ListSelection(IDC_RESTAURANT_LIST),
+                driver.Text(IDC_WINNER), driver.IsEnabled(IDC_SPIN)};
+    }
+};
+
+TEST_F(AboutBoxTest, TheSystemMenuEndsWithASeparatorAndTheAboutEntry) {
+    RunMainDialog([&](Driver& driver) {
+        std::vector<Driver::MenuItem> menu = driver.SystemMenu();
+        ASSERT_GE(menu.size(), 3u);
+        EXPECT_TRUE(menu[menu.size() - 2].separator);
+        EXPECT_FALSE(menu.back().separator);
+        EXPECT_EQ(menu.back().id, static_cast<UINT>(IDM_ABOUTBOX));
+        EXPECT_EQ(menu.back().text, "&About Tablespin...");
+        bool hasClose = std::any_of(menu.begin(), menu.end(), [](const Driver::MenuItem& item) {
+            return !item.separator && item.id == SC_CLOSE;
+        });
+        EXPECT_TRUE(hasClose);
+    });
+}
+
+TEST_F(AboutBoxTest, TheEntryOpensTheBoxWithTheFocusOnOk) {
+    RunMainDialog([&](Driver& driver) {
+        bool opened = false;
+        driver.WhenDialogOpens([&](Driver& about) {
+            opened = true;
+            EXPECT_EQ(about.WindowTitle(), "About Tablespin");
+            EXPECT_EQ(about.FocusedControl(), IDOK);
+            EXPECT_TRUE(about.IsDialogOpen(IDD_TABLESPIN_DIALOG));
+        });
+        driver.ChooseSystemMenuItem(IDM_ABOUTBOX);
+        EXPECT_TRUE(opened);
+    });
+}
+
+// The platform keeps the low four bits of system commands: 0x0010 to 0x001F all mean About.
+TEST_F(AboutBoxTest, CommandsWhoseLowBitsDifferOpenItAndTheNextDoesNot) {
+    RunMainDialog([&](Driver& driver) {
+        for (UINT command = 0x0010; command <= 0x001F; ++command) {
+            bool opened = false;
+            driver.WhenDialogOpens([&](Driver&) { opened = true; });
+            driver.SendSysCommand(command);
+            EXPECT_TRUE(opened) << "command " << command;
+        }
+        // No script is queued: a box opening now fails the test.
+        driver.SendSysCommand(0x0020);
+        EXPECT_FALSE(driver.IsDialogOpen(IDD_ABOUTBOX));
+        EXPECT_TRUE(MainDialogOpen(driver));
+    });
+}
+
+enum class AboutClose { OkButton, Enter, Escape, CloseBox, AltF4, SystemMenuClose };
+
+class AboutCloseTest : public AboutBoxTest, public testing::WithParamInterface<AboutClose> {};
+
+TEST_P(AboutCloseTest, ReturnsToTheMainDialogWithNothingChanged) {
+    StoreList("Zeta,alpha,Beta");
+    RunMainDialog([&](Driver& driver) {
+        driver.ClickListEntry(IDC_RESTAURANT_LIST, 2);
+        MainState before = Look(driver);
+        for (int opening = 0; opening < 2; ++opening) {  // afresh each time
+            bool closedByItself = false;
+            driver.WhenDialogOpens([&](Driver& about) {
+                switch (GetParam()) {
+                case AboutClose::OkButton: about.Click(IDOK); break;
+                case AboutClose::Enter: about.PressKey(KeyEnter); break;
+                case AboutClose::Escape: about.PressKey(KeyEscape); break;
+                case AboutClose::CloseBox: about.ClickCloseBox(); break;
+                case AboutClose::AltF4: about.PressKey(KeyF4, ModAlt); break;
+                case AboutClose::SystemMenuClose: about.ChooseSystemMenuItem(SC_CLOSE); break;
+                }
+                closedByItself = !about.IsDialogOpen(IDD_ABOUTBOX);
+            });
+            driver.ChooseSystemMenuItem(IDM_ABOUTBOX);
+            EXPECT_TRUE(closedByItself) << "opening " << opening;
+            EXPECT_TRUE(MainDialogOpen(driver));
+            EXPECT_TRUE(Look(driver) == before);
+        }
+        // The box changed nothing: quitting asks no question.
+        driver.Click(IDCANCEL);
+        EXPECT_FALSE(MainDialogOpen(driver));
+    });
+    EXPECT_TRUE(boxes.shown.empty());
+}
+
+std::string AboutCloseName(const testing::TestParamInfo<AboutClose>& info) {
+    static const char* const names[] = {"OkButton", "Enter", "Escape", "CloseBox", "AltF4", "SystemMenuClose"};
+    return names[static_cast<int>(info.param)];
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, AboutCloseTest,
+                         testing::Values(AboutClose::OkButton, AboutClose::Enter, AboutClose::Escape,
+                                         AboutClose::CloseBox, AboutClose::AltF4, AboutClose::SystemMenuClose),
+                         AboutCloseName);
+
+}  // namespace
