@@ -3,3 +3,8 @@ function(tablespin_register_test name)
   add_test(NAME ${name} COMMAND ${name})
   set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
 endfunction()
+
+# The real program under Xvfb, started as a user starts it (the script runs its own X server).
+function(tablespin_register_desktop_test name script)
+  add_test(NAME ${name} COMMAND ${script} $<TARGET_FILE:tablespin>)
+endfunction()

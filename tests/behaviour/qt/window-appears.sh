@@ -1,0 +1,49 @@
+#!/usr/bin/env bash
+# Starts the real program as a user would, on a virtual X display and in a fresh directory with a
+# list file, checks that its main window appears mapped with its title, then closes it with Esc
+# and checks that the process ended and left the list file as it was.
+# Usage: window-appears.sh path/to/tablespin
+set -euo pipefail
+
+if [[ ${1:-} != --inside ]]; then
+  exe=$(realpath "$1")
+  exec xvfb-run -a -s "-screen 0 1280x800x24" "$0" --inside "$exe"
+fi
+exe=$2
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+cd "$work"
+printf '[Restaurants]\nItems=Deli,Noodle Bar\n' > tablespin.ini
+cp tablespin.ini before.ini
+
+XDG_RUNTIME_DIR=$work "$exe" &
+pid=$!
+win=""
+for _ in $(seq 100); do
+  win=$(xdotool search --onlyvisible --name '^Tablespin$' 2>/dev/null | head -n 1 || true)
+  [[ -n $win ]] && break
+  sleep 0.1
+done
+if [[ -z $win ]]; then
+  echo "FAIL: no window titled Tablespin appeared"
+  kill "$pid" 2>/dev/null || true
+  exit 1
+fi
+xwininfo -id "$win" | grep -q "Map State: IsViewable" || { echo "FAIL: window not viewable"; exit 1; }
+echo "window $win: $(xwininfo -id "$win" | grep -E 'Width|Height' | tr -s ' ' | tr '\n' ' ')"
+
+# No window manager runs here: give the window the keyboard focus, then press Esc on the keyboard.
+xdotool windowfocus --sync "$win"
+xdotool key Escape
+for _ in $(seq 50); do
+  kill -0 "$pid" 2>/dev/null || break
+  sleep 0.1
+done
+if kill -0 "$pid" 2>/dev/null; then
+  echo "FAIL: Esc did not close the program"
+  kill "$pid"
+  exit 1
+fi
+wait "$pid" || true
+cmp -s tablespin.ini before.ini || { echo "FAIL: the list file changed"; exit 1; }
+echo "PASS"
