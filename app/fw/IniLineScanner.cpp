@@ -1,6 +1,7 @@
 // CIniLineScanner: the INI file's bytes as classified lines, read in bounded memory.
 #include "IniLineScanner.h"
 
+#include <algorithm>
 #include <cstring>
 #include <utility>
 
@@ -31,25 +32,68 @@ bool CIniLineScanner::Feed(const char* bytes, std::size_t count) {
         i = 3;
         m_offset = m_lineBegin = 3;
     }
+    LineEndSearch search{LineEndSearch::kUnknown, LineEndSearch::kUnknown, bytes, count};
     while (i < count && m_want != Stop) {
-        // A line that cannot be a header is of no interest byte by byte while headers are all
-        // that is wanted: jump to its end.
-        if (m_want == HeadersOnly && !m_afterCR && m_line.sawText && m_line.first != '[') {
-            std::size_t next = SkipToLineEnd(bytes, i, count);
-            m_offset += next - i;
-            i = next;
-            if (i == count)
-                break;
-        }
-        Take(static_cast<unsigned char>(bytes[i++]));
+        std::size_t next = SkipIdleBytes(search, i);
+        m_offset += next - i;
+        i = next;
+        if (i < count)
+            Take(static_cast<unsigned char>(bytes[i++]));
     }
     return m_want != Stop;
 }
 
-std::size_t CIniLineScanner::SkipToLineEnd(const char* bytes, std::size_t from, std::size_t count) {
-    while (from < count && bytes[from] != '\n' && bytes[from] != '\r')
-        ++from;
+// Jumps over the bytes of the current line that cannot change what it gives; returns where
+// byte-by-byte reading goes on.
+std::size_t CIniLineScanner::SkipIdleBytes(LineEndSearch& search, std::size_t from) {
+    if (m_afterCR)
+        return from;
+    if (RestOfLineIsIdle())
+        return search.From(from);
+    if (m_line.clipped && m_line.first == '[') {
+        // Past the cap only a ']' (a header after all) or a NUL (the end of it) still counts.
+        std::size_t end = search.From(from);
+        NoteBracketOrNul(search.bytes + from, end - from);
+        return end;
+    }
     return from;
+}
+
+void CIniLineScanner::NoteBracketOrNul(const char* bytes, std::size_t count) {
+    const char* bracket = static_cast<const char*>(std::memchr(bytes, ']', count));
+    std::size_t beforeBracket = bracket ? static_cast<std::size_t>(bracket - bytes) : count;
+    if (std::memchr(bytes, '\0', beforeBracket))
+        m_line.cutAtNul = true;
+    else if (bracket)
+        m_line.closeBracket = m_line.bracketClipped = true;
+}
+
+// Nothing later on the line can change what it gives: it is cut at a NUL, it is a comment,
+// its text is full and it cannot become a header, or only headers are wanted and it cannot
+// be one.
+bool CIniLineScanner::RestOfLineIsIdle() const {
+    const LineState& line = m_line;
+    if (line.cutAtNul)
+        return true;
+    if (!line.sawText)
+        return false;
+    return line.first == ';' || (m_want == HeadersOnly && line.first != '[') ||
+           (line.clipped && (line.first != '[' || line.bracketClipped));
+}
+
+// The next line end at or after a position, remembering the next LF and CR found so far so
+// that each is searched for once per chunk.
+std::size_t CIniLineScanner::LineEndSearch::From(std::size_t from) {
+    if (nextLF == kUnknown || nextLF < from)
+        nextLF = Find('\n', from);
+    if (nextCR == kUnknown || nextCR < from)
+        nextCR = Find('\r', from);
+    return std::min(nextLF, nextCR);
+}
+
+std::size_t CIniLineScanner::LineEndSearch::Find(char ch, std::size_t from) const {
+    const void* found = std::memchr(bytes + from, ch, count - from);
+    return found ? static_cast<std::size_t>(static_cast<const char*>(found) - bytes) : count;
 }
 
 void CIniLineScanner::Finish() {
@@ -160,8 +204,10 @@ CIniLine CIniLineScanner::MakeLine(bool hasLineEnd) const {
         line.kind = CIniLine::Header;
     else
         line.kind = CIniLine::Entry;
-    if (line.kind != CIniLine::Header) {
+    if (line.kind == CIniLine::Entry && m_want != HeadersOnly) {
         line.text = state.text;
+    } else if (line.kind != CIniLine::Header) {
+        // A comment's text, or an entry's while only headers are wanted, is of no use.
     } else if (state.bracketClipped) {
         line.clipped = true;
     } else {

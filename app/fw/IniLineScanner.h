@@ -21,7 +21,8 @@ struct CIniLine {
     std::uint64_t begin = 0;  // offset of the line's first byte in the file
     std::uint64_t end = 0;    // offset just after its line end, or the end of the file
     bool hasLineEnd = false;
-    // Entry and comment: the line as read (above). Header: the section name.
+    // Entry: the line as read (above), when all lines are wanted. Header: the section name.
+    // Comment: nothing.
     std::string text;
     // The text was longer than the cap and stops there; a header's name is then unknown.
     bool clipped = false;
@@ -30,7 +31,7 @@ struct CIniLine {
 class CIniLineScanner {
 public:
     // What the handler wants to see next: every line in full, or only the headers (the other
-    // lines still arrive, with their kind, offsets and a partial text), or nothing more.
+    // lines still arrive, with their kind and offsets but no text), or nothing more.
     enum Want { Everything, HeadersOnly, Stop };
     using LineHandler = std::function<Want(const CIniLine&)>;
 
@@ -68,7 +69,18 @@ private:
     void TakeBlank(unsigned char ch);
     void Append(unsigned char ch);
     void FlushPendingBlanks();
-    std::size_t SkipToLineEnd(const char* bytes, std::size_t from, std::size_t count);
+    struct LineEndSearch {
+        static constexpr std::size_t kUnknown = static_cast<std::size_t>(-1);
+        std::size_t nextLF;
+        std::size_t nextCR;
+        const char* bytes;
+        std::size_t count;
+        std::size_t From(std::size_t from);
+        std::size_t Find(char ch, std::size_t from) const;
+    };
+    std::size_t SkipIdleBytes(LineEndSearch& search, std::size_t from);
+    void NoteBracketOrNul(const char* bytes, std::size_t count);
+    bool RestOfLineIsIdle() const;
     void EndLine(bool hasLineEnd, const char* lineEnd);
     CIniLine MakeLine(bool hasLineEnd) const;
 

@@ -20,11 +20,17 @@ auto Fields(const CIniLine& line) {
     return std::tie(line.kind, line.begin, line.end, line.hasLineEnd, line.text, line.clipped);
 }
 
-std::vector<CIniLine> ScanInChunks(const std::uint8_t* data, std::size_t size, std::size_t chunk) {
+auto Shape(const CIniLine& line) {
+    return std::make_tuple(line.kind, line.begin, line.end, line.hasLineEnd,
+                           line.kind == CIniLine::Header ? line.text : std::string());
+}
+
+std::vector<CIniLine> ScanInChunks(const std::uint8_t* data, std::size_t size, std::size_t chunk,
+                                   CIniLineScanner::Want want = CIniLineScanner::Everything) {
     std::vector<CIniLine> lines;
-    CIniLineScanner scanner(64, CIniLineScanner::Everything, [&](const CIniLine& line) {
+    CIniLineScanner scanner(64, want, [&](const CIniLine& line) {
         lines.push_back(line);
-        return CIniLineScanner::Everything;
+        return want;
     });
     for (std::size_t at = 0; at < size; at += chunk)
         scanner.Feed(reinterpret_cast<const char*>(data) + at, std::min(chunk, size - at));
@@ -42,6 +48,11 @@ void CheckScanner(const std::uint8_t* data, std::size_t size) {
         Require(whole[i].text.size() <= 64);
     }
     Require(whole.empty() || whole.back().end == size);
+    // Wanting only headers skips text, never a line: kinds, offsets and header names agree.
+    std::vector<CIniLine> headers = ScanInChunks(data, size, 3 + (size > 1 ? data[1] % 7 : 0), CIniLineScanner::HeadersOnly);
+    Require(headers.size() == whole.size());
+    for (std::size_t i = 0; i < whole.size(); ++i)
+        Require(Shape(headers[i]) == Shape(whole[i]));
 }
 
 void CheckSection(std::size_t size) {
