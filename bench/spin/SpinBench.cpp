@@ -3,7 +3,9 @@
 // combination it prints, each beside its target:
 //  - the overhead per step: a step's wall time beyond its pause and its 10-ms tone (median);
 //  - whether each step's new highlight reached the display before the step's pause began,
-//    seen by reading the window back from an X connection of the benchmark's own.
+//    seen by reading the list box back from an X connection of the benchmark's own.
+// Each combination runs twice: once alone for the timing, once watched for the display, since
+// the read-backs keep the X server busy and would slow the drawing they measure.
 // Run it under an X server (scripts/bench uses xvfb-run). Not a test: nothing here fails a build.
 #include "BenchKernel.h"
 #include "Globals.h"
@@ -15,6 +17,7 @@
 #include "X11ScreenWatcher.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEvent>
@@ -61,6 +64,7 @@ protected:
 
 // What one spin left for the report, gathered inside the dialog's modal loop.
 struct SpinCapture {
+    bool watch = false;  // asked for
     Clock::time_point clickStart, clickEnd;
     std::vector<X11ScreenWatcher::Change> changes;
     double meanReadMs = 0;
@@ -75,6 +79,15 @@ QWidget* MainWindow() {
         if (widget->isVisible() && widget->windowTitle() == "Tablespin")
             return widget;
     return nullptr;
+}
+
+// The list box's rectangle in the window's pixels.
+X11ScreenWatcher::Area ListBoxArea(QWidget* window) {
+    QAbstractItemView* list = window->findChild<QAbstractItemView*>();
+    if (list == nullptr)
+        return {0, 0, window->width(), window->height()};
+    QPoint topLeft = list->mapTo(window, QPoint(0, 0));
+    return {topLeft.x(), topLeft.y(), list->width(), list->height()};
 }
 
 QAbstractButton* SpinButton(QWidget* window) {
@@ -98,8 +111,8 @@ void SpinOnceShown(CDialog* dialog) {
         dialog->EndDialog(IDCANCEL);
         return;
     }
-    X11ScreenWatcher watcher(window->winId());
-    g_capture.watched = watcher.Opened();
+    X11ScreenWatcher watcher(window->winId(), ListBoxArea(window));
+    g_capture.watched = g_capture.watch && watcher.Opened();
     if (g_capture.watched)
         watcher.Start();
     std::this_thread::sleep_for(50ms);
@@ -161,7 +174,9 @@ StepFigures MeasureSteps(const std::vector<BenchKernel::Step>& steps) {
     return figures;
 }
 
-void Report(int startDelay, double factor, const std::vector<BenchKernel::Step>& steps) {
+std::string OfAll(int count, std::size_t all) { return std::to_string(count) + " of " + std::to_string(all); }
+
+void ReportTiming(int startDelay, double factor, const std::vector<BenchKernel::Step>& steps) {
     double pauses = 0;
     for (const BenchKernel::Step& step : steps)
         pauses += step.pause;
@@ -172,7 +187,6 @@ void Report(int startDelay, double factor, const std::vector<BenchKernel::Step>&
     if (steps.empty())
         return;
     StepFigures f = MeasureSteps(steps);
-    std::string all = std::to_string(steps.size());
     PrintFigure("overhead per step, median", Format("%.2f ms", Median(f.overhead)), "< 1 ms");
     PrintFigure("overhead per step over the whole spin", Format("%.2f ms", (wall - nominal) / steps.size()), "-");
     PrintFigure("  of it: select and draw, median", Format("%.2f ms", Median(f.drawing)), "-");
@@ -180,19 +194,24 @@ void Report(int startDelay, double factor, const std::vector<BenchKernel::Step>&
     PrintFigure("  of it: sleep beyond its pause, median", Format("%.2f ms", Median(f.sleepBeyond)), "-");
     PrintFigure("selection to the paint event, median / max",
                 Format("%.2f / %.2f ms", Median(f.toPaint), Max(f.toPaint)), "-");
-    PrintFigure("steps painted before their pause", std::to_string(f.paintedBeforePause) + " of " + all, "every one");
-    if (!g_capture.watched) {
-        PrintFigure("steps on the display before their pause", "not measured", "every one (no X display to read)");
-        return;
-    }
-    PrintFigure("selection to the pixels on the display, median / max",
-                Format("%.2f / %.2f ms", Median(f.toDisplay), Max(f.toDisplay)), "-");
-    PrintFigure("steps on the display before their pause", std::to_string(f.shownBeforePause) + " of " + all,
-                "every one");
-    PrintFigure("  (one read-back of the window takes)", Format("%.2f ms", g_capture.meanReadMs), "-");
+    PrintFigure("steps painted before their pause", OfAll(f.paintedBeforePause, steps.size()), "every one");
 }
 
-void RunSpin(int startDelay, int r) {
+void ReportDrawing(const std::vector<BenchKernel::Step>& steps) {
+    if (!g_capture.watched) {
+        PrintFigure("steps on the display before their pause", "not measured", "every one (no X display)");
+        return;
+    }
+    StepFigures f = MeasureSteps(steps);
+    std::printf("  the same spin again, its list box read back from the display every %.2f ms:\n",
+                g_capture.meanReadMs);
+    PrintFigure("selection to the pixels on the display, median / max",
+                Format("%.2f / %.2f ms", Median(f.toDisplay), Max(f.toDisplay)), "-");
+    PrintFigure("steps on the display before their pause", OfAll(f.shownBeforePause, steps.size()), "every one");
+}
+
+// Runs one spin in a fresh main dialog; returns its steps, and its capture in g_capture.
+std::vector<BenchKernel::Step> RunSpin(int startDelay, int r, bool watch) {
     TempDir dir;
     std::string items;
     for (int i = 0; i < kEntries; ++i)
@@ -202,11 +221,17 @@ void RunSpin(int startDelay, int r) {
     BenchKernel kernel;
     kernel.Feed(startDelay - 33, r);
     g_capture = SpinCapture{};
+    g_capture.watch = watch;
     {
         CTablespinDlg dlg;
         dlg.DoModal();
     }
-    Report(startDelay, 1.02 + 0.01 * r, kernel.steps);
+    return kernel.steps;
+}
+
+void Measure(int startDelay, int r) {
+    ReportTiming(startDelay, 1.02 + 0.01 * r, RunSpin(startDelay, r, false));
+    ReportDrawing(RunSpin(startDelay, r, true));
 }
 }  // namespace
 
@@ -221,8 +246,8 @@ int main() {
     std::printf("Spin benchmark: Qt binding on \"%s\"; tones %s\n", qPrintable(QGuiApplication::platformName()),
                 sound ? "into a private PulseAudio null sink" : "NOT PLAYED (no sound server): silent waits");
     CDialog::SetShownHook(&SpinOnceShown);
-    RunSpin(70, 8);  // the shortest spin
-    RunSpin(33, 0);  // the longest
+    Measure(70, 8);  // the shortest spin
+    Measure(33, 0);  // the longest
     CDialog::SetShownHook(nullptr);
     return 0;
 }

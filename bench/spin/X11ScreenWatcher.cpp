@@ -10,13 +10,10 @@
 namespace {
 Display* AsDisplay(void* display) { return static_cast<Display*>(display); }
 
-// The window's pixels, or empty when it cannot be read.
-std::vector<char> ReadBack(Display* display, Window window) {
-    XWindowAttributes attributes;
-    if (!XGetWindowAttributes(display, window, &attributes) || attributes.map_state != IsViewable)
-        return {};
-    XImage* image = XGetImage(display, window, 0, 0, static_cast<unsigned>(attributes.width),
-                              static_cast<unsigned>(attributes.height), AllPlanes, ZPixmap);
+// The area's pixels, or empty when they cannot be read.
+std::vector<char> ReadBack(Display* display, Window window, const X11ScreenWatcher::Area& area) {
+    XImage* image = XGetImage(display, window, area.x, area.y, static_cast<unsigned>(area.width),
+                              static_cast<unsigned>(area.height), AllPlanes, ZPixmap);
     if (image == nullptr)
         return {};
     std::vector<char> pixels(image->data, image->data + image->bytes_per_line * image->height);
@@ -25,7 +22,11 @@ std::vector<char> ReadBack(Display* display, Window window) {
 }
 }  // namespace
 
-X11ScreenWatcher::X11ScreenWatcher(unsigned long window) : m_display(XOpenDisplay(nullptr)), m_window(window) {}
+X11ScreenWatcher::X11ScreenWatcher(unsigned long window, Area area)
+    : m_display(XOpenDisplay(nullptr)), m_window(window), m_area(area) {
+    // A failed read-back (an area outside the window) is an empty image, not the end of the program.
+    XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
+}
 
 X11ScreenWatcher::~X11ScreenWatcher() {
     if (m_running)
@@ -54,10 +55,10 @@ double X11ScreenWatcher::MeanReadMs() const {
 }
 
 void X11ScreenWatcher::Watch() {
-    std::vector<char> last = ReadBack(AsDisplay(m_display), m_window);
+    std::vector<char> last = ReadBack(AsDisplay(m_display), m_window, m_area);
     while (m_running) {
         Change read{Clock::now(), {}};
-        std::vector<char> pixels = ReadBack(AsDisplay(m_display), m_window);
+        std::vector<char> pixels = ReadBack(AsDisplay(m_display), m_window, m_area);
         read.readEnd = Clock::now();
         ++m_reads;
         m_readTime += read.readEnd - read.readStart;

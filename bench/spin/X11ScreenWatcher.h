@@ -1,5 +1,5 @@
-// Watches a window's pixels on the X display from a connection of its own, in a thread of its
-// own, and notes when they change: the moment a drawing has reached the display.
+// Watches a rectangle of a window's pixels on the X display from a connection of its own, in a
+// thread of its own, and notes when they change: the moment a drawing has reached the display.
 #pragma once
 
 #include <atomic>
@@ -16,14 +16,18 @@ public:
         Clock::time_point readStart, readEnd;
     };
 
-    explicit X11ScreenWatcher(unsigned long window);
+    struct Area {
+        int x, y, width, height;  // in the window's pixels
+    };
+
+    X11ScreenWatcher(unsigned long window, Area area);
     ~X11ScreenWatcher();
     X11ScreenWatcher(const X11ScreenWatcher&) = delete;
     X11ScreenWatcher& operator=(const X11ScreenWatcher&) = delete;
 
     // False when the display could not be opened.
     bool Opened() const { return m_display != nullptr; }
-    // Reads the window back, over and over, until Stop; returns the changes seen.
+    // Reads the area back, over and over, until Stop; returns the changes seen.
     void Start();
     std::vector<Change> Stop();
     // How long one read-back took, on average.
@@ -34,6 +38,7 @@ private:
 
     void* m_display = nullptr;  // the watcher's own Display
     unsigned long m_window;
+    Area m_area;
     std::thread m_thread;
     std::atomic<bool> m_running{false};
     std::vector<Change> m_changes;

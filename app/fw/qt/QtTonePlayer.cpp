@@ -56,11 +56,14 @@ pa_simple* OpenWarmStream() {
     spec.format = PA_SAMPLE_S16NE;
     spec.rate = kSampleRate;
     spec.channels = 1;
+    // The whole tone goes into the buffer at once (a request of at least half the buffer lets
+    // the server take it in one piece) and playing starts once it is all there.
+    auto bufferBytes = static_cast<std::uint32_t>(SamplesFor(kBufferMs) * sizeof(std::int16_t));
     pa_buffer_attr buffer{};
     buffer.maxlength = static_cast<std::uint32_t>(-1);
-    buffer.tlength = static_cast<std::uint32_t>(SamplesFor(kBufferMs) * sizeof(std::int16_t));
-    buffer.prebuf = static_cast<std::uint32_t>(-1);
-    buffer.minreq = static_cast<std::uint32_t>(-1);
+    buffer.tlength = bufferBytes;
+    buffer.prebuf = bufferBytes;
+    buffer.minreq = bufferBytes / 2;
     buffer.fragsize = static_cast<std::uint32_t>(-1);
     int error = 0;
     pa_simple* stream = pa_simple_new(nullptr, "Tablespin", PA_STREAM_PLAYBACK, nullptr, "Spin tones", &spec,
