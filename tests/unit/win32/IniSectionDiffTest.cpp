@@ -1,0 +1,203 @@
+// The portable INI section functions against Windows' own (GetPrivateProfileSectionA,
+// WritePrivateProfileSectionA) on the same generated files: the same blocks and counts read,
+// the same sections found after a write.
+#include "Win32Platform.h"
+
+#include "IniSection.h"
+#include "TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+using Lines = std::vector<std::string>;
+
+struct Read {
+    DWORD count;
+    std::string block;  // the bytes up to the size given
+    friend bool operator==(const Read&, const Read&) = default;
+};
+
+std::string Printable(const std::string& bytes) {
+    std::string out;
+    for (unsigned char ch : bytes) {
+        if (ch == '\0') out += "\\0";
+        else if (ch == '\r') out += "\\r";
+        else if (ch == '\n') out += "\\n";
+        else if (ch == '\t') out += "\\t";
+        else out += static_cast<char>(ch);
+    }
+    return out;
+}
+
+Read Portable(const std::string& path, DWORD size, LPCSTR section = "Restaurants") {
+    std::string block(size, '\x55');
+    DWORD count = ini::GetSection(section, block.data(), size, path.c_str());
+    return {count, block};
+}
+
+Read Windows(const std::string& path, DWORD size, LPCSTR section = "Restaurants") {
+    std::string block(size, '\x55');
+    DWORD count = ::GetPrivateProfileSectionA(section, block.data(), size, path.c_str());
+    return {count, block};
+}
+
+std::string FileName(const char* stem, int index) {
+    std::string name(stem);
+    name.append(std::to_string(index)).append(".ini");
+    return name;
+}
+
+std::string Join(const Lines& lines, const std::string& lineEnd, bool finalLineEnd) {
+    std::string text;
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        text += lines[i] + (i + 1 < lines.size() || finalLineEnd ? lineEnd : "");
+    return text;
+}
+
+// The generated files: every section body in every surrounding, header spelling and line end.
+struct FileCase {
+    std::string name;
+    std::string text;
+};
+
+std::vector<FileCase> GeneratedFiles() {
+    const std::vector<std::pair<const char*, Lines>> bodies = {
+        {"plain", {"Items=a,b,c"}},
+        {"spaced =", {"Items = a , b "}},
+        {"indented", {"  Items=a,b  "}},
+        {"comment", {"; a comment", "Items=a"}},
+        {"blank lines", {"", "Items=a", ""}},
+        {"keys by case", {"Items=a", "Extra=1", "items=2"}},
+        {"no =", {"NoEquals", "Items=a"}},
+        {"empty value", {"Items="}},
+        {"empty section", {}},
+        {"tab", {"Items=\ta,b\t"}},
+    };
+    const std::vector<const char*> headers = {"[Restaurants]", "[restaurants]", "[ Restaurants ]", "[RESTAURANTS]"};
+    const std::vector<std::pair<const char*, const char*>> lineEnds = {{"CRLF", "\r\n"}, {"LF", "\n"}, {"CR", "\r"}};
+    std::vector<FileCase> files;
+    for (const auto& [bodyName, body] : bodies)
+        for (const char* header : headers)
+            for (const auto& [endName, end] : lineEnds)
+                for (int around = 0; around < 4; ++around)
+                    for (bool finalEnd : {true, false}) {
+                        Lines lines;
+                        if (around == 1) lines = {"[Before]", "k=v"};
+                        lines.push_back(header);
+                        lines.insert(lines.end(), body.begin(), body.end());
+                        if (around == 2) lines.insert(lines.end(), {"[After]", "k=v"});
+                        if (around == 3) lines.insert(lines.end(), {"[Restaurants]", "Items=second"});
+                        files.push_back({std::string(bodyName) + ", " + header + ", " + endName + ", around " +
+                                             std::to_string(around) + (finalEnd ? "" : ", no final end"),
+                                         Join(lines, end, finalEnd)});
+                    }
+    return files;
+}
+
+TEST(IniSectionDiff, ReadsTheSameBlockAndCount) {
+    TempDir dir;
+    int index = 0;
+    for (const FileCase& file : GeneratedFiles()) {
+        std::string name = FileName("read", index++);
+        dir.Write(name, file.text);
+        Read windows = Windows(dir.File(name), 20480);
+        Read portable = Portable(dir.File(name), 20480);
+        EXPECT_EQ(portable.count, windows.count) << file.name;
+        EXPECT_EQ(Printable(portable.block), Printable(windows.block)) << file.name;
+    }
+}
+
+// Blocks too small for the section: every size from nothing up to room to spare, and a line
+// longer than the list file's block.
+TEST(IniSectionDiff, CutsATooSmallBlockAlike) {
+    TempDir dir;
+    const std::vector<std::pair<std::string, DWORD>> cases = {
+        {"[Restaurants]\r\nItems=abcdefghij\r\nExtra=12345\r\n", 0},
+        {"[Restaurants]\r\nItems=" + std::string(25000, 'x') + "\r\n", 20480},
+        {"[Restaurants]\r\nItems=" + std::string(20472, 'y') + "\r\n", 20480},
+        {"[Restaurants]\r\nItems=" + std::string(20473, 'y') + "\r\n", 20480},
+    };
+    int index = 0;
+    for (const auto& [text, onlySize] : cases) {
+        std::string name = FileName("cut", index++);
+        dir.Write(name, text);
+        for (DWORD size = onlySize ? onlySize : 1; size <= (onlySize ? onlySize : 40); ++size) {
+            Read windows = Windows(dir.File(name), size);
+            Read portable = Portable(dir.File(name), size);
+            EXPECT_EQ(portable.count, windows.count) << name << ", size " << size;
+            EXPECT_EQ(Printable(portable.block), Printable(windows.block)) << name << ", size " << size;
+        }
+    }
+}
+
+struct WriteCase {
+    const char* name;
+    std::string before;
+    bool missing;    // no file at all
+    // Already in the form Wine writes (CRLF, no blank lines or spaces around "=", a final line end,
+    // no repeated section): Wine rewrites a whole file in that form on every write, where Windows
+    // and the portable writer keep the other lines as they are. Only such files are compared byte
+    // for byte; the others by what Windows' own reader finds in them.
+    bool canonical;
+};
+
+const WriteCase kWriteFiles[] = {
+    {"missing file", "", true, true},
+    {"empty file", "", false, true},
+    {"other section only", "[Other]\r\nk=v\r\n", false, true},
+    {"between others", "[Before]\r\nk=v\r\n[Restaurants]\r\nItems=old\r\nExtra=1\r\n[After]\r\nk=v\r\n", false, true},
+    {"comments and blanks", "; head\r\n\r\n[Restaurants]\r\n; c\r\nItems=old\r\n\r\n[After]\r\nk = v\r\n", false, false},
+    {"LF", "[Before]\nk=v\n[Restaurants]\nItems=old\n[After]\nk=v\n", false, false},
+    {"CR", "[Before]\rk=v\r[Restaurants]\rItems=old\r[After]\rk=v\r", false, false},
+    {"no final newline", "[Before]\r\nk=v\r\n[Restaurants]\r\nItems=old", false, true},
+    {"other last, no final newline", "[Restaurants]\r\nItems=old\r\n[After]\r\nk=v", false, false},
+    {"repeated section", "[Restaurants]\r\nItems=one\r\n[Other]\r\nk=v\r\n[Restaurants]\r\nItems=two\r\n", false, false},
+    {"name in other case", "[restaurants]\r\nItems=old\r\n[After]\r\nk=v\r\n", false, true},
+};
+
+struct BlockCase {
+    const char* name;
+    std::string lines;  // NUL-ended lines; the block's final NUL is added
+};
+
+const BlockCase kWriteBlocks[] = {
+    {"two names", std::string("Items=a,b\0", 10)},
+    {"empty list", std::string("Items=\0", 7)},
+    {"two lines", std::string("Items=a\0Extra=1\0", 16)},
+    {"full line", "Items=" + std::string(20472, 'z') + std::string(1, '\0')},
+};
+
+std::string SectionAsWindowsReadsIt(const std::string& path, LPCSTR section) {
+    Read read = Windows(path, 20480, section);
+    return Printable(std::string(read.block, 0, read.count + 1));
+}
+
+TEST(IniSectionDiff, WritesTheSameSections) {
+    TempDir dir;
+    int index = 0;
+    for (const WriteCase& file : kWriteFiles)
+        for (const BlockCase& block : kWriteBlocks) {
+            SCOPED_TRACE(std::string(file.name) + ", " + block.name);
+            std::string byWindows = FileName("w", index);
+            std::string byPortable = FileName("p", index++);
+            if (!file.missing) {
+                dir.Write(byWindows, file.before);
+                dir.Write(byPortable, file.before);
+            }
+            std::string blockText = block.lines + std::string(1, '\0');
+            EXPECT_EQ(ini::WriteSection("Restaurants", blockText.data(), dir.File(byPortable).c_str()),
+                      ::WritePrivateProfileSectionA("Restaurants", blockText.data(), dir.File(byWindows).c_str()));
+            for (LPCSTR section : {"Restaurants", "Other", "Before", "After"})
+                EXPECT_EQ(SectionAsWindowsReadsIt(dir.File(byPortable), section),
+                          SectionAsWindowsReadsIt(dir.File(byWindows), section))
+                    << "section " << section;
+            if (file.canonical) {
+                EXPECT_EQ(Printable(dir.Read(byPortable)), Printable(dir.Read(byWindows)));
+            }
+        }
+}
+
+}  // namespace
