@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QTimer>
 
 void AfxInitToolkit() {
     if (QApplication::instance() != nullptr)
@@ -22,7 +23,8 @@ void AfxInitToolkit() {
     QGuiApplication::setDesktopFileName(QStringLiteral("tablespin"));
     if (const QIcon* icon = QtLoadIcon(IDR_MAINFRAME))
         QApplication::setWindowIcon(*icon);
-    QtTonePlayer::Instance().StartConnecting();
+    // The sound server is sought once the first window is up, so that start-up does not wait on it.
+    QTimer::singleShot(0, [] { QtTonePlayer::Instance().StartConnecting(); });
 }
 
 BOOL CWinApp::Enable3dControlsStatic() { return TRUE; }

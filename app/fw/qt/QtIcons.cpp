@@ -1,23 +1,82 @@
-// The program's icons: IDR_MAINFRAME from the pictures built into the program.
+// The program's icons: IDR_MAINFRAME from the .ico file built into the program. Its pictures are
+// read here directly (16-colour bitmaps with a transparency mask), which spares the start-up
+// Qt's image-format plugins.
 #include "QtIcons.h"
 
 #include "resource.h"
 
 #include <QIcon>
+#include <QImage>
 #include <QPixmap>
+
+namespace {
+constexpr std::size_t kDirectorySize = 6;
+constexpr std::size_t kEntrySize = 16;
+constexpr std::size_t kBitmapHeaderSize = 40;
+constexpr std::size_t kPaletteSize = 16 * 4;
+
+unsigned ReadLittle(const unsigned char* at, int bytes) {
+    unsigned value = 0;
+    for (int i = bytes - 1; i >= 0; --i)
+        value = (value << 8) | at[i];
+    return value;
+}
+
+// Bitmap rows are padded to four bytes.
+std::size_t Stride(int width, int bitsPerPixel) { return static_cast<std::size_t>((width * bitsPerPixel + 31) / 32) * 4; }
+
+// Row `row` from the top of a bottom-up bitmap.
+const unsigned char* BitmapRow(const unsigned char* bits, int width, int height, int bitsPerPixel, int row) {
+    return bits + Stride(width, bitsPerPixel) * static_cast<std::size_t>(height - 1 - row);
+}
+
+std::size_t PictureSize(int width, int height) {
+    return kBitmapHeaderSize + kPaletteSize + (Stride(width, 4) + Stride(width, 1)) * static_cast<std::size_t>(height);
+}
+
+// One picture of the icon: a 4-bit bitmap (colours), then a 1-bit mask (set: transparent).
+QImage ReadPicture(const unsigned char* picture, int width, int height) {
+    const unsigned char* palette = picture + kBitmapHeaderSize;
+    const unsigned char* colours = palette + kPaletteSize;
+    const unsigned char* mask = colours + Stride(width, 4) * static_cast<std::size_t>(height);
+    QImage image(width, height, QImage::Format_ARGB32);
+    for (int y = 0; y < height; ++y) {
+        const unsigned char* colourRow = BitmapRow(colours, width, height, 4, y);
+        const unsigned char* maskRow = BitmapRow(mask, width, height, 1, y);
+        for (int x = 0; x < width; ++x) {
+            int index = (x % 2 == 0) ? colourRow[x / 2] >> 4 : colourRow[x / 2] & 0x0F;
+            bool transparent = (maskRow[x / 8] >> (7 - x % 8)) & 1;
+            const unsigned char* bgr = palette + 4 * index;
+            image.setPixel(x, y, transparent ? 0u : qRgb(bgr[2], bgr[1], bgr[0]));
+        }
+    }
+    return image;
+}
+
+// Every 16-colour picture of an .ico file; others (and anything malformed) are skipped.
+QIcon ReadIcon(QtIconFile file) {
+    QIcon icon;
+    if (file.size < kDirectorySize)
+        return icon;
+    unsigned count = ReadLittle(file.data + 4, 2);
+    for (unsigned i = 0; i < count && kDirectorySize + kEntrySize * (i + 1) <= file.size; ++i) {
+        const unsigned char* entry = file.data + kDirectorySize + kEntrySize * i;
+        int width = entry[0] != 0 ? entry[0] : 256;
+        int height = entry[1] != 0 ? entry[1] : 256;
+        unsigned length = ReadLittle(entry + 8, 4);
+        unsigned offset = ReadLittle(entry + 12, 4);
+        if (ReadLittle(entry + 6, 2) != 4 || offset + static_cast<std::size_t>(length) > file.size ||
+            length < PictureSize(width, height))
+            continue;
+        icon.addPixmap(QPixmap::fromImage(ReadPicture(file.data + offset, width, height)));
+    }
+    return icon;
+}
+}  // namespace
 
 const QIcon* QtLoadIcon(UINT nID) {
     if (nID != IDR_MAINFRAME)
         return nullptr;
-    static const QIcon mainIcon = [] {
-        QIcon icon;
-        for (int size : {16, 32, 256}) {
-            QtIconBytes picture = QtIconData(size);
-            QPixmap pixmap;
-            if (pixmap.loadFromData(picture.data, static_cast<uint>(picture.size), "PNG"))
-                icon.addPixmap(pixmap);
-        }
-        return icon;
-    }();
+    static const QIcon mainIcon = ReadIcon(QtMainIconFile());
     return &mainIcon;
 }

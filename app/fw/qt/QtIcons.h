@@ -10,10 +10,9 @@ class QIcon;
 // The icon resource nID (IDR_MAINFRAME), or nullptr when the program has no such icon.
 const QIcon* QtLoadIcon(UINT nID);
 
-// The PNG bytes of IDR_MAINFRAME's picture of size x size pixels (16, 32, 256), built into the
-// program from res/icons; {nullptr, 0} for another size.
-struct QtIconBytes {
+// The bytes of res/tablespin.ico, built into the program.
+struct QtIconFile {
     const unsigned char* data;
     std::size_t size;
 };
-QtIconBytes QtIconData(int size);
+QtIconFile QtMainIconFile();
