@@ -71,6 +71,23 @@ INSTANTIATE_TEST_SUITE_P(
                     AddCase{"with a comma, one entry", "x", "a,b", {"a,b", "x"}, "Items=a,b,x"},
                     AddCase{"to an empty list", "", "Noodles", {"Noodles"}, "Items=Noodles"}));
 
+// Names are bytes: ones that are not valid UTF-8 are shown as well as may be, and come back from
+// the list box, the winner field and the save exactly as they were read.
+TEST_F(MainDialogTest, NamesKeepTheirBytesThroughSpinAndSave) {
+    StoreList("Caf\xe9,\xff\xfe,Deli");
+    kernel.randValues = {70 - 33, 8};  // a spin of 28 steps from the top: it rests on entry 27 % 3 = 0
+    RunMainDialog([&](Driver& driver) {
+        EXPECT_EQ(driver.ListEntries(IDC_RESTAURANT_LIST), (Names{"Caf\xe9", "\xff\xfe", "Deli"}));
+        driver.Click(IDC_SPIN);
+        EXPECT_EQ(driver.Text(IDC_WINNER), "Caf\xe9");
+        driver.ClickListEntry(IDC_RESTAURANT_LIST, 2);
+        driver.Click(IDC_REMOVE);
+        boxes.AnswerNext(IDYES);
+        driver.Click(IDCANCEL);
+    });
+    EXPECT_EQ(StoredLine(), "Items=Caf\xe9,\xff\xfe");
+}
+
 TEST_F(MainDialogTest, AddWithAnEmptyEditBoxIsRefusedAndChangesNothing) {
     StoreList("a,b");
     RunMainDialog([&](Driver& driver) {

@@ -1,0 +1,89 @@
+// What only the Qt binding has to get right on its own: real message boxes (an ownerless question
+// blocks no window and cannot be dismissed without an answer; an owned box blocks its owner) and
+// the accessible names that let a screen reader read the window.
+#include "DialogSession.h"
+
+#include "app/fw/qt/QtDialogWindow.h"
+#include "fw/MessageBoxService.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+
+namespace {
+
+class QtBindingTest : public testing::Test {
+protected:
+    void SetUp() override { g_strIniPath = dir.File("tablespin.ini").c_str(); }
+
+    void Run(const Driver::Script& script) {
+        CTablespinDlg dlg;
+        theApp.m_pMainWnd = &dlg;
+        Driver::Get().RunModal(dlg, script);
+        theApp.m_pMainWnd = nullptr;
+    }
+
+    // Runs answer inside the next message box's own loop, with the box and the main dialog's
+    // enabled state as it is then.
+    static void WhenBoxOpens(std::function<void(QMessageBox&, bool mainEnabled)> answer) {
+        CWnd* mainWnd = theApp.m_pMainWnd;
+        QTimer::singleShot(0, [answer, mainWnd] {
+            for (QWidget* widget : QApplication::topLevelWidgets()) {
+                if (auto* box = qobject_cast<QMessageBox*>(widget); box != nullptr && box->isVisible()) {
+                    answer(*box, mainWnd->IsWindowEnabled() != FALSE);
+                    return;
+                }
+            }
+            ADD_FAILURE() << "no message box is open";
+        });
+    }
+
+    TempDir dir;
+    RecordingKernel kernel;
+};
+
+TEST_F(QtBindingTest, TheOwnerlessQuestionBlocksNothingAndWaitsForAnAnswer) {
+    Run([&](Driver&) {
+        int answer = 0;
+        WhenBoxOpens([](QMessageBox& box, bool mainEnabled) {
+            EXPECT_TRUE(mainEnabled);
+            EXPECT_EQ(box.windowTitle(), "Decision Time");
+            EXPECT_EQ(box.icon(), QMessageBox::Question);
+            EXPECT_EQ(box.defaultButton(), box.button(QMessageBox::Yes));
+            QTest::keyClick(&box, Qt::Key_Escape);
+            box.close();
+            EXPECT_TRUE(box.isVisible()) << "a question closed without an answer";
+            box.button(QMessageBox::No)->click();
+        });
+        answer = AfxMessageBoxNoOwner("Save?", "Decision Time", MB_YESNO | MB_ICONQUESTION);
+        EXPECT_EQ(answer, IDNO);
+    });
+}
+
+TEST_F(QtBindingTest, AnOwnedBoxBlocksItsOwnerUntilItIsClosed) {
+    Run([&](Driver& driver) {
+        WhenBoxOpens([](QMessageBox& box, bool mainEnabled) {
+            EXPECT_FALSE(mainEnabled);
+            EXPECT_EQ(box.text(), "Nothing to add.");
+            EXPECT_EQ(box.icon(), QMessageBox::Critical);
+            QTest::keyClick(&box, Qt::Key_Return);
+        });
+        EXPECT_EQ(driver.Dialog().MessageBox("Nothing to add.", "User Headspace Error", MB_OK | MB_ICONERROR), IDOK);
+        EXPECT_TRUE(driver.Dialog().IsWindowEnabled());
+    });
+}
+
+TEST_F(QtBindingTest, ControlsWithoutTextOfTheirOwnAreNamedByTheirLabels) {
+    Run([&](Driver& driver) {
+        auto* window = QtDialogWindow::FromWidget(reinterpret_cast<QWidget*>(driver.Dialog().m_hWnd));
+        EXPECT_EQ(window->Control(IDC_RESTAURANT_LIST)->accessibleName(), "Restaurant List");
+        EXPECT_EQ(window->Control(IDC_NEW_RESTAURANT)->accessibleName(), "New Restaurant");
+        EXPECT_EQ(window->Control(IDC_WINNER)->accessibleName(), "Todays Selection Is...");
+    });
+}
+
+}  // namespace
