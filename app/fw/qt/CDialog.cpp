@@ -9,11 +9,10 @@ namespace {
 QWidget* WidgetOf(const CWnd* pWnd) {
     return pWnd != nullptr && pWnd->m_hWnd != nullptr ? reinterpret_cast<QWidget*>(pWnd->m_hWnd)->window() : nullptr;
 }
-}  // namespace
 
 // The owner: the given parent, else the application's main window when that is another
 // dialog whose modal run is going on (as for the About box).
-static QWidget* OwnerWidget(const CDialog* pDialog, CWnd* pParent) {
+QWidget* OwnerWidget(const CDialog* pDialog, CWnd* pParent) {
     if (pParent != nullptr)
         return WidgetOf(pParent);
     CWinApp* app = AfxGetApp();
@@ -21,6 +20,7 @@ static QWidget* OwnerWidget(const CDialog* pDialog, CWnd* pParent) {
     QtDialogWindow* mainWindow = QtDialogWindow::FromWidget(WidgetOf(mainWnd));
     return mainWnd != pDialog && mainWindow != nullptr && mainWindow->IsRunning() ? mainWindow : nullptr;
 }
+}  // namespace
 
 INT_PTR CDialog::DoModal() {
     const DialogTemplate* dialogTemplate = FindDialogTemplate(m_nIDTemplate);
