@@ -3,7 +3,8 @@
 // combination it prints, each beside its target:
 //  - the overhead per step: a step's wall time beyond its pause and its 10-ms tone (median);
 //  - whether each step's new highlight reached the display before the step's pause began,
-//    seen by reading the list box back from an X connection of the benchmark's own.
+//    seen by reading the list box back from an X connection of the benchmark's own;
+//  - whether the window answers a window manager's pings while the spin runs.
 // Each combination runs twice: once alone for the timing, once watched for the display, since
 // the read-backs keep the X server busy and would slow the drawing they measure.
 // Run it under an X server (scripts/bench uses xvfb-run). Not a test: nothing here fails a build.
@@ -14,6 +15,7 @@
 #include "TablespinApp.h"
 #include "TablespinDlg.h"
 #include "TempDir.h"
+#include "X11PingProbe.h"
 #include "X11ScreenWatcher.h"
 
 #include <QAbstractButton>
@@ -67,6 +69,7 @@ struct SpinCapture {
     bool watch = false;  // asked for
     Clock::time_point clickStart, clickEnd;
     std::vector<X11ScreenWatcher::Change> changes;
+    std::vector<double> pings;  // window-manager pings answered during the spin, ms (-1: none)
     double meanReadMs = 0;
     bool watched = false;
 };
@@ -112,9 +115,12 @@ void SpinOnceShown(CDialog* dialog) {
         return;
     }
     X11ScreenWatcher watcher(window->winId(), ListBoxArea(window));
-    g_capture.watched = g_capture.watch && watcher.Opened();
-    if (g_capture.watched)
+    X11PingProbe pinger(window->winId());
+    g_capture.watched = g_capture.watch && watcher.Opened() && pinger.Opened();
+    if (g_capture.watched) {
         watcher.Start();
+        pinger.Start();
+    }
     std::this_thread::sleep_for(50ms);
     g_paints.paints.clear();
     g_capture.clickStart = Clock::now();
@@ -122,6 +128,7 @@ void SpinOnceShown(CDialog* dialog) {
     g_capture.clickEnd = Clock::now();
     if (g_capture.watched) {
         g_capture.changes = watcher.Stop();
+        g_capture.pings = pinger.Stop();
         g_capture.meanReadMs = watcher.MeanReadMs();
     }
     dialog->EndDialog(IDCANCEL);
@@ -208,6 +215,14 @@ void ReportDrawing(const std::vector<BenchKernel::Step>& steps) {
     PrintFigure("selection to the pixels on the display, median / max",
                 Format("%.2f / %.2f ms", Median(f.toDisplay), Max(f.toDisplay)), "-");
     PrintFigure("steps on the display before their pause", OfAll(f.shownBeforePause, steps.size()), "every one");
+    std::vector<double> answered;
+    for (double roundTrip : g_capture.pings)
+        if (roundTrip >= 0)
+            answered.push_back(roundTrip);
+    PrintFigure("window-manager pings answered during the spin",
+                OfAll(static_cast<int>(answered.size()), g_capture.pings.size()), "every one");
+    PrintFigure("  their round trip, median / max", Format("%.1f / %.1f ms", Median(answered), Max(answered)),
+                "< 5000 ms");
 }
 
 // Runs one spin in a fresh main dialog; returns its steps, and its capture in g_capture.
@@ -236,6 +251,7 @@ void Measure(int startDelay, int r) {
 }  // namespace
 
 int main() {
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);  // each figure as soon as it is measured
     PrivateSoundServer server;
     if (server.Running())
         setenv("PULSE_SERVER", server.Address().c_str(), 1);  // for libpulse, in this process only
