@@ -3,6 +3,8 @@
 
 #include "CListBox.h"
 
+#include <algorithm>
+#include <string>
 #include <vector>
 
 namespace {
@@ -11,6 +13,24 @@ int Send(HWND hWnd, UINT message, WPARAM wParam = 0, LPARAM lParam = 0) {
 }
 
 LPARAM TextParam(LPCSTR text) { return reinterpret_cast<LPARAM>(text); }
+
+// An entry's text in the system's 8-bit code page. Fetched as UTF-16 and converted here, which
+// is what the list box does for an 8-bit caller anyway: Wine's conversion of LB_GETTEXT goes
+// through a fixed stack buffer that entries of 512 characters or more overrun.
+bool EntryText(HWND hWnd, int nIndex, std::string& text) {
+    int wideLength = static_cast<int>(::SendMessageW(hWnd, LB_GETTEXTLEN, static_cast<WPARAM>(nIndex), 0));
+    if (wideLength == LB_ERR)
+        return false;
+    std::vector<wchar_t> wide(static_cast<size_t>(wideLength) + 1, L'\0');
+    int copied = static_cast<int>(
+        ::SendMessageW(hWnd, LB_GETTEXT, static_cast<WPARAM>(nIndex), reinterpret_cast<LPARAM>(wide.data())));
+    if (copied == LB_ERR)
+        return false;
+    int length = ::WideCharToMultiByte(CP_ACP, 0, wide.data(), copied, nullptr, 0, nullptr, nullptr);
+    text.assign(static_cast<size_t>(length), '\0');
+    ::WideCharToMultiByte(CP_ACP, 0, wide.data(), copied, text.data(), length, nullptr, nullptr);
+    return true;
+}
 }  // namespace
 
 BOOL CListBox::Create(DWORD dwStyle) {
@@ -41,18 +61,18 @@ int CListBox::DeleteString(UINT nIndex) { return Send(m_hWnd, LB_DELETESTRING, n
 int CListBox::GetTextLen(int nIndex) const { return Send(m_hWnd, LB_GETTEXTLEN, static_cast<WPARAM>(nIndex)); }
 
 int CListBox::GetText(int nIndex, LPSTR buffer) const {
-    return Send(m_hWnd, LB_GETTEXT, static_cast<WPARAM>(nIndex), reinterpret_cast<LPARAM>(buffer));
+    std::string text;
+    if (!EntryText(m_hWnd, nIndex, text))
+        return LB_ERR;
+    std::copy(text.begin(), text.end(), buffer);
+    buffer[text.size()] = '\0';
+    return static_cast<int>(text.size());
 }
 
 void CListBox::GetText(int nIndex, CString& text) const {
-    int length = GetTextLen(nIndex);
-    if (length == LB_ERR) {
-        text.Empty();
-        return;
-    }
-    std::vector<char> buffer(static_cast<size_t>(length) + 1, '\0');
-    int copied = GetText(nIndex, buffer.data());
-    text = CString(buffer.data(), copied == LB_ERR ? 0 : copied);
+    std::string bytes;
+    EntryText(m_hWnd, nIndex, bytes);
+    text = CString(bytes);
 }
 
 int CListBox::SelectString(int nStartAfter, LPCSTR prefix) {
