@@ -1,16 +1,14 @@
 // The behaviour suite's driver for the Win32 binding: input reaches the dialogs as real window
-// messages (mouse clicks posted to controls, keys posted to the focused control), pumped through
-// IsDialogMessage as the dialog manager's own modal loop would; what the user sees is read back
-// from the windows themselves.
+// messages (mouse clicks posted to controls, keys as keyboard input, typed characters posted to
+// the focused control), pumped through IsDialogMessage as the dialog manager's own modal loop
+// would; what the user sees is read back from the windows themselves.
 #include "Win32Platform.h"
 
 #include "Driver.h"
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <deque>
-#include <iterator>
 #include <vector>
 
 namespace {
@@ -133,27 +131,31 @@ void Win32Driver::ClickListEntry(int controlId, int index) {
     ClickAt(list, {(item.left + item.right) / 2, (item.top + item.bottom) / 2});
 }
 
-// The modifiers are held in the thread's key state while the key's messages are handled, so that
-// the dialog manager, TranslateMessage and the help key see them as a keyboard would show them.
-void Win32Driver::PressKey(unsigned key, unsigned modifiers) {
-    BYTE saved[256] = {};
-    ::GetKeyboardState(saved);
-    BYTE held[256];
-    std::copy(std::begin(saved), std::end(saved), std::begin(held));
-    held[VK_SHIFT] = held[VK_LSHIFT] = (modifiers & ModShift) ? 0x80 : 0;
-    held[VK_CONTROL] = held[VK_LCONTROL] = (modifiers & ModCtrl) ? 0x80 : 0;
-    held[VK_MENU] = held[VK_LMENU] = (modifiers & ModAlt) ? 0x80 : 0;
-    ::SetKeyboardState(held);
+INPUT KeyInput(WORD key, bool up) {
+    INPUT input = {};
+    input.type = INPUT_KEYBOARD;
+    input.ki.wVk = key;
+    input.ki.wScan = static_cast<WORD>(::MapVirtualKeyA(key, MAPVK_VK_TO_VSC));
+    input.ki.dwFlags = up ? KEYEVENTF_KEYUP : 0;
+    return input;
+}
 
-    bool alt = (modifiers & ModAlt) != 0;
-    HWND target = ::GetFocus() != nullptr ? ::GetFocus() : DialogWindow();
-    UINT scanCode = ::MapVirtualKeyA(key, MAPVK_VK_TO_VSC);
-    LPARAM down = static_cast<LPARAM>(1 | (scanCode << 16) | (alt ? KF_ALTDOWN << 16 : 0));
-    LPARAM up = down | static_cast<LPARAM>((KF_REPEAT | KF_UP) << 16);
-    ::PostMessageA(target, alt ? WM_SYSKEYDOWN : WM_KEYDOWN, key, down);
-    ::PostMessageA(target, alt ? WM_SYSKEYUP : WM_KEYUP, key, up);
+// Keys go in as keyboard input, modifiers held around them, so that the system's own keyboard
+// handling (the key state, Alt's system keys, F1's help message) sees what a keyboard gives.
+void Win32Driver::PressKey(unsigned key, unsigned modifiers) {
+    std::vector<WORD> held;
+    if (modifiers & ModShift) held.push_back(VK_SHIFT);
+    if (modifiers & ModCtrl) held.push_back(VK_CONTROL);
+    if (modifiers & ModAlt) held.push_back(VK_MENU);
+    std::vector<INPUT> inputs;
+    for (WORD modifier : held)
+        inputs.push_back(KeyInput(modifier, false));
+    inputs.push_back(KeyInput(static_cast<WORD>(key), false));
+    inputs.push_back(KeyInput(static_cast<WORD>(key), true));
+    for (auto it = held.rbegin(); it != held.rend(); ++it)
+        inputs.push_back(KeyInput(*it, true));
+    ::SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
     Pump();
-    ::SetKeyboardState(saved);
 }
 
 void Win32Driver::Type(const std::string& text) {
