@@ -251,22 +251,30 @@ std::string TempPathBeside(const std::string& path) {
     return path + ".tmp" + std::to_string(ProcessId()) + "-" + std::to_string(counter++);
 }
 
-// Writes the new text to a file beside path and renames it over path.
-bool ReplaceFile(const std::string& path, std::FILE* old, const NewText& text) {
+// Writes the new text to a file beside path, with the old file's permissions when there is
+// one; returns its name, or "" when it could not be written (it is then gone again).
+std::string WriteFileBeside(const std::string& path, std::FILE* old, const NewText& text) {
     std::string temp = TempPathBeside(path);
     std::FILE* out = std::fopen(temp.c_str(), "wb");
     if (!out)
-        return false;
+        return "";
     bool written = WriteNewText(old, text, out);
     written = std::fclose(out) == 0 && written;
     std::error_code error;
     if (written && old)
         fs::permissions(temp, fs::status(path, error).permissions(), error);
     if (written && !error)
-        ReachWritePoint("complete");
-    if (written && !error)
-        fs::rename(temp, path, error);
-    if (!written || error) {
+        return temp;
+    std::remove(temp.c_str());
+    return "";
+}
+
+// Renames the new file over path: at every moment one of the two files is the whole of path.
+bool PutInPlace(const std::string& temp, const std::string& path) {
+    ReachWritePoint("complete");
+    std::error_code error;
+    fs::rename(temp, path, error);
+    if (error) {
         std::remove(temp.c_str());
         return false;
     }
@@ -328,11 +336,13 @@ BOOL WriteSection(LPCSTR section, LPCSTR block, LPCSTR path) {
     if (exists && !old)
         return FALSE;
     SectionPlace place;
-    bool replaced = (!old || FindSection(old, section, place)) &&
-                    ReplaceFile(target, old, PlanNewText(place, section, block));
+    std::string temp;
+    if (!old || FindSection(old, section, place))
+        temp = WriteFileBeside(target, old, PlanNewText(place, section, block));
+    // Windows renames nothing over a file that is still open.
     if (old)
         std::fclose(old);
-    return replaced ? TRUE : FALSE;
+    return !temp.empty() && PutInPlace(temp, target) ? TRUE : FALSE;
 }
 
 void SetWritePointHook(WritePointHook hook) { g_writePointHook = hook; }

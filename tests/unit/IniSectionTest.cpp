@@ -219,6 +219,8 @@ const WriteCase kWriteCases[] = {
 INSTANTIATE_TEST_SUITE_P(Cases, IniWrite, testing::ValuesIn(kWriteCases),
                          [](const testing::TestParamInfo<WriteCase>& info) { return info.param.name; });
 
+#ifndef _WIN32
+// Windows has no permission bits beyond read-only, which a write refuses anyway.
 TEST(IniWriteFile, KeepsTheOldFilesPermissions) {
     TempDir dir;
     dir.Write("list.ini", "[Restaurants]\nItems=a\n");
@@ -227,6 +229,8 @@ TEST(IniWriteFile, KeepsTheOldFilesPermissions) {
     EXPECT_EQ(fs::status(dir.File("list.ini")).permissions(),
               fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
 }
+
+#endif
 
 TEST(IniWriteFile, LeavesNoTemporaryFileBehind) {
     TempDir dir;
