@@ -15,7 +15,9 @@ constexpr int kKeyLength = 6;
 constexpr DWORD kEmptySectionCount = 7;
 
 // Appends each comma-separated field of value as a name, empty fields included. A plain byte
-// search is enough: no double-byte code page uses ',' as a trail byte, and UTF-8 never does.
+// search finds the commas a search by characters finds: ',' (0x2C) lies below every trail byte
+// of the double-byte code pages and is never part of a UTF-8 sequence. Only a malformed name
+// whose last byte is a lone lead byte would hide the comma after it from a character search.
 void AppendNames(CListBox& list, const CString& value) {
     int start = 0;
     for (int comma = value.Find(',', start); comma >= 0; comma = value.Find(',', start)) {

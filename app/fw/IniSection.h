@@ -3,19 +3,27 @@
 // functions; on Windows they are built too, so that tests can compare them with the system's.
 //
 // Reading: the section's lines, each ended by a NUL, then one more NUL. Returns the bytes placed,
-// counting each line's NUL but not the final one; 0 when the file or the section is missing.
-// A section that does not fit is cut and still ends with two NULs; the count is then nSize - 2.
-// Section names match without regard to case, spaces inside the brackets ignored; LF, CRLF and
-// CR line ends read alike; blank lines and ';' comment lines are not returned; spaces around
-// the key, the '=' and the value are trimmed; of two sections of one name the first is used;
-// a UTF-8 byte-order mark at the start is read as nothing. The file is read as a stream:
-// reading stops when the section ends or the block is full.
+// counting each line's NUL but not the final one; 0 when the file or the section is missing
+// (or the path names no regular file). A section that does not fit is cut and still ends with
+// two NULs; the count is then nSize - 2, as it also is for a section that fills the block to
+// its last byte. Section names match without regard to (ASCII) case, blanks inside the
+// brackets ignored, text after the last ']' ignored; LF, CRLF and CR line ends read alike, and
+// so does a last line without one; blank lines and ';' comment lines are not returned, lines
+// without '=' are; blanks (spaces, tabs) at the ends of a line and on either side of its first
+// '=' are dropped; a NUL ends a line's text; of two sections of one name the first is used;
+// a UTF-8 byte-order mark at the start is read as nothing. The file is read as a stream in
+// bounded memory: reading stops when the section ends or the block is full.
 //
-// Writing: every line of the section is replaced by the block's lines (NUL-ended, the block
-// ended by an empty line); the section keeps its place, or goes at the end of the file when
-// new; a missing file is created; every other byte of the file stays as it was. The new file
-// is written beside the old one, flushed and renamed over it (keeping its permissions), so the
-// old list or the new one is on disk at every moment. Returns FALSE when it could not be written.
+// Writing: the section's lines, from its header up to its last line that is not blank, are
+// replaced by the block's lines (NUL-ended, the block ended by an empty line), written as they
+// are with the line end the file already uses (a new file: CRLF on Windows, LF elsewhere). The
+// header line keeps its spelling; blank lines after the section stay; the section keeps its
+// place, or goes at the end of the file when new; a missing file is created; every other byte
+// of the file stays as it was. The new file is written beside the old one, flushed, synced and
+// renamed over it (keeping its permissions; a symbolic link is written through), so the old
+// file or the new one is on disk at every moment. Returns FALSE, and leaves the old file as it
+// was, when the file could not be written: a path that is a directory or no regular file, a
+// file without write permission, a missing or unwritable directory, a full disk, a refused rename.
 #pragma once
 
 #include "Afx.h"
