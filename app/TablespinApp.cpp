@@ -24,11 +24,15 @@ BOOL CTablespinApp::InitInstance() {
     return FALSE;
 }
 
-// The list file is named after the executable and lies in the current directory.
+// The list file is named after the executable and lies in the current directory. A current
+// directory that cannot be read or does not fit the buffer is named "." rather than left empty,
+// which would put the list file in the root directory.
 void CTablespinApp::SetListFilePath() {
     std::free(const_cast<char*>(m_pszProfileName));
     char directory[1024] = {};
-    AfxKernel().GetCurrentDirectoryA(sizeof directory, directory);
+    DWORD length = AfxKernel().GetCurrentDirectoryA(sizeof directory, directory);
+    if (length == 0 || length >= sizeof directory)
+        std::strcpy(directory, ".");
     g_strIniPath.Format("%s%c%s.ini", directory, kPathSeparator, AfxGetAppName());
     m_pszProfileName = ::strdup(g_strIniPath);
 }

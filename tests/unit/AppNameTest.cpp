@@ -76,6 +76,11 @@ TEST_P(ListFilePath, IsTheCurrentDirectoryAndTheApplicationName) {
     g_strIniPath = "";
 }
 
+// Current directories at the buffer's edge: 1023 bytes fit with their NUL, 1024 do not.
+const std::string kLongestDirectory = "/" + std::string(1022, 'd');
+const std::string kLongestListFile = kLongestDirectory + (kPathSeparator + std::string("tablespin.ini"));
+const std::string kTooLongDirectory = "/" + std::string(1023, 'd');
+
 #ifdef _WIN32
 const ListFileCase kListFileCases[] = {
     {"D:\\Work", "D:\\Tools\\Picker.exe", "D:\\Work\\Picker.ini"},
@@ -84,6 +89,10 @@ const ListFileCase kListFileCases[] = {
     {"D:\\Work", "D:\\Tools\\My.Picker.exe", "D:\\Work\\My.Picker.ini"},
     // The root of a drive comes with its own backslash, and keeps it.
     {"C:\\", "D:\\Tools\\Picker.exe", "C:\\\\Picker.ini"},
+    // A current directory that cannot be read, or does not fit, is named by ".".
+    {"", "D:\\Tools\\Picker.exe", ".\\Picker.ini"},
+    {kLongestDirectory.c_str(), "/usr/bin/tablespin", kLongestListFile.c_str()},
+    {kTooLongDirectory.c_str(), "D:\\Tools\\Picker.exe", ".\\Picker.ini"},
 };
 #else
 const ListFileCase kListFileCases[] = {
@@ -95,6 +104,11 @@ const ListFileCase kListFileCases[] = {
     {"C:\\", "/usr/bin/tablespin", "C:\\/tablespin.ini"},
     // The root directory also ends in the separator, which stays doubled.
     {"/", "/usr/bin/tablespin", "//tablespin.ini"},
+    // A current directory that cannot be read, or does not fit, is named by "." rather than
+    // left out, which would put the list file in the root directory.
+    {"", "/usr/bin/tablespin", "./tablespin.ini"},
+    {kLongestDirectory.c_str(), "/usr/bin/tablespin", kLongestListFile.c_str()},
+    {kTooLongDirectory.c_str(), "/usr/bin/tablespin", "./tablespin.ini"},
 };
 #endif
 INSTANTIATE_TEST_SUITE_P(Cases, ListFilePath, testing::ValuesIn(kListFileCases));
