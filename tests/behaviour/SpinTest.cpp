@@ -333,3 +333,14 @@ TEST_F(SpinTest, GeneratorIsSeededOnceFromTheClockAndEachSpinDrawsTwo) {
     });
     EXPECT_EQ(kernel.seeds, std::vector<unsigned int>{static_cast<unsigned int>(kernel.time())});
 }
+
+// A spin changes what is shown, not the list: quitting after spins asks no question.
+TEST_F(SpinTest, SpinsAreNoChangeToTheList) {
+    RunDialog(Names(3), [&](Driver& driver) {
+        Spin(driver, RandForDelay(70), 8);
+        Spin(driver, RandForDelay(75), 8, StartBy::Enter);
+        driver.Click(IDCANCEL);
+        EXPECT_FALSE(driver.IsDialogOpen(IDD_TABLESPIN_DIALOG));
+    });
+    EXPECT_TRUE(boxes.shown.empty());
+}
