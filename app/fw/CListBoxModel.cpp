@@ -40,9 +40,14 @@ bool StartsWithNoCase(const std::string& text, const std::string& prefix) {
 }  // namespace
 
 int CListBoxModel::SetCurSel(int index) {
-    bool valid = index >= 0 && index < GetCount();
-    m_selected = valid ? index : LB_ERR;
-    return m_selected;
+    if (index == -1) {
+        m_selected = LB_ERR;
+        return LB_ERR;
+    }
+    if (index < 0 || index >= GetCount())
+        return LB_ERR;  // refused: the selection stays
+    m_selected = index;
+    return index;
 }
 
 int CListBoxModel::AddString(const std::string& text) {
@@ -97,17 +102,19 @@ void CListBoxModel::ResetContent() {
 // compares equal, places the new one before it. On unsorted entries it gives the same place
 // as Windows does, which depends on their order.
 int CListBoxModel::SortedPlace(const std::string& text) const {
+    // Bisects the closed range of indexes, as Windows' list box does; on unsorted entries the
+    // place therefore depends on which entries the search happens to probe.
     int low = 0;
-    int high = GetCount();
-    while (low != high) {
+    int high = GetCount() - 1;
+    while (low <= high) {
         int middle = (low + high) / 2;
         int order = CompareForSort(text, m_entries[static_cast<std::size_t>(middle)]);
         if (order == 0)
             return middle;
         if (order < 0)
-            high = middle;
+            high = middle - 1;
         else
             low = middle + 1;
     }
-    return high;
+    return low;
 }

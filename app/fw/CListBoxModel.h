@@ -15,7 +15,7 @@ public:
 
     int GetCount() const { return static_cast<int>(m_entries.size()); }
     int GetCurSel() const { return m_selected; }
-    // -1 clears the selection; an index out of range returns LB_ERR and clears it.
+    // -1 clears the selection; an index out of range returns LB_ERR and leaves it as it was.
     int SetCurSel(int index);
     int AddString(const std::string& text);
     // index -1 appends; an index beyond the end returns LB_ERR.

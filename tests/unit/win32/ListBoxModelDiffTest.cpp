@@ -165,23 +165,28 @@ TEST(ListBoxModelDiff, RandomSequencesGiveTheSameBoxes) {
     }
 }
 
-// Where Windows' list box (under Wine) and the model part, one exact case each, with Windows'
-// answer expected. Disabled while the model keeps its own rule; run them with
-// --gtest_also_run_disabled_tests.
-//  - Windows bisects the closed range [0, count - 1], first probing entry (count - 1) / 2, and
-//    the model [0, count), probing count / 2 first: among unsorted entries, and next to names
-//    that compare equal (the same name, or one differing only in case), they place apart.
-//  - Windows sorts by the user's locale (CompareString, word sort): letters of the upper half
-//    sort among their base letters, and a hyphen or an apostrophe counts only to break ties.
-//  - LB_SETCURSEL with an index past the end fails (LB_ERR) and leaves the selection alone.
-TEST(ListBoxModelDiff, DISABLED_KnownDivergences) {
+// The cases where the model once parted from Windows' list box: how the search bisects among
+// unsorted entries and next to names equal but for case, and a refused LB_SETCURSEL.
+TEST(ListBoxModelDiff, BisectionAndRefusedSelectionMatchWindows) {
     const std::vector<std::vector<Step>> cases = {
         Loaded({"d", "c", "b", "a"}) + std::vector<Step>{{Op::Add, "bb", 0}},
+        Loaded({"m", "z", "a", "b"}) + std::vector<Step>{{Op::Add, "c", 0}},
+        {{Op::Add, "a", 0}, {Op::Add, "a", 0}, {Op::Add, "A", 0}},
+        {{Op::Add, "a", 0}, {Op::Add, "b", 0}, {Op::Select, "", 1}, {Op::Select, "", 5}},
+    };
+    for (const std::vector<Step>& steps : cases)
+        RunSequence(steps);
+}
+
+// Where the two still part, one exact case each, with Windows' answer expected. Windows sorts by
+// the user's locale (CompareString, word sort): letters of the upper half sort among their base
+// letters, and a hyphen or an apostrophe counts only to break ties; the model compares bytes.
+// Disabled while the model keeps its byte order; run with --gtest_also_run_disabled_tests.
+TEST(ListBoxModelDiff, DISABLED_LocaleOrderDivergences) {
+    const std::vector<std::vector<Step>> cases = {
         {{Op::Add, "apple", 0}, {Op::Add, "\xE9" "clair", 0}, {Op::Add, "fig", 0}},
         {{Op::Add, "coop", 0}, {Op::Add, "co-op", 0}},
         {{Op::Add, "Bobs", 0}, {Op::Add, "Bob's", 0}},
-        {{Op::Add, "a", 0}, {Op::Add, "a", 0}, {Op::Add, "A", 0}},
-        {{Op::Add, "a", 0}, {Op::Add, "b", 0}, {Op::Select, "", 1}, {Op::Select, "", 5}},
     };
     for (const std::vector<Step>& steps : cases)
         RunSequence(steps);
