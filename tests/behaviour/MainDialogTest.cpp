@@ -357,4 +357,21 @@ INSTANTIATE_TEST_SUITE_P(Ways, QuitTest,
                                          Way::SystemMenuClose),
                          WayName);
 
+// An added name moves the entries after it down; the selected entry stays selected where it went,
+// so Remove then takes that entry and no other.
+TEST_F(MainDialogTest, AddKeepsTheSelectedEntrySelected) {
+    StoreList("b,d");
+    RunMainDialog([&](Driver& driver) {
+        driver.ClickListEntry(IDC_RESTAURANT_LIST, 1);
+        AddName(driver, "a");
+        AddName(driver, "C");
+        EXPECT_EQ(driver.ListEntries(IDC_RESTAURANT_LIST), (Names{"a", "b", "C", "d"}));
+        EXPECT_EQ(driver.ListSelection(IDC_RESTAURANT_LIST), 3);
+        driver.Click(IDC_REMOVE);
+        EXPECT_EQ(driver.ListEntries(IDC_RESTAURANT_LIST), (Names{"a", "b", "C"}));
+        boxes.AnswerNext(IDNO);
+        driver.Click(IDCANCEL);
+    });
+}
+
 }  // namespace
