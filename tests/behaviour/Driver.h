@@ -9,6 +9,7 @@
 
 #include "fw/CDialog.h"
 
+#include <deque>
 #include <functional>
 #include <string>
 #include <vector>
@@ -41,13 +42,13 @@ public:
 
     // Queues a script for the next dialog whose modal loop starts. When the script returns and
     // that dialog is still open, the driver ends it with EndDialog(IDCANCEL), bypassing OnCancel.
-    virtual void WhenDialogOpens(Script script) = 0;
+    void WhenDialogOpens(Script script) { m_scripts.push_back(std::move(script)); }
     // WhenDialogOpens(script), then dlg.DoModal(); returns DoModal's result.
     INT_PTR RunModal(CDialog& dlg, Script script);
 
     // The dialog the script acts on: the innermost running one.
-    virtual CDialog& Dialog() const = 0;
-    virtual bool IsDialogOpen(UINT templateId) const = 0;
+    CDialog& Dialog() const { return *CDialog::GetActiveDialog(); }
+    bool IsDialogOpen(UINT templateId) const;
 
     // Input, as a user gives it; each returns when the program has handled it.
     virtual void Click(int controlId) = 0;                      // mouse click on a control
@@ -67,4 +68,20 @@ public:
     virtual int ListSelection(int controlId) const = 0;  // LB_ERR when none
     virtual std::vector<MenuItem> SystemMenu() const = 0;
     virtual std::string WindowTitle() const = 0;
+
+protected:
+    Driver() { CDialog::SetShownHook(&Driver::OnShown); }
+
+    // The binding's part of running a script: readies the dialog for input (it has just been shown),
+    // handles every event waiting as the modal loop would, and tells whether a dialog is still up.
+    virtual void PrepareForScript(CDialog&) {}
+    virtual void Settle() = 0;
+    virtual bool IsShowing(const CDialog& dialog) const = 0;
+
+private:
+    static void OnShown(CDialog* pDialog);
+    void RunScript(CDialog& dialog);
+
+    std::deque<Script> m_scripts;
+    std::vector<CDialog*> m_scripted;  // dialogs whose scripts are running, outermost first
 };

@@ -17,18 +17,11 @@
 
 #include <gtest/gtest.h>
 
-#include <deque>
 
 namespace {
 
 class QtDriver : public Driver {
 public:
-    QtDriver() { CDialog::SetShownHook(&QtDriver::OnShown); }
-
-    void WhenDialogOpens(Script script) override { m_scripts.push_back(std::move(script)); }
-    CDialog& Dialog() const override { return *CDialog::GetActiveDialog(); }
-    bool IsDialogOpen(UINT templateId) const override;
-
     void Click(int controlId) override;
     void ClickListEntry(int controlId, int index) override;
     void PressKey(unsigned key, unsigned modifiers) override;
@@ -47,53 +40,33 @@ public:
     std::string WindowTitle() const override;
 
 private:
-    static void OnShown(CDialog* pDialog);
-    void RunScript(CDialog& dialog);
+    void PrepareForScript(CDialog& dialog) override;
+    void Settle() override { SettleEvents(); }
+    bool IsShowing(const CDialog& dialog) const override;
     QtDialogWindow* Window() const { return QtDialogWindow::FromWidget(reinterpret_cast<QWidget*>(Dialog().m_hWnd)); }
     QWidget* Control(int controlId) const { return Window()->Control(controlId); }
     // Window-system events (activation, exposure) are handled as the modal loop would.
-    static void Settle() { QCoreApplication::processEvents(); }
-
-    std::deque<Script> m_scripts;
-    std::vector<CDialog*> m_scripted;  // dialogs whose scripts are running, outermost first
+    static void SettleEvents() { QCoreApplication::processEvents(); }
 };
 
-void QtDriver::OnShown(CDialog* pDialog) { static_cast<QtDriver&>(Driver::Get()).RunScript(*pDialog); }
-
-void QtDriver::RunScript(CDialog& dialog) {
-    m_scripted.push_back(&dialog);
+void QtDriver::PrepareForScript(CDialog& dialog) {
     QtDialogWindow* window = QtDialogWindow::FromWidget(reinterpret_cast<QWidget*>(dialog.m_hWnd));
     // Keyboard shortcuts (mnemonics) work in the active window only, as on a desktop.
     window->activateWindow();
     bool active = QTest::qWaitFor([window] { return QApplication::activeWindow() == window; }, 2000);
     EXPECT_TRUE(active) << "dialog " << dialog.GetTemplateId() << " not active";
-    if (m_scripts.empty()) {
-        ADD_FAILURE() << "no script for dialog " << dialog.GetTemplateId();
-    } else {
-        Script script = std::move(m_scripts.front());
-        m_scripts.pop_front();
-        script(*this);
-        Settle();
-    }
-    if (window->IsRunning())
-        dialog.EndDialog(IDCANCEL);
-    m_scripted.pop_back();
 }
 
-bool QtDriver::IsDialogOpen(UINT templateId) const {
-    for (const CDialog* dialog : m_scripted) {
-        auto* window = QtDialogWindow::FromWidget(reinterpret_cast<QWidget*>(dialog->m_hWnd));
-        if (dialog->GetTemplateId() == templateId && window != nullptr && window->IsRunning())
-            return true;
-    }
-    return false;
+bool QtDriver::IsShowing(const CDialog& dialog) const {
+    auto* window = QtDialogWindow::FromWidget(reinterpret_cast<QWidget*>(dialog.m_hWnd));
+    return window != nullptr && window->IsRunning();
 }
 
 void QtDriver::Click(int controlId) {
     QWidget* control = Control(controlId);
     ASSERT_NE(control, nullptr) << "no control " << controlId;
     QTest::mouseClick(control, Qt::LeftButton, Qt::NoModifier, control->rect().center());
-    Settle();
+    SettleEvents();
 }
 
 // An entry out of sight is scrolled into view first, as the user would with the scroll bar.
@@ -103,7 +76,7 @@ void QtDriver::ClickListEntry(int controlId, int index) {
     QModelIndex entry = list->model()->index(index, 0);
     list->scrollTo(entry);
     QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, list->visualRect(entry).center());
-    Settle();
+    SettleEvents();
 }
 
 Qt::Key QtKeyOf(unsigned key) {
@@ -133,19 +106,19 @@ Qt::KeyboardModifiers QtModifiersOf(unsigned modifiers) {
 void QtDriver::PressKey(unsigned key, unsigned modifiers) {
     QWidget* target = QApplication::focusWidget() != nullptr ? QApplication::focusWidget() : Window();
     QTest::keyClick(target, QtKeyOf(key), QtModifiersOf(modifiers));
-    Settle();
+    SettleEvents();
 }
 
 void QtDriver::Type(const std::string& text) {
     QWidget* target = QApplication::focusWidget() != nullptr ? QApplication::focusWidget() : Window();
     QTest::keyClicks(target, QString::fromUtf8(text.c_str()));
-    Settle();
+    SettleEvents();
 }
 
 // What the window manager does for the title bar's close button.
 void QtDriver::ClickCloseBox() {
     Window()->windowHandle()->close();
-    Settle();
+    SettleEvents();
 }
 
 // Opens the menu with Alt+Space, as a user would, and picks the entry from the open menu.

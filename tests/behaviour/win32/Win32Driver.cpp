@@ -8,19 +8,12 @@
 
 #include <gtest/gtest.h>
 
-#include <deque>
 #include <vector>
 
 namespace {
 
 class Win32Driver : public Driver {
 public:
-    Win32Driver() { CDialog::SetShownHook(&Win32Driver::OnShown); }
-
-    void WhenDialogOpens(Script script) override { m_scripts.push_back(std::move(script)); }
-    CDialog& Dialog() const override { return *CDialog::GetActiveDialog(); }
-    bool IsDialogOpen(UINT templateId) const override;
-
     void Click(int controlId) override;
     void ClickListEntry(int controlId, int index) override;
     void PressKey(unsigned key, unsigned modifiers) override;
@@ -39,9 +32,8 @@ public:
     std::string WindowTitle() const override { return WindowText(DialogWindow()); }
 
 private:
-    static void OnShown(CDialog* pDialog);
-    void RunScript(CDialog& dialog);
-    static bool IsShowing(const CDialog& dialog);
+    void Settle() override { Pump(); }
+    bool IsShowing(const CDialog& dialog) const override;
     HWND DialogWindow() const { return Dialog().m_hWnd; }
     HWND Control(int controlId) const { return ::GetDlgItem(DialogWindow(), controlId); }
     static std::string WindowText(HWND hWnd);
@@ -49,39 +41,11 @@ private:
     void PostAndPump(UINT message, WPARAM wParam, LPARAM lParam);
     // Handles every message waiting, as the innermost dialog's modal loop does.
     void Pump();
-
-    std::deque<Script> m_scripts;
-    std::vector<CDialog*> m_scripted;  // dialogs whose scripts are running, outermost first
 };
 
 // A dialog that EndDialog has ended is hidden at once, though its window lasts until its loop returns.
-bool Win32Driver::IsShowing(const CDialog& dialog) {
+bool Win32Driver::IsShowing(const CDialog& dialog) const {
     return dialog.m_hWnd != nullptr && ::IsWindowVisible(dialog.m_hWnd);
-}
-
-void Win32Driver::OnShown(CDialog* pDialog) { static_cast<Win32Driver&>(Driver::Get()).RunScript(*pDialog); }
-
-void Win32Driver::RunScript(CDialog& dialog) {
-    m_scripted.push_back(&dialog);
-    if (m_scripts.empty()) {
-        ADD_FAILURE() << "no script for dialog " << dialog.GetTemplateId();
-    } else {
-        Script script = std::move(m_scripts.front());
-        m_scripts.pop_front();
-        script(*this);
-        Pump();
-    }
-    if (IsShowing(dialog))
-        dialog.EndDialog(IDCANCEL);
-    m_scripted.pop_back();
-}
-
-bool Win32Driver::IsDialogOpen(UINT templateId) const {
-    for (const CDialog* dialog : m_scripted) {
-        if (dialog->GetTemplateId() == templateId && IsShowing(*dialog))
-            return true;
-    }
-    return false;
 }
 
 void Win32Driver::Pump() {
