@@ -28,6 +28,11 @@ namespace {
 using Want = CIniLineScanner::Want;
 
 constexpr std::size_t kChunkSize = 64 * 1024;
+// The most of a file the reader looks at. The program's own section is at most 20,480 bytes;
+// past this a file is not a list, and reading it all would hold the window back for as long
+// as the file is big (a sparse file of any size costs nothing to make).
+constexpr std::uint64_t kReadLimit = 1024 * 1024;
+constexpr std::uint64_t kNoLimit = ~std::uint64_t{0};
 // The least of a line the scanner keeps: a header name longer than this matches no section.
 constexpr std::size_t kLeastLineCap = 4096;
 #ifdef _WIN32
@@ -85,14 +90,17 @@ std::FILE* OpenRegularFile(const std::string& path) {
     return std::fopen(path.c_str(), "rb");
 }
 
-// Feeds the file from its current position to the scanner; false on a read error.
-bool ScanFile(std::FILE* file, CIniLineScanner& scanner) {
+// Feeds the file from its current position to the scanner, at most limit bytes of it, as
+// though the file ended there; false on a read error.
+bool ScanFile(std::FILE* file, CIniLineScanner& scanner, std::uint64_t limit = kNoLimit) {
     std::vector<char> chunk(kChunkSize);
-    for (;;) {
-        std::size_t got = std::fread(chunk.data(), 1, chunk.size(), file);
+    for (std::uint64_t left = limit;;) {
+        std::size_t want = static_cast<std::size_t>(std::min<std::uint64_t>(chunk.size(), left));
+        std::size_t got = std::fread(chunk.data(), 1, want, file);
+        left -= got;
         if (got > 0 && !scanner.Feed(chunk.data(), got))
             return true;
-        if (got < chunk.size())
+        if (got < want || left == 0)
             break;
     }
     if (std::ferror(file))
@@ -153,7 +161,7 @@ void ReadSection(std::FILE* file, LPCSTR section, DWORD size, SectionBlock& out)
         }
         return inSection ? Want::Everything : Want::HeadersOnly;
     });
-    ScanFile(file, scanner);
+    ScanFile(file, scanner, kReadLimit);
 }
 
 // Where the section stands in the old file, and what the writer needs to know of its form.

@@ -12,7 +12,9 @@
 // without '=' are; blanks (spaces, tabs) at the ends of a line and on either side of its first
 // '=' are dropped; a NUL ends a line's text; of two sections of one name the first is used;
 // a UTF-8 byte-order mark at the start is read as nothing. The file is read as a stream in
-// bounded memory: reading stops when the section ends or the block is full.
+// bounded memory and time: reading stops when the section ends, when the block is full, or
+// after the file's first 1 MiB, which is read as though the file ended there (unlike Windows,
+// which reads a file of any size whole).
 //
 // Writing: the section's lines, from its header up to its last line that is not blank, are
 // replaced by the block's lines (NUL-ended, the block ended by an empty line), written as they
