@@ -1,7 +1,7 @@
 // QtTonePlayer: the PulseAudio stream, the thread that opens it, and the tones played on it.
 #include "QtTonePlayer.h"
 
-#include <pulse/simple.h>
+#include "QtPulseSimple.h"
 
 #include <algorithm>
 #include <cmath>
@@ -44,14 +44,14 @@ std::vector<std::int16_t> SineSamples(unsigned frequencyHz, unsigned millisecond
     return samples;
 }
 
-bool WriteAndDrain(pa_simple* stream, const std::vector<std::int16_t>& samples) {
+bool WriteAndDrain(const QtPulseSimple& pulse, pa_simple* stream, const std::vector<std::int16_t>& samples) {
     int error = 0;
-    return pa_simple_write(stream, samples.data(), samples.size() * sizeof(std::int16_t), &error) >= 0 &&
-           pa_simple_drain(stream, &error) >= 0;
+    return pulse.Write(stream, samples.data(), samples.size() * sizeof(std::int16_t), &error) >= 0 &&
+           pulse.Drain(stream, &error) >= 0;
 }
 
 // Blocks for as long as the server takes to answer; nullptr when there is none or it fails.
-pa_simple* OpenWarmStream() {
+pa_simple* OpenWarmStream(const QtPulseSimple& pulse) {
     pa_sample_spec spec{};
     spec.format = PA_SAMPLE_S16NE;
     spec.rate = kSampleRate;
@@ -66,13 +66,19 @@ pa_simple* OpenWarmStream() {
     buffer.minreq = bufferBytes / 2;
     buffer.fragsize = static_cast<std::uint32_t>(-1);
     int error = 0;
-    pa_simple* stream = pa_simple_new(nullptr, "Tablespin", PA_STREAM_PLAYBACK, nullptr, "Spin tones", &spec,
-                                      nullptr, &buffer, &error);
-    if (stream != nullptr && !WriteAndDrain(stream, std::vector<std::int16_t>(SamplesFor(kWarmUpMs)))) {
-        pa_simple_free(stream);
+    pa_simple* stream = pulse.New(nullptr, "Tablespin", PA_STREAM_PLAYBACK, nullptr, "Spin tones", &spec, nullptr,
+                                  &buffer, &error);
+    if (stream != nullptr && !WriteAndDrain(pulse, stream, std::vector<std::int16_t>(SamplesFor(kWarmUpMs)))) {
+        pulse.Free(stream);
         stream = nullptr;
     }
     return stream;
+}
+
+// A stream exists only where the library was loaded.
+void FreeStream(pa_simple* stream) {
+    if (stream != nullptr)
+        QtPulseSimple::Load()->Free(stream);
 }
 }  // namespace
 
@@ -98,18 +104,17 @@ pa_simple* QtTonePlayer::State::ReadyStream() {
 
 void QtTonePlayer::State::DropStream() {
     std::lock_guard lock(mutex);
-    if (stream != nullptr)
-        pa_simple_free(stream);
+    FreeStream(stream);
     stream = nullptr;
     phase = Phase::Silent;
 }
 
 void QtTonePlayer::State::Connect(std::shared_ptr<State> state) {
-    pa_simple* stream = OpenWarmStream();
+    const QtPulseSimple* pulse = QtPulseSimple::Load();
+    pa_simple* stream = pulse != nullptr ? OpenWarmStream(*pulse) : nullptr;
     std::lock_guard lock(state->mutex);
     if (state->playerGone) {
-        if (stream != nullptr)
-            pa_simple_free(stream);
+        FreeStream(stream);
         return;
     }
     state->stream = stream;
@@ -127,8 +132,7 @@ QtTonePlayer::QtTonePlayer() : m_state(std::make_shared<State>()) {}
 QtTonePlayer::~QtTonePlayer() {
     std::lock_guard lock(m_state->mutex);
     m_state->playerGone = true;
-    if (m_state->stream != nullptr)
-        pa_simple_free(m_state->stream);
+    FreeStream(m_state->stream);
     m_state->stream = nullptr;
 }
 
@@ -156,7 +160,7 @@ void QtTonePlayer::Play(unsigned frequencyHz, unsigned milliseconds) {
     StartConnecting();
     pa_simple* stream = m_state->ReadyStream();
     // No flush first: a completed drain leaves nothing to flush, and a failed one drops the stream.
-    if (stream != nullptr && WriteAndDrain(stream, SineSamples(frequencyHz, milliseconds)))
+    if (stream != nullptr && WriteAndDrain(*QtPulseSimple::Load(), stream, SineSamples(frequencyHz, milliseconds)))
         return;
     if (stream != nullptr)
         m_state->DropStream();

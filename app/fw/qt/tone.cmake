@@ -1,5 +1,9 @@
-# Sound for QtTonePlayer: PulseAudio's simple API.
+# Sound for QtTonePlayer: PulseAudio's simple API. Only its headers are used at build time; the
+# library itself is opened with dlopen when the player connects (QtPulseSimple).
 find_package(PkgConfig REQUIRED)
-pkg_check_modules(PULSE_SIMPLE REQUIRED IMPORTED_TARGET libpulse-simple)
+pkg_check_modules(PULSE_SIMPLE REQUIRED libpulse-simple)
 find_package(Threads REQUIRED)
-target_link_libraries(tablespin_lib PUBLIC PkgConfig::PULSE_SIMPLE Threads::Threads)
+target_sources(tablespin_lib PRIVATE ${CMAKE_CURRENT_LIST_DIR}/QtPulseSimple.cpp)
+target_include_directories(tablespin_lib PRIVATE ${PULSE_SIMPLE_INCLUDE_DIRS})
+target_compile_options(tablespin_lib PRIVATE ${PULSE_SIMPLE_CFLAGS_OTHER})
+target_link_libraries(tablespin_lib PUBLIC ${CMAKE_DL_LIBS} Threads::Threads)
