@@ -2,6 +2,8 @@
 // refusals, the Mystery button, the keyboard (Enter, Tab, mnemonics) and every way of quitting.
 #include "DialogSession.h"
 
+#include <tuple>
+
 namespace {
 
 using Names = std::vector<std::string>;
@@ -226,12 +228,16 @@ struct MnemonicCase {
     bool finalChecked;
 };
 
-class MnemonicTest : public DialogSession, public testing::WithParamInterface<MnemonicCase> {};
+// With Alt, or without it while a button has the focus (as Spin has at the start): buttons take
+// no typing, so a plain letter is a mnemonic there too.
+class MnemonicTest : public DialogSession,
+                     public testing::WithParamInterface<std::tuple<MnemonicCase, unsigned>> {};
 
-TEST_P(MnemonicTest, AltAndTheMarkedLetterActsOnItsControl) {
-    const MnemonicCase& row = GetParam();
+TEST_P(MnemonicTest, TheMarkedLetterActsOnItsControl) {
+    const MnemonicCase& row = std::get<0>(GetParam());
     RunMainDialog([&](Driver& driver) {
-        driver.PressKey(row.key, ModAlt);
+        ASSERT_EQ(driver.FocusedControl(), IDC_SPIN);
+        driver.PressKey(row.key, std::get<1>(GetParam()));
         EXPECT_EQ(driver.FocusedControl(), row.focused);
         if (row.boxText != nullptr) {
             ASSERT_EQ(boxes.shown.size(), 1u);
@@ -245,12 +251,13 @@ TEST_P(MnemonicTest, AltAndTheMarkedLetterActsOnItsControl) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, MnemonicTest,
-                         testing::Values(MnemonicCase{'N', IDC_NEW_RESTAURANT, nullptr, false},
-                                         MnemonicCase{'A', IDC_ADD, "Nothing to add.", false},
-                                         MnemonicCase{'R', IDC_REMOVE, "No restaurant is selected.", false},
-                                         MnemonicCase{'M', IDC_MYSTERY, nullptr, false},
-                                         MnemonicCase{'S', IDC_SPIN, "Sorry. No lunch today.", false},
-                                         MnemonicCase{'F', IDC_FINAL, nullptr, true}));
+                         testing::Combine(testing::Values(MnemonicCase{'N', IDC_NEW_RESTAURANT, nullptr, false},
+                                                          MnemonicCase{'A', IDC_ADD, "Nothing to add.", false},
+                                                          MnemonicCase{'R', IDC_REMOVE, "No restaurant is selected.", false},
+                                                          MnemonicCase{'M', IDC_MYSTERY, nullptr, false},
+                                                          MnemonicCase{'S', IDC_SPIN, "Sorry. No lunch today.", false},
+                                                          MnemonicCase{'F', IDC_FINAL, nullptr, true}),
+                                          testing::Values(ModAlt, ModNone)));
 
 TEST_F(MainDialogTest, AltNThenTypingAndAltAAddsTheName) {
     RunMainDialog([&](Driver& driver) {

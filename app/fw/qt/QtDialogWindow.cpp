@@ -12,6 +12,7 @@
 #include <QContextMenuEvent>
 #include <QEventLoop>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QPushButton>
 #include <QTimer>
 
@@ -154,8 +155,47 @@ bool QtDialogWindow::HandleDialogKey(const QKeyEvent* event) {
     else if (key == Qt::Key_Space && event->modifiers() == Qt::AltModifier)
         OpenSystemMenu(mapToGlobal(QPoint(0, 0)));
     else
-        return false;
+        return PressPlainMnemonic(event);
     return true;
+}
+
+namespace {
+// The letter a control's text marks with '&' (a doubled "&&" marks nothing), or a null QChar.
+QChar MnemonicOf(const QString& text) {
+    for (qsizetype i = 0; i + 1 < text.size(); ++i) {
+        if (text[i] != '&')
+            continue;
+        if (text[i + 1] != '&')
+            return text[i + 1].toLower();
+        ++i;
+    }
+    return QChar();
+}
+}  // namespace
+
+// While a button or the check box has the focus, a plain letter is a mnemonic (buttons take no
+// typing), as the dialog manager has it; in the edit box the letter is typed instead.
+bool QtDialogWindow::PressPlainMnemonic(const QKeyEvent* event) {
+    if (!NoModifiers(event) || qobject_cast<QAbstractButton*>(focusWidget()) == nullptr)
+        return false;
+    QString typed = event->text().toLower();
+    if (typed.size() != 1 || !typed[0].isLetterOrNumber())
+        return false;
+    for (QWidget* control : findChildren<QWidget*>()) {
+        auto* button = qobject_cast<QAbstractButton*>(control);
+        auto* label = qobject_cast<QLabel*>(control);
+        QString text = button != nullptr ? button->text() : label != nullptr ? label->text() : QString();
+        if (MnemonicOf(text) != typed[0])
+            continue;
+        if (label != nullptr && label->buddy() != nullptr)
+            label->buddy()->setFocus(Qt::ShortcutFocusReason);
+        else if (button != nullptr && button->isEnabled()) {
+            button->setFocus(Qt::ShortcutFocusReason);
+            button->click();
+        }
+        return true;
+    }
+    return false;
 }
 
 // A focused push button takes Enter itself; here Enter reaches the default button.
@@ -202,8 +242,12 @@ void QtDialogWindow::paintEvent(QPaintEvent* event) {
     m_painting = false;
 }
 
+// A right click on the background (or on a static text, which lets clicks through) opens the
+// system menu; on a button, the list or the edit box it does nothing.
 void QtDialogWindow::contextMenuEvent(QContextMenuEvent* event) {
-    if (event->reason() == QContextMenuEvent::Mouse && !IsInputBlocked())
+    QWidget* under = childAt(event->pos());
+    bool background = under == nullptr || qobject_cast<QLabel*>(under) != nullptr;
+    if (event->reason() == QContextMenuEvent::Mouse && background && !IsInputBlocked())
         OpenSystemMenu(event->globalPos());
 }
 

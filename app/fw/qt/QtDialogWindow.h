@@ -76,6 +76,7 @@ protected:
 private:
     bool HandleDialogKey(const QKeyEvent* event);
     void PressDefaultButton();
+    bool PressPlainMnemonic(const QKeyEvent* event);
     void RequestHelp();
     void OpenSystemMenu(const QPoint& globalPos);
     void RunPendingClose();
