@@ -19,7 +19,6 @@ void AfxInitToolkit() {
     auto* app = new QApplication(argc, argv);
     // Every window is a modal dialog; closing one must not end the others' loops.
     app->setQuitOnLastWindowClosed(false);
-    QGuiApplication::setApplicationDisplayName(QStringLiteral("Tablespin"));
     QGuiApplication::setDesktopFileName(QStringLiteral("tablespin"));
     if (const QIcon* icon = QtLoadIcon(IDR_MAINFRAME))
         QApplication::setWindowIcon(*icon);

@@ -44,6 +44,8 @@ if kill -0 "$pid" 2>/dev/null; then
   kill "$pid"
   exit 1
 fi
-wait "$pid" || true
+status=0
+wait "$pid" || status=$?
+[[ $status -eq 0 ]] || { echo "FAIL: the program ended with status $status"; exit 1; }
 cmp -s tablespin.ini before.ini || { echo "FAIL: the list file changed"; exit 1; }
 echo "PASS"
