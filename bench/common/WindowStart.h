@@ -1,0 +1,29 @@
+// One start of a program on the X display: the time from process start to its first window
+// being mapped, and the peak resident memory of that start. Shared by the start-up benchmarks.
+#pragma once
+
+#include <X11/Xlib.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <optional>
+#include <vector>
+
+struct WindowStart {
+    double mappedMs;
+    long peakKb;
+};
+
+// Starts exe in directory (its output silenced), waits up to giveUp for a top-level window
+// larger than 1 x 1, lets it run a little longer so its first paint counts, then stops it.
+// The display must have selected SubstructureNotifyMask on its root window.
+// Nothing when no window appeared.
+std::optional<WindowStart> MeasureWindowStart(Display* display, const char* exe, const std::filesystem::path& directory,
+                                              std::chrono::seconds giveUp);
+
+template <class T>
+T Median(std::vector<T> values) {
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
