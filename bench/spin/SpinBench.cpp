@@ -1,7 +1,9 @@
 // Spin benchmark: real spins through the Qt binding on an X display, with real sleeps, real
 // redraws and real tones into a private null sink. For the shortest and the longest start
 // combination it prints, each beside its target:
-//  - the overhead per step: a step's wall time beyond its pause and its 10-ms tone (median);
+//  - the overhead per step: a step's wall time beyond its pause and its 10-ms tone (median),
+//    split into the selection up to the tone (the Qt list box draws during the tone), the tone
+//    beyond its length, and the sleep beyond its pause;
 //  - whether each step's new highlight reached the display before the step's pause began,
 //    seen by reading the list box back from an X connection of the benchmark's own;
 //  - whether the window answers a window manager's pings while the spin runs.
@@ -151,7 +153,7 @@ std::string Format(const char* format, double a, double b = 0) {
 }
 
 struct StepFigures {
-    std::vector<double> overhead, drawing, toneBeyond, sleepBeyond, toPaint, toDisplay;
+    std::vector<double> overhead, selecting, toneBeyond, sleepBeyond, toPaint, toDisplay;
     int paintedBeforePause = 0;
     int shownBeforePause = 0;
 };
@@ -166,7 +168,7 @@ StepFigures MeasureSteps(const std::vector<BenchKernel::Step>& steps) {
         const BenchKernel::Step& step = steps[i];
         Clock::time_point begin = i == 0 ? g_capture.clickStart : steps[i - 1].pauseEnd;
         figures.overhead.push_back(Ms(step.pauseEnd - begin) - (step.pause + kToneMs));
-        figures.drawing.push_back(Ms(step.toneStart - begin));
+        figures.selecting.push_back(Ms(step.toneStart - begin));
         figures.toneBeyond.push_back(Ms(step.toneEnd - step.toneStart) - kToneMs);
         figures.sleepBeyond.push_back(Ms(step.pauseEnd - step.pauseStart) - step.pause);
         if (const Clock::time_point* paint = FirstAfter(g_paints.paints, begin); paint && *paint < step.pauseEnd) {
@@ -196,8 +198,9 @@ void ReportTiming(int startDelay, double factor, const std::vector<BenchKernel::
     StepFigures f = MeasureSteps(steps);
     PrintFigure("overhead per step, median", Format("%.2f ms", Median(f.overhead)), "< 1 ms");
     PrintFigure("overhead per step over the whole spin", Format("%.2f ms", (wall - nominal) / steps.size()), "-");
-    PrintFigure("  of it: select and draw, median", Format("%.2f ms", Median(f.drawing)), "-");
-    PrintFigure("  of it: tone beyond its 10 ms, median", Format("%.2f ms", Median(f.toneBeyond)), "-");
+    PrintFigure("  of it: select, up to the tone, median", Format("%.2f ms", Median(f.selecting)), "-");
+    PrintFigure("  of it: tone beyond its 10 ms (drawing inside), median", Format("%.2f ms", Median(f.toneBeyond)),
+                "-");
     PrintFigure("  of it: sleep beyond its pause, median", Format("%.2f ms", Median(f.sleepBeyond)), "-");
     PrintFigure("selection to the paint event, median / max",
                 Format("%.2f / %.2f ms", Median(f.toPaint), Max(f.toPaint)), "-");

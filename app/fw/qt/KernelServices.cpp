@@ -1,8 +1,11 @@
 // The kernel services on Linux: the process's directory and path, a version of the NT family,
 // Sleep that keeps the window alive without taking input, Beep through the tone player,
-// and help through the desktop's file opener.
+// and help through the desktop's file opener. Beep and Sleep put pending drawing on the screen
+// first: the list box's LB_SETCURSEL leaves its view and drawing to them (QtListBox::SetCurSel).
 #include "KernelServices.h"
 
+#include "QtListBox.h"
+#include "QtPreciseWait.h"
 #include "QtTonePlayer.h"
 
 #include <QCoreApplication>
@@ -20,6 +23,15 @@
 namespace {
 // How long Sleep waits between two looks at the window system's events.
 constexpr auto kSleepSlice = std::chrono::milliseconds(5);
+
+// Brings the list boxes' views up to date, paints what the windows have marked for drawing and
+// hands it to the display, now.
+void DrawPendingNow() {
+    if (QCoreApplication::instance() == nullptr)
+        return;
+    QtListBox::CatchUpAll();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+}
 
 // Copies text into a Windows-style buffer: the length copied, or the size needed when too small.
 DWORD CopyOut(const std::string& text, LPSTR buffer, DWORD size) {
@@ -50,22 +62,27 @@ DWORD CKernelServices::GetModuleFileNameA(LPSTR lpFilename, DWORD nSize) {
 // Windows 10 (major 10, minor 0, build 19041): the NT family, top bit clear.
 DWORD CKernelServices::GetVersion() { return (19041u << 16) | 0x000Au; }
 
-// The window keeps painting and answering the window manager, but no input is handled:
-// clicks and keys that arrive wait, in order, until the running handler has returned.
+// What was drawn before the call is on the screen before the pause begins. During the pause
+// the window keeps painting and answering the window manager, but no input is handled: clicks
+// and keys that arrive wait, in order, until the running handler has returned.
 void CKernelServices::Sleep(DWORD dwMilliseconds) {
+    DrawPendingNow();
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(dwMilliseconds);
     for (;;) {
         if (QCoreApplication::instance() != nullptr)
             QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
         auto left = deadline - std::chrono::steady_clock::now();
-        if (left <= std::chrono::steady_clock::duration::zero())
+        if (left <= kSleepSlice) {
+            QtWaitUntil(deadline);
             return;
-        std::this_thread::sleep_for(std::min<std::chrono::steady_clock::duration>(left, kSleepSlice));
+        }
+        std::this_thread::sleep_for(kSleepSlice);
     }
 }
 
+// Pending drawing is done while the tone plays, so it costs the step no time of its own.
 BOOL CKernelServices::Beep(DWORD dwFreq, DWORD dwDuration) {
-    QtTonePlayer::Instance().Play(dwFreq, dwDuration);
+    QtTonePlayer::Instance().Play(dwFreq, dwDuration, DrawPendingNow);
     return TRUE;
 }
 

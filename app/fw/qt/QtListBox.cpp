@@ -2,6 +2,7 @@
 #include "QtListBox.h"
 
 #include <QCoreApplication>
+#include <QEvent>
 #include <QItemSelectionModel>
 
 QtListBox::QtListBox(bool sorted, int rowHeight, QWidget* parent)
@@ -39,26 +40,59 @@ int QtListBox::SelectString(int startAfter, const std::string& prefix) {
 }
 
 int QtListBox::SetCurSel(int index) {
-    return Apply([&] { return m_items.SetCurSel(index); }, true);
+    if (!m_catchUpPosted) {
+        m_drawnSelection = Entries().GetCurSel();
+        m_catchUpPosted = true;
+        QCoreApplication::postEvent(this, new QEvent(CatchUpEvent()));
+    }
+    return m_items.SetCurSel(index);
 }
 
-void QtListBox::ShowSelection(bool bDrawNow) {
-    m_showingSelection = true;
+QEvent::Type QtListBox::CatchUpEvent() {
+    static const auto type = static_cast<QEvent::Type>(QEvent::registerEventType());
+    return type;
+}
+
+void QtListBox::CatchUpAll() { QCoreApplication::sendPostedEvents(nullptr, CatchUpEvent()); }
+
+bool QtListBox::event(QEvent* event) {
+    if (event->type() != CatchUpEvent())
+        return QListView::event(event);
+    CatchUp();
+    return true;
+}
+
+void QtListBox::CatchUp() {
+    m_catchUpPosted = false;
+    ShowSelection();
     int selected = Entries().GetCurSel();
     if (selected >= 0) {
-        QModelIndex index = m_items.index(selected);
-        selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);
-        if (bDrawNow)
-            scrollTo(index);
-    } else {
+        m_scrollingToSelection = true;
+        scrollTo(m_items.index(selected));  // nothing moves when the row is in view already
+        m_scrollingToSelection = false;
+    }
+    MarkRowsForDrawing(m_drawnSelection, selected);
+}
+
+void QtListBox::ShowSelection() {
+    m_showingSelection = true;
+    int selected = Entries().GetCurSel();
+    if (selected >= 0)
+        selectionModel()->setCurrentIndex(m_items.index(selected), QItemSelectionModel::ClearAndSelect);
+    else
         selectionModel()->clearSelection();
-    }
     m_showingSelection = false;
-    if (bDrawNow && isVisible()) {
-        viewport()->repaint();
-        // Hand the drawing to the display now; user input waits for the handler to end.
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    }
+}
+
+// Only the two rows whose highlight changed are drawn again; a scroll has already marked what
+// it uncovered.
+void QtListBox::MarkRowsForDrawing(int first, int second) {
+    viewport()->update(QRegion(visualRect(m_items.index(first))) | visualRect(m_items.index(second)));
+}
+
+void QtListBox::verticalScrollbarValueChanged(int value) {
+    if (!m_scrollingToSelection)
+        QListView::verticalScrollbarValueChanged(value);
 }
 
 void QtListBox::FitIntegralHeight(int height) {

@@ -4,6 +4,7 @@
 
 #include "QtListBoxItems.h"
 
+#include <QEvent>
 #include <QListView>
 
 class QtListBox : public QListView {
@@ -20,28 +21,48 @@ public:
     int InsertString(int index, const std::string& text);
     int DeleteString(int index);
     int SelectString(int startAfter, const std::string& prefix);
-    // LB_SETCURSEL: the new selection is scrolled into view and on the screen on return.
+    // LB_SETCURSEL: the model's selection changes at once; the view catches up (highlight,
+    // scrolled into view) and has it on the screen before the thread next waits: Beep does it
+    // while its tone plays, Sleep before its pause begins, the event loop when it next runs.
+    // A spin step costs no drawing time of its own that way: the tone's wait absorbs it.
     int SetCurSel(int index);
+    // Has every list box whose view lags behind its selection catch up, and marks what changed
+    // for drawing (the caller then paints it).
+    static void CatchUpAll();
 
-    // Shows the model's selection in the view; with bDrawNow, scrolls it into view and has it
-    // on the screen before returning.
-    void ShowSelection(bool bDrawNow);
+    // Shows the model's selection in the view (drawn when the window next paints).
+    void ShowSelection();
     // Makes the box as tall as a whole number of entries, no taller than height.
     void FitIntegralHeight(int height);
 
+protected:
+    bool event(QEvent* event) override;
+    // After a scroll the base class asks the display server where the pointer is (a round trip)
+    // to update the row under it; a scroll that shows the selection leaves that to the pointer's
+    // next move. The model has nothing more to fetch either way.
+    void verticalScrollbarValueChanged(int value) override;
+
 private:
+    // The event a list box posts itself when its view must catch up with a new selection.
+    static QEvent::Type CatchUpEvent();
+    void CatchUp();
     void TakeUserSelection();
+    // Marks the rows first and second (-1: none) for drawing.
+    void MarkRowsForDrawing(int first, int second);
     // Runs one change of the model with the view's own selection reports ignored.
     template <class Change>
-    int Apply(Change change, bool bDrawNow = false) {
+    int Apply(Change change) {
         m_showingSelection = true;
         int result = change();
         m_showingSelection = false;
-        ShowSelection(bDrawNow);
+        ShowSelection();
         return result;
     }
 
     QtListBoxItems m_items;
     int m_rowHeight;
     bool m_showingSelection = false;
+    bool m_scrollingToSelection = false;
+    bool m_catchUpPosted = false;
+    int m_drawnSelection = -1;  // the row the view showed selected before the pending change
 };

@@ -1,18 +1,22 @@
 // QtTonePlayer: the PulseAudio stream, the thread that opens it, and the tones played on it.
 #include "QtTonePlayer.h"
 
+#include "QtPreciseWait.h"
 #include "QtPulseSimple.h"
 
 #include <algorithm>
 #include <cmath>
 #include <condition_variable>
 #include <cstdint>
+#include <functional>
 #include <mutex>
 #include <numbers>
 #include <thread>
 #include <vector>
 
 namespace {
+using Clock = std::chrono::steady_clock;
+
 constexpr std::uint32_t kSampleRate = 48000;
 // One whole tone: the server starts playing once the tone is all in its buffer, so a busy
 // machine that is late with the second half cannot break a tone in two.
@@ -20,6 +24,9 @@ constexpr unsigned kBufferMs = 10;
 constexpr unsigned kWarmUpMs = 5;   // silence played once, so the first tone finds the sink running
 constexpr unsigned kFadeMs = 1;     // ramps at both ends against clicks, inside the tone's length
 constexpr double kAmplitude = 0.3 * 32767;
+// A tone whose end the server reckons later than this past its nominal end (a sink that plays
+// far behind, or timing that has not caught up) is awaited by draining instead.
+constexpr auto kTrustedLag = std::chrono::milliseconds(2);
 
 std::size_t SamplesFor(unsigned milliseconds) {
     return static_cast<std::size_t>(kSampleRate) * milliseconds / 1000;
@@ -48,6 +55,32 @@ bool WriteAndDrain(const QtPulseSimple& pulse, pa_simple* stream, const std::vec
     int error = 0;
     return pulse.Write(stream, samples.data(), samples.size() * sizeof(std::int16_t), &error) >= 0 &&
            pulse.Drain(stream, &error) >= 0;
+}
+
+// Hands the tone to the server and returns once the server reckons its last sample played.
+// The reckoning is the stream's latency, read once the tone is halfway: by then the server has
+// started it and the client's timing follows a playing stream. That saves the drain's round trip
+// through both sides' threads, which lands after the tone's end. whilePlaying runs only then:
+// the client library's thread that sends the samples on may have been woken on this thread's
+// processor, and work done here before would hold the tone back.
+bool PlayWhole(const QtPulseSimple& pulse, pa_simple* stream, const std::vector<std::int16_t>& samples,
+               Clock::duration length, const std::function<void()>& whilePlaying) {
+    Clock::time_point written = Clock::now();
+    int error = 0;
+    if (pulse.Write(stream, samples.data(), samples.size() * sizeof(std::int16_t), &error) < 0)
+        return false;
+    std::this_thread::sleep_until(written + length / 2);
+    pa_usec_t left = pulse.GetLatency(stream, &error);
+    if (left == static_cast<pa_usec_t>(-1))
+        return false;
+    Clock::time_point end = Clock::now() + std::chrono::microseconds(left);
+    if (whilePlaying)
+        whilePlaying();
+    if (end > written + length + kTrustedLag)
+        return pulse.Drain(stream, &error) >= 0;
+    // No tone ends before its whole length has passed since it was handed over.
+    QtWaitUntil(std::max(end, written + length));
+    return true;
 }
 
 // Blocks for as long as the server takes to answer; nullptr when there is none or it fails.
@@ -153,16 +186,24 @@ bool QtTonePlayer::WaitUntilReady(std::chrono::milliseconds timeout) {
     return m_state->phase == State::Phase::Ready;
 }
 
-void QtTonePlayer::Play(unsigned frequencyHz, unsigned milliseconds) {
-    auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
-    if (milliseconds == 0)
-        return;
+void QtTonePlayer::Play(unsigned frequencyHz, unsigned milliseconds, const std::function<void()>& whilePlaying) {
+    const auto length = std::chrono::milliseconds(milliseconds);
+    Clock::time_point start = Clock::now();
+    bool ran = false;
+    auto runOnce = [&] {
+        if (whilePlaying && !ran)
+            whilePlaying();
+        ran = true;
+    };
     StartConnecting();
-    pa_simple* stream = m_state->ReadyStream();
-    // No flush first: a completed drain leaves nothing to flush, and a failed one drops the stream.
-    if (stream != nullptr && WriteAndDrain(*QtPulseSimple::Load(), stream, SineSamples(frequencyHz, milliseconds)))
+    pa_simple* stream = milliseconds > 0 ? m_state->ReadyStream() : nullptr;
+    // No flush first: all a tone can leave behind is its own last samples, which the next one
+    // follows on from; a failure drops the stream.
+    if (stream != nullptr &&
+        PlayWhole(*QtPulseSimple::Load(), stream, SineSamples(frequencyHz, milliseconds), length, runOnce))
         return;
     if (stream != nullptr)
         m_state->DropStream();
-    std::this_thread::sleep_until(end);
+    runOnce();
+    QtWaitUntil(start + length);
 }

@@ -2,13 +2,16 @@
 //
 // What it covers:
 //  [x] one PulseAudio playback stream for the program's life (PipeWire desktops serve it too)
-//  [x] the stream opened off the user-interface thread, so a stuck server cannot stall start-up
+//  [x] the stream opened off the user-interface thread, so a stuck server cannot stall start-up;
+//      the sound library itself is loaded there too (QtPulseSimple)
 //  [x] a buffer of one 10-ms tone, a silent warm-up once connected
-//  [x] per tone: write the sine (faded in and out over 1 ms), drain: Play returns once heard
+//  [x] per tone: write the sine (faded in and out over 1 ms); Play returns once the server
+//      reckons its last sample played, and has the caller's work done while it plays
 //  [x] no server, not connected yet, or a failed write: the tone is a silent wait of its length
 #pragma once
 
 #include <chrono>
+#include <functional>
 #include <memory>
 
 class QtTonePlayer {
@@ -28,7 +31,9 @@ public:
 
     // Plays a tone of frequencyHz for milliseconds and returns once it has been played.
     // Where no sound server answers, or the sound fails, it waits the same time in silence.
-    void Play(unsigned frequencyHz, unsigned milliseconds);
+    // whilePlaying, when given, runs while the tone plays, once the server has started it (or
+    // as the silent wait begins); the tone's end is awaited after it returns.
+    void Play(unsigned frequencyHz, unsigned milliseconds, const std::function<void()>& whilePlaying = {});
 
     // For tools and tests: starts connecting and waits up to timeout for the stream.
     // True when tones are heard from now on; false while connecting and after a failure.

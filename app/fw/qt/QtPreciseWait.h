@@ -1,0 +1,15 @@
+// QtPreciseWait: waiting until a moment on the steady clock without oversleeping it.
+#pragma once
+
+#include <chrono>
+#include <thread>
+
+// Sleeps until shortly before deadline and spins through the rest: a sleeping thread wakes a
+// tenth of a millisecond late or more (timer slack, scheduling), which a spin step repeats.
+inline void QtWaitUntil(std::chrono::steady_clock::time_point deadline) {
+    constexpr auto kSpinMargin = std::chrono::microseconds(250);
+    if (deadline - std::chrono::steady_clock::now() > kSpinMargin)
+        std::this_thread::sleep_until(deadline - kSpinMargin);
+    while (std::chrono::steady_clock::now() < deadline) {
+    }
+}
