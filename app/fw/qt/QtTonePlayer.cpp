@@ -27,6 +27,8 @@ constexpr double kAmplitude = 0.3 * 32767;
 // A tone whose end the server reckons later than this past its nominal end (a sink that plays
 // far behind, or timing that has not caught up) is awaited by draining instead.
 constexpr auto kTrustedLag = std::chrono::milliseconds(2);
+// How long the samples are given to leave for the server before this thread does other work.
+constexpr auto kHandOver = std::chrono::milliseconds(1);
 
 std::size_t SamplesFor(unsigned milliseconds) {
     return static_cast<std::size_t>(kSampleRate) * milliseconds / 1000;
@@ -58,24 +60,25 @@ bool WriteAndDrain(const QtPulseSimple& pulse, pa_simple* stream, const std::vec
 }
 
 // Hands the tone to the server and returns once the server reckons its last sample played.
-// The reckoning is the stream's latency, read once the tone is halfway: by then the server has
-// started it and the client's timing follows a playing stream. That saves the drain's round trip
-// through both sides' threads, which lands after the tone's end. whilePlaying runs only then:
-// the client library's thread that sends the samples on may have been woken on this thread's
-// processor, and work done here before would hold the tone back.
+// whilePlaying runs a little after the hand-over: the client library's thread that sends the
+// samples on may have been woken on this thread's processor, and work done here at once would
+// hold the tone back. The reckoning is the stream's latency, read once the tone is halfway: by
+// then the server has started it and the client's timing follows a playing stream. That saves
+// the drain's round trip through both sides' threads, which lands after the tone's end.
 bool PlayWhole(const QtPulseSimple& pulse, pa_simple* stream, const std::vector<std::int16_t>& samples,
                Clock::duration length, const std::function<void()>& whilePlaying) {
     Clock::time_point written = Clock::now();
     int error = 0;
     if (pulse.Write(stream, samples.data(), samples.size() * sizeof(std::int16_t), &error) < 0)
         return false;
+    std::this_thread::sleep_until(written + kHandOver);
+    if (whilePlaying)
+        whilePlaying();
     std::this_thread::sleep_until(written + length / 2);
     pa_usec_t left = pulse.GetLatency(stream, &error);
     if (left == static_cast<pa_usec_t>(-1))
         return false;
     Clock::time_point end = Clock::now() + std::chrono::microseconds(left);
-    if (whilePlaying)
-        whilePlaying();
     if (end > written + length + kTrustedLag)
         return pulse.Drain(stream, &error) >= 0;
     // No tone ends before its whole length has passed since it was handed over.
