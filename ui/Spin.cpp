@@ -1,8 +1,8 @@
 // CTablespinDlg::OnSpin: the highlight runs down the list with growing pauses and falling
 // tones until a pause reaches a second; the entry it rests on is the winner.
 //
-// The whole spin runs inside the click handler, handling no input, so each step's highlight
-// is drawn at once by SetCurSel before the step's pause.
+// The whole spin runs inside the click handler, handling no input; the framework has each
+// step's highlight on the screen before the step's pause begins.
 #include "TablespinDlg.h"
 
 #include "fw/KernelServices.h"

@@ -23,6 +23,15 @@ void QtListBox::TakeUserSelection() {
     m_items.SetCurSel(rows.isEmpty() ? -1 : rows.first().row());
 }
 
+QItemSelectionModel::SelectionFlags QtListBox::selectionCommand(const QModelIndex& index, const QEvent* event) const {
+    if (!index.isValid())
+        return QItemSelectionModel::NoUpdate;
+    QItemSelectionModel::SelectionFlags flags = QListView::selectionCommand(index, event);
+    if (flags & (QItemSelectionModel::Deselect | QItemSelectionModel::Toggle))
+        return QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows;
+    return flags;
+}
+
 int QtListBox::AddString(const std::string& text) {
     return Apply([&] { return m_items.AddString(text); });
 }

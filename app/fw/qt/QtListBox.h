@@ -37,6 +37,10 @@ public:
 
 protected:
     bool event(QEvent* event) override;
+    // As in Windows' single-selection list box, the user can move the selection but not clear
+    // it: Ctrl with a click or Space, and a click below the entries, leave it as it is.
+    QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
+                                                         const QEvent* event = nullptr) const override;
     // After a scroll the base class asks the display server where the pointer is (a round trip)
     // to update the row under it; a scroll that shows the selection leaves that to the pointer's
     // next move. The model has nothing more to fetch either way.

@@ -88,10 +88,10 @@ bool PlayWhole(const QtPulseSimple& pulse, pa_simple* stream, const std::vector<
 
 // Blocks for as long as the server takes to answer; nullptr when there is none or it fails.
 pa_simple* OpenWarmStream(const QtPulseSimple& pulse) {
-    pa_sample_spec spec{};
-    spec.format = PA_SAMPLE_S16NE;
-    spec.rate = kSampleRate;
-    spec.channels = 1;
+    pa_sample_spec sampleFormat{};
+    sampleFormat.format = PA_SAMPLE_S16NE;
+    sampleFormat.rate = kSampleRate;
+    sampleFormat.channels = 1;
     // The whole tone goes into the buffer at once (a request of at least half the buffer lets
     // the server take it in one piece) and playing starts once it is all there.
     auto bufferBytes = static_cast<std::uint32_t>(SamplesFor(kBufferMs) * sizeof(std::int16_t));
@@ -102,7 +102,7 @@ pa_simple* OpenWarmStream(const QtPulseSimple& pulse) {
     buffer.minreq = bufferBytes / 2;
     buffer.fragsize = static_cast<std::uint32_t>(-1);
     int error = 0;
-    pa_simple* stream = pulse.New(nullptr, "Tablespin", PA_STREAM_PLAYBACK, nullptr, "Spin tones", &spec, nullptr,
+    pa_simple* stream = pulse.New(nullptr, "Tablespin", PA_STREAM_PLAYBACK, nullptr, "Spin tones", &sampleFormat, nullptr,
                                   &buffer, &error);
     if (stream != nullptr && !WriteAndDrain(pulse, stream, std::vector<std::int16_t>(SamplesFor(kWarmUpMs)))) {
         pulse.Free(stream);

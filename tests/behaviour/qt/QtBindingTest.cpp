@@ -6,6 +6,7 @@
 #include "app/fw/qt/QtDialogWindow.h"
 #include "fw/MessageBoxService.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
@@ -74,6 +75,25 @@ TEST_F(QtBindingTest, AnOwnedBoxBlocksItsOwnerUntilItIsClosed) {
         });
         EXPECT_EQ(driver.Dialog().MessageBox("Nothing to add.", "User Headspace Error", MB_OK | MB_ICONERROR), IDOK);
         EXPECT_TRUE(driver.Dialog().IsWindowEnabled());
+    });
+}
+
+// A click on the selected entry with Ctrl, Ctrl+Space, or a click below the last entry leaves
+// the selection where it was, so Remove still has its entry and the next spin its start.
+TEST_F(QtBindingTest, TheUserCannotClearTheListSelection) {
+    dir.Write("tablespin.ini", "[Restaurants]\nItems=a,b,c\n");
+    Run([&](Driver& driver) {
+        auto* window = QtDialogWindow::FromWidget(reinterpret_cast<QWidget*>(driver.Dialog().m_hWnd));
+        auto* list = qobject_cast<QAbstractItemView*>(window->Control(IDC_RESTAURANT_LIST));
+        ASSERT_NE(list, nullptr);
+        driver.ClickListEntry(IDC_RESTAURANT_LIST, 1);
+        QRect second = list->visualRect(list->model()->index(1, 0));
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::ControlModifier, second.center());
+        EXPECT_EQ(driver.ListSelection(IDC_RESTAURANT_LIST), 1);
+        QTest::keyClick(list, Qt::Key_Space, Qt::ControlModifier);
+        EXPECT_EQ(driver.ListSelection(IDC_RESTAURANT_LIST), 1);
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(5, list->viewport()->height() - 3));
+        EXPECT_EQ(driver.ListSelection(IDC_RESTAURANT_LIST), 1);
     });
 }
 
