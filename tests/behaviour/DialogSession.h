@@ -16,6 +16,16 @@
 #include <string>
 #include <vector>
 
+// Runs the main dialog as the application runs it, as its main window; script acts inside the
+// dialog's modal loop.
+inline INT_PTR RunMainWindow(const Driver::Script& script) {
+    CTablespinDlg dlg;
+    theApp.m_pMainWnd = &dlg;
+    INT_PTR result = Driver::Get().RunModal(dlg, script);
+    theApp.m_pMainWnd = nullptr;
+    return result;
+}
+
 class DialogSession : public testing::Test {
 protected:
     void SetUp() override {
@@ -36,14 +46,7 @@ protected:
         return bytes.substr(start, bytes.find_first_of("\r\n", start) - start);
     }
 
-    // Runs the main dialog as the application's main window; script acts inside its modal loop.
-    INT_PTR RunMainDialog(const Driver::Script& script) {
-        CTablespinDlg dlg;
-        theApp.m_pMainWnd = &dlg;
-        INT_PTR result = Driver::Get().RunModal(dlg, script);
-        theApp.m_pMainWnd = nullptr;
-        return result;
-    }
+    INT_PTR RunMainDialog(const Driver::Script& script) { return RunMainWindow(script); }
 
     static bool MainDialogOpen(Driver& driver) { return driver.IsDialogOpen(IDD_TABLESPIN_DIALOG); }
 

@@ -2,13 +2,7 @@
 // not slept or played), the highlight that runs down the list, the winner, the refusals of short
 // lists and the Final box. The random numbers are fed: for a start delay d and a factor
 // 1.02 + 0.01 r the spin draws d - 33 and r.
-#include "Driver.h"
-#include "Globals.h"
-#include "RecordingKernel.h"
-#include "RecordingMessageBoxes.h"
-#include "TablespinDlg.h"
-#include "TempDir.h"
-#include "resource.h"
+#include "DialogSession.h"
 
 #include <gtest/gtest.h>
 
@@ -63,8 +57,7 @@ protected:
             items += (items.empty() ? "" : ",") + name;
         m_dir.Write("tablespin.ini", "[Restaurants]\r\nItems=" + items + "\r\n");
         g_strIniPath = m_dir.File("tablespin.ini").c_str();
-        CTablespinDlg dlg;
-        Driver::Get().RunModal(dlg, script);
+        RunMainWindow(script);
     }
 
     // Feeds the spin its two random numbers, starts it and returns what it did.

@@ -32,20 +32,13 @@ protected:
         kernel.randValues = {70 - 33, 8};  // start delay 70 ms, factor 1.10: 28 steps
     }
 
-    void Run(const Driver::Script& script) {
-        CTablespinDlg dlg;
-        theApp.m_pMainWnd = &dlg;
-        Driver::Get().RunModal(dlg, script);
-        theApp.m_pMainWnd = nullptr;
-    }
-
     TempDir dir;
     CloseDuringSpinKernel kernel;
     RecordingMessageBoxes boxes;
 };
 
 TEST_F(DeferredCloseTest, ACloseRequestDuringASpinClosesAfterIt) {
-    Run([&](Driver& driver) {
+    RunMainWindow([&](Driver& driver) {
         driver.Click(IDC_SPIN);
         EXPECT_TRUE(kernel.openAfterRequest);
         EXPECT_EQ(kernel.Sleeps().size(), 28u);  // the spin ran to its end
@@ -55,7 +48,7 @@ TEST_F(DeferredCloseTest, ACloseRequestDuringASpinClosesAfterIt) {
 }
 
 TEST_F(DeferredCloseTest, AfterAChangeTheQuestionComesOnceTheSpinHasEnded) {
-    Run([&](Driver& driver) {
+    RunMainWindow([&](Driver& driver) {
         driver.Click(IDC_NEW_RESTAURANT);
         driver.Type("d");
         driver.Click(IDC_ADD);

@@ -21,13 +21,6 @@ class QtBindingTest : public testing::Test {
 protected:
     void SetUp() override { g_strIniPath = dir.File("tablespin.ini").c_str(); }
 
-    void Run(const Driver::Script& script) {
-        CTablespinDlg dlg;
-        theApp.m_pMainWnd = &dlg;
-        Driver::Get().RunModal(dlg, script);
-        theApp.m_pMainWnd = nullptr;
-    }
-
     // Runs answer inside the next message box's own loop, with the box and the main dialog's
     // enabled state as it is then.
     static void WhenBoxOpens(std::function<void(QMessageBox&, bool mainEnabled)> answer) {
@@ -48,7 +41,7 @@ protected:
 };
 
 TEST_F(QtBindingTest, TheOwnerlessQuestionBlocksNothingAndWaitsForAnAnswer) {
-    Run([&](Driver&) {
+    RunMainWindow([&](Driver&) {
         int answer = 0;
         WhenBoxOpens([](QMessageBox& box, bool mainEnabled) {
             EXPECT_TRUE(mainEnabled);
@@ -66,7 +59,7 @@ TEST_F(QtBindingTest, TheOwnerlessQuestionBlocksNothingAndWaitsForAnAnswer) {
 }
 
 TEST_F(QtBindingTest, AnOwnedBoxBlocksItsOwnerUntilItIsClosed) {
-    Run([&](Driver& driver) {
+    RunMainWindow([&](Driver& driver) {
         WhenBoxOpens([](QMessageBox& box, bool mainEnabled) {
             EXPECT_FALSE(mainEnabled);
             EXPECT_EQ(box.text(), "Nothing to add.");
@@ -82,7 +75,7 @@ TEST_F(QtBindingTest, AnOwnedBoxBlocksItsOwnerUntilItIsClosed) {
 // the selection where it was, so Remove still has its entry and the next spin its start.
 TEST_F(QtBindingTest, TheUserCannotClearTheListSelection) {
     dir.Write("tablespin.ini", "[Restaurants]\nItems=a,b,c\n");
-    Run([&](Driver& driver) {
+    RunMainWindow([&](Driver& driver) {
         auto* window = QtDialogWindow::FromWidget(reinterpret_cast<QWidget*>(driver.Dialog().m_hWnd));
         auto* list = qobject_cast<QAbstractItemView*>(window->Control(IDC_RESTAURANT_LIST));
         ASSERT_NE(list, nullptr);
@@ -98,7 +91,7 @@ TEST_F(QtBindingTest, TheUserCannotClearTheListSelection) {
 }
 
 TEST_F(QtBindingTest, ControlsWithoutTextOfTheirOwnAreNamedByTheirLabels) {
-    Run([&](Driver& driver) {
+    RunMainWindow([&](Driver& driver) {
         auto* window = QtDialogWindow::FromWidget(reinterpret_cast<QWidget*>(driver.Dialog().m_hWnd));
         EXPECT_EQ(window->Control(IDC_RESTAURANT_LIST)->accessibleName(), "Restaurant List");
         EXPECT_EQ(window->Control(IDC_NEW_RESTAURANT)->accessibleName(), "New Restaurant");
