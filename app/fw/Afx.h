@@ -10,10 +10,14 @@ typedef int BOOL;
 typedef unsigned char BYTE;
 typedef unsigned int UINT;
 typedef long LONG;
+// The one choice by platform: DWORD as the system's own where there is one, and the form of
+// a function that the system's DLLs provide (where there are none, the binding provides it).
 #ifdef _WIN32
 typedef unsigned long DWORD;
+#define AFX_SYSTEM_FUNCTION(type) __declspec(dllimport) type __stdcall
 #else
 typedef unsigned int DWORD;
+#define AFX_SYSTEM_FUNCTION(type) type
 #endif
 typedef std::uintptr_t UINT_PTR;
 typedef std::uintptr_t ULONG_PTR;

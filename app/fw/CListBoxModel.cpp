@@ -1,15 +1,15 @@
 // CListBoxModel: the entries and selection of a list box, placed as Windows' sorted list box does.
 #include "CListBoxModel.h"
 
+#include "AsciiCase.h"
+
 #include <algorithm>
 
 namespace {
-unsigned char FoldCase(unsigned char ch) { return (ch >= 'A' && ch <= 'Z') ? static_cast<unsigned char>(ch - 'A' + 'a') : ch; }
-
 // Windows orders entries by the user's locale with case ignored: symbols before digits, digits
 // before letters. This keeps that order for ASCII and puts every other byte after it.
 int SortRank(unsigned char ch) {
-    ch = FoldCase(ch);
+    ch = FoldAsciiCase(ch);
     if (ch >= 'a' && ch <= 'z')
         return 0x200 + ch;
     if (ch >= '0' && ch <= '9')
@@ -33,7 +33,7 @@ bool StartsWithNoCase(const std::string& text, const std::string& prefix) {
     if (prefix.size() > text.size())
         return false;
     for (std::size_t i = 0; i < prefix.size(); ++i)
-        if (FoldCase(static_cast<unsigned char>(text[i])) != FoldCase(static_cast<unsigned char>(prefix[i])))
+        if (FoldAsciiCase(text[i]) != FoldAsciiCase(prefix[i]))
             return false;
     return true;
 }

@@ -1,6 +1,7 @@
 // CString: the byte string shared by both bindings.
 #include "CString.h"
 
+#include "AsciiCase.h"
 #include "StringTable.h"
 
 #include <algorithm>
@@ -86,13 +87,11 @@ CString CString::Right(int count) const {
 
 int CString::Compare(LPCSTR other) const { return std::strcmp(m_bytes.c_str(), other ? other : ""); }
 
-static int FoldAscii(unsigned char ch) { return (ch >= 'A' && ch <= 'Z') ? ch - 'A' + 'a' : ch; }
-
 int CString::CompareNoCase(LPCSTR other) const {
     const unsigned char* a = reinterpret_cast<const unsigned char*>(m_bytes.c_str());
     const unsigned char* b = reinterpret_cast<const unsigned char*>(other ? other : "");
     for (;; ++a, ++b) {
-        int diff = FoldAscii(*a) - FoldAscii(*b);
+        int diff = FoldAsciiCase(*a) - FoldAsciiCase(*b);
         if (diff != 0 || *a == 0)
             return diff;
     }

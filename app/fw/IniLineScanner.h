@@ -49,19 +49,24 @@ public:
     std::uint64_t Offset() const { return m_offset; }
 
 private:
+    // What is known of the line being read; reset at each line end.
     struct LineState {
-        bool sawText = false;
-        unsigned char first = 0;
-        bool cutAtNul = false;
-        bool sawEquals = false;
-        bool valueStarted = false;
-        bool closeBracket = false;
-        bool bracketClipped = false;
-        std::size_t lastBracket = 0;
-        std::string text;
-        std::string pendingBlanks;
-        bool clipped = false;
-        bool pendingClipped = false;
+        // What the line is: its first byte that is not a blank tells (blank, ';', '[', other).
+        bool sawText = false;         // a byte that is not a blank has come: the line is not blank
+        unsigned char first = 0;      // that byte
+        bool cutAtNul = false;        // a NUL has come: nothing after it on the line counts
+        // Blanks around the first '=' are dropped.
+        bool sawEquals = false;       // the line's first '=' has come
+        bool valueStarted = false;    // and after it a byte that is not a blank
+        // A header: a ']' after the '['; its name ends at the last ']'.
+        bool closeBracket = false;    // a ']' has come
+        bool bracketClipped = false;  // the last ']' came past the cap, so the name is unknown
+        std::size_t lastBracket = 0;  // where the last ']' stands in text (not clipped)
+        // The text kept, at most cap bytes.
+        std::string text;             // the line as read so far, blanks inside it included
+        std::string pendingBlanks;    // blanks that stand inside the text only if a byte follows
+        bool clipped = false;         // text reached the cap and bytes were lost
+        bool pendingClipped = false;  // pendingBlanks reached the cap and blanks were lost
     };
 
     void Take(unsigned char ch);

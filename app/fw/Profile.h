@@ -1,17 +1,11 @@
-// The INI section functions the list file is read and written with. On Windows these are the
-// system's own; elsewhere the framework provides them with the same contract (IniSection.h).
+// The INI section functions the list file is read and written with, under their Windows names.
+// The Win32 binding has the system's own; the Qt binding the portable ones (IniSection.h).
 #pragma once
 
 #include "Afx.h"
 
-#ifdef _WIN32
 extern "C" {
-__declspec(dllimport) DWORD __stdcall GetPrivateProfileSectionA(LPCSTR lpAppName, LPSTR lpReturnedString,
-                                                                DWORD nSize, LPCSTR lpFileName);
-__declspec(dllimport) BOOL __stdcall WritePrivateProfileSectionA(LPCSTR lpAppName, LPCSTR lpString,
-                                                                 LPCSTR lpFileName);
+AFX_SYSTEM_FUNCTION(DWORD) GetPrivateProfileSectionA(LPCSTR lpAppName, LPSTR lpReturnedString, DWORD nSize,
+                                                     LPCSTR lpFileName);
+AFX_SYSTEM_FUNCTION(BOOL) WritePrivateProfileSectionA(LPCSTR lpAppName, LPCSTR lpString, LPCSTR lpFileName);
 }
-#else
-DWORD GetPrivateProfileSectionA(LPCSTR lpAppName, LPSTR lpReturnedString, DWORD nSize, LPCSTR lpFileName);
-BOOL WritePrivateProfileSectionA(LPCSTR lpAppName, LPCSTR lpString, LPCSTR lpFileName);
-#endif

@@ -3,8 +3,4 @@
 
 #include "Afx.h"
 
-#ifdef _WIN32
-extern "C" __declspec(dllimport) int __stdcall GetSystemMetrics(int nIndex);
-#else
-int GetSystemMetrics(int nIndex);
-#endif
+extern "C" AFX_SYSTEM_FUNCTION(int) GetSystemMetrics(int nIndex);

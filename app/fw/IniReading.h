@@ -1,0 +1,32 @@
+// Reading an INI file through the line scanner: what the section reader and the write planner
+// share, and the section reader itself.
+#pragma once
+
+#include "Afx.h"
+#include "IniLineScanner.h"
+#include "IniSectionBlock.h"
+
+#include <cstdint>
+#include <cstdio>
+#include <string>
+
+namespace ini {
+
+// The bytes read from a file at a time.
+constexpr std::size_t kChunkSize = 64 * 1024;
+// The least of a line the scanner keeps: a header name longer than this matches no section.
+constexpr std::size_t kLeastLineCap = 4096;
+constexpr std::uint64_t kNoLimit = ~std::uint64_t{0};
+
+// Whether a header's name (as the scanner gives it) names section: ASCII case ignored,
+// blanks at the ends of section ignored.
+bool SameSectionName(const std::string& header, LPCSTR section);
+// Opens path for reading when it names a regular file (not a directory, device or pipe).
+std::FILE* OpenRegularFile(const std::string& path);
+// Feeds the file from its current position to the scanner, at most limit bytes of it, as
+// though the file ended there; false on a read error.
+bool ScanFile(std::FILE* file, CIniLineScanner& scanner, std::uint64_t limit = kNoLimit);
+// Copies the lines of the first section named `section` in the file's first 1 MiB into out.
+void ReadSection(std::FILE* file, LPCSTR section, DWORD size, SectionBlock& out);
+
+}  // namespace ini

@@ -1,0 +1,60 @@
+// Planning a section write: finding the section's place and building the text put in.
+#include "IniWritePlan.h"
+
+#include "IniReading.h"
+#include "OsFiles.h"
+
+#include <cstring>
+
+namespace ini {
+namespace {
+std::string SectionBody(LPCSTR block, const std::string& lineEnd) {
+    std::string body;
+    for (LPCSTR line = block; line && *line; line += std::strlen(line) + 1)
+        body.append(line).append(lineEnd);
+    return body;
+}
+}  // namespace
+
+SectionPlace PlaceInNewFile() {
+    SectionPlace place;
+    place.lineEnd = os::NewFileLineEnd();
+    return place;
+}
+
+bool FindSection(std::FILE* file, LPCSTR section, SectionPlace& place) {
+    bool inSection = false;
+    using Want = CIniLineScanner::Want;
+    CIniLineScanner scanner(kLeastLineCap, Want::HeadersOnly, [&](const CIniLine& line) -> Want {
+        place.lastLineHasLineEnd = line.hasLineEnd;
+        if (line.kind == CIniLine::Header) {
+            if (inSection)
+                return Want::Stop;
+            if (line.clipped || !SameSectionName(line.text, section))
+                return Want::HeadersOnly;
+            inSection = place.found = true;
+            place.headerEnd = place.bodyEnd = line.end;
+            place.headerHasLineEnd = line.hasLineEnd;
+        } else if (inSection && line.kind != CIniLine::Blank) {
+            place.bodyEnd = line.end;  // blank lines after the last entry stay, as separators
+        }
+        return Want::HeadersOnly;  // kinds and offsets are all the writer needs
+    });
+    bool read = ScanFile(file, scanner);
+    place.fileSize = scanner.Offset();
+    place.lineEnd = scanner.FirstLineEnd().empty() ? os::NewFileLineEnd() : scanner.FirstLineEnd();
+    return read;
+}
+
+NewText PlanNewText(const SectionPlace& place, LPCSTR section, LPCSTR block) {
+    const std::string& lineEnd = place.lineEnd;
+    std::string body = SectionBody(block, lineEnd);
+    if (place.found) {
+        std::string before = place.headerHasLineEnd || body.empty() ? "" : lineEnd;
+        return {place.headerEnd, before + body, place.bodyEnd};
+    }
+    std::string before = place.lastLineHasLineEnd ? "" : lineEnd;
+    return {place.fileSize, before + "[" + section + "]" + lineEnd + body, place.fileSize};
+}
+
+}  // namespace ini

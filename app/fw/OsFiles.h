@@ -1,0 +1,24 @@
+// What the framework needs of the operating system's file system beyond the C and C++ libraries.
+// Each system has its own file (posix/OsFiles.cpp, windows/OsFiles.cpp), chosen by the build.
+#pragma once
+
+#include <cstdio>
+#include <string>
+
+// Between a directory and a file name: the system's own separator.
+extern const char kPathSeparator;
+
+namespace os {
+
+// Flushes what the C library has handed to the system on to the disk; 0 on success.
+int SyncToDisk(std::FILE* file);
+long ProcessId();
+// Whether the system lets this process write the existing file at path.
+bool AllowsWriting(const std::string& path);
+// Makes a rename in path's directory durable where the system needs that; a failure here
+// loses nothing that is not already on disk, so it is not reported.
+void SyncDirectoryOf(const std::string& path);
+// The line end of an INI file that is written new.
+const char* NewFileLineEnd();
+
+}  // namespace os
