@@ -3,32 +3,7 @@
 
 #include "AsciiCase.h"
 
-#include <algorithm>
-
 namespace {
-// Windows orders entries by the user's locale with case ignored: symbols before digits, digits
-// before letters. This keeps that order for ASCII and puts every other byte after it.
-int SortRank(unsigned char ch) {
-    ch = FoldAsciiCase(ch);
-    if (ch >= 'a' && ch <= 'z')
-        return 0x200 + ch;
-    if (ch >= '0' && ch <= '9')
-        return 0x100 + ch;
-    if (ch >= 0x80)
-        return 0x300 + ch;
-    return ch;
-}
-
-int CompareForSort(const std::string& a, const std::string& b) {
-    std::size_t common = std::min(a.size(), b.size());
-    for (std::size_t i = 0; i < common; ++i) {
-        int diff = SortRank(static_cast<unsigned char>(a[i])) - SortRank(static_cast<unsigned char>(b[i]));
-        if (diff != 0)
-            return diff;
-    }
-    return (a.size() > b.size()) - (a.size() < b.size());
-}
-
 bool StartsWithNoCase(const std::string& text, const std::string& prefix) {
     if (prefix.size() > text.size())
         return false;
@@ -108,7 +83,7 @@ int CListBoxModel::SortedPlace(const std::string& text) const {
     int high = GetCount() - 1;
     while (low <= high) {
         int middle = (low + high) / 2;
-        int order = CompareForSort(text, m_entries[static_cast<std::size_t>(middle)]);
+        int order = m_order->Compare(text, m_entries[static_cast<std::size_t>(middle)]);
         if (order == 0)
             return middle;
         if (order < 0)

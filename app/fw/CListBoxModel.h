@@ -1,17 +1,21 @@
 // CListBoxModel: the entries and selection of a single-selection list box, for platforms
 // without a native one. It behaves as the Windows list box does: entries are byte strings;
-// a sorted box places AddString by a binary search comparing without regard to case, so the
-// place is the same as Windows gives even among unsorted entries; InsertString never sorts.
+// a sorted box places AddString by a binary search with the box's order (which ignores case),
+// so the place is the same as Windows gives even among unsorted entries; InsertString never
+// sorts.
 #pragma once
 
 #include "Afx.h"
+#include "CNameOrder.h"
 
 #include <string>
 #include <vector>
 
 class CListBoxModel {
 public:
-    explicit CListBoxModel(bool sorted = false) : m_sorted(sorted) {}
+    // order: how the box ranks entries; it must outlive the box.
+    explicit CListBoxModel(bool sorted = false, const CNameOrder& order = CNameOrder::Plain())
+        : m_sorted(sorted), m_order(&order) {}
 
     int GetCount() const { return static_cast<int>(m_entries.size()); }
     int GetCurSel() const { return m_selected; }
@@ -36,6 +40,7 @@ public:
 
 private:
     bool m_sorted;
+    const CNameOrder* m_order;
     std::vector<std::string> m_entries;
     int m_selected = LB_ERR;
 };

@@ -1,28 +1,28 @@
 // QtListBoxItems: the list box's entries as a Qt item model.
 #include "QtListBoxItems.h"
 
-#include "QtWidgetText.h"
+#include "QtNameOrder.h"
+#include "QtNameText.h"
 
 #include <QSize>
 
 QtListBoxItems::QtListBoxItems(bool sorted, int rowHeight)
-    : m_entries(sorted), m_sorted(sorted), m_rowHeight(rowHeight) {}
+    : m_entries(sorted, QtNameOrder::Instance()), m_sorted(sorted), m_rowHeight(rowHeight) {}
 
 int QtListBoxItems::AddString(const std::string& text) {
-    int place = m_sorted ? m_entries.SortedPlace(text) : m_entries.GetCount();
-    return Insert(place, text, true);
+    return Insert(m_sorted ? m_entries.SortedPlace(text) : m_entries.GetCount(), text);
 }
 
 int QtListBoxItems::InsertString(int index, const std::string& text) {
     if (index > m_entries.GetCount())
         return LB_ERR;
     int place = index < 0 ? m_entries.GetCount() : index;
-    return Insert(place, text, false);
+    return Insert(place, text);
 }
 
-int QtListBoxItems::Insert(int place, const std::string& text, bool sorted) {
+int QtListBoxItems::Insert(int place, const std::string& text) {
     beginInsertRows(QModelIndex(), place, place);
-    int index = sorted ? m_entries.AddString(text) : m_entries.InsertString(place, text);
+    int index = m_entries.InsertString(place, text);
     endInsertRows();
     return index;
 }
@@ -45,7 +45,7 @@ QVariant QtListBoxItems::data(const QModelIndex& index, int role) const {
         return {};
     switch (role) {
     case Qt::DisplayRole:
-    case Qt::AccessibleTextRole: return QtTextFromBytes(m_entries.GetText(index.row()));
+    case Qt::AccessibleTextRole: return QtNameQString(m_entries.GetText(index.row()));
     case Qt::SizeHintRole: return QSize(1, m_rowHeight);
     default: return {};
     }

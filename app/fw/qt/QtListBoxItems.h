@@ -22,7 +22,8 @@ public:
     QVariant data(const QModelIndex& index, int role) const override;
 
 private:
-    int Insert(int place, const std::string& text, bool sorted);
+    // Inserts text at place (the model's sorted place for an added entry), telling the view.
+    int Insert(int place, const std::string& text);
 
     CListBoxModel m_entries;
     bool m_sorted;

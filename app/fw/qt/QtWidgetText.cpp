@@ -1,6 +1,8 @@
 // Window text as bytes on Qt widgets.
 #include "QtWidgetText.h"
 
+#include "QtNameText.h"
+
 #include <QAbstractButton>
 #include <QByteArray>
 #include <QLabel>
@@ -36,9 +38,7 @@ void Show(QWidget* widget, const QString& text) {
 }
 }  // namespace
 
-QString QtTextFromBytes(const std::string& bytes) {
-    return QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size()));
-}
+QString QtTextFromBytes(const std::string& bytes) { return QtNameQString(bytes); }
 
 void QtSetWidgetText(QWidget* widget, const std::string& bytes) {
     if (widget == nullptr)
@@ -55,7 +55,7 @@ std::string QtWidgetText(const QWidget* widget) {
     if (kept.isValid()) {
         QByteArray bytes = kept.toByteArray();
         // Still what the program set (the user has not typed since): the exact bytes.
-        if (QString::fromUtf8(bytes) == shown)
+        if (QtTextFromBytes(bytes.toStdString()) == shown)
             return bytes.toStdString();
     }
     return shown.toUtf8().toStdString();

@@ -7,7 +7,8 @@
 class QString;
 class QWidget;
 
-// The text shown for bytes (UTF-8, invalid sequences drawn as replacement characters).
+// The text shown for bytes: UTF-8, or Windows-1252 where they are not valid UTF-8 (QtNameText).
+// What the user types comes back as UTF-8.
 QString QtTextFromBytes(const std::string& bytes);
 
 // Sets a widget's window text: a top-level window's title, a button's, label's or edit's text.
