@@ -1,6 +1,8 @@
 // The portable list-box model against Windows' own sorted list box, on the same generated
 // sequences of InsertString(-1) (as loading does), AddString (as adding does), DeleteString and
 // SetCurSel: the same results, counts, entries in the same order and the same selection.
+// The model sorts by the Linux order, read from the table that the Linux tests write
+// (windows-name-order.txt): so the Linux program's order is checked against Windows' own.
 #include "Win32Platform.h"
 
 #include "CListBox.h"
@@ -9,11 +11,76 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <fstream>
+#include <map>
+#include <numeric>
 #include <random>
 #include <string>
 #include <vector>
 
 namespace {
+std::wstring Wide(const std::string& bytes, UINT codePage) {
+    int length = MultiByteToWideChar(codePage, 0, bytes.data(), static_cast<int>(bytes.size()), nullptr, 0);
+    std::wstring text(static_cast<std::size_t>(length), L'\0');
+    MultiByteToWideChar(codePage, 0, bytes.data(), static_cast<int>(bytes.size()), text.data(), length);
+    return text;
+}
+
+std::string Narrow(const std::wstring& text, UINT codePage) {
+    int length = WideCharToMultiByte(codePage, 0, text.data(), static_cast<int>(text.size()), nullptr, 0, nullptr, nullptr);
+    std::string bytes(static_cast<std::size_t>(length), '\0');
+    WideCharToMultiByte(codePage, 0, text.data(), static_cast<int>(text.size()), bytes.data(), length, nullptr, nullptr);
+    return bytes;
+}
+
+// One name of the table: the bytes the model's entry holds, and whether Windows is given them
+// through the narrow functions (Windows-1252) or as UTF-16 through the wide ones.
+struct TableEntry {
+    std::string bytes;
+    bool narrow;
+    std::wstring Text() const { return Wide(bytes, narrow ? 1252 : CP_UTF8); }
+};
+
+// The Linux order as the table gives it: a name's rank is the number of "<" lines up to its own.
+class TableOrder : public CNameOrder {
+public:
+    TableOrder() {
+        std::ifstream in(TABLESPIN_GOLDEN_DIR "/windows-name-order.txt", std::ios::binary);
+        int rank = 0;
+        for (std::string line; std::getline(in, line);) {
+            if (line.empty() || line[0] == '#' || line.size() < 4)
+                continue;
+            rank += line[0] == '<';
+            bool narrow = line[2] == 'A';
+            std::string text = line.substr(4);
+            std::string bytes = narrow ? Narrow(Wide(text, CP_UTF8), 1252) : text;
+            m_ranks[bytes] = rank;
+            m_entries.push_back({bytes, narrow});
+        }
+    }
+
+    int Compare(const std::string& a, const std::string& b) const override { return Rank(a) - Rank(b); }
+    const std::vector<TableEntry>& Entries() const { return m_entries; }
+
+    static const TableOrder& Get() {
+        static const TableOrder order;
+        return order;
+    }
+
+private:
+    int Rank(const std::string& bytes) const {
+        auto found = m_ranks.find(bytes);
+        if (found != m_ranks.end())
+            return found->second;
+        ADD_FAILURE() << "not in the table: \"" << bytes << "\"";
+        return 0;
+    }
+
+    std::map<std::string, int> m_ranks;
+    std::vector<TableEntry> m_entries;
+};
+
 // Names that sort by case, digits, punctuation and spaces.
 const std::vector<std::string> kNames = {
     "apple", "Apple", "APPLE", "banana", "Banana split", "cherry", "", " ", "  lead", "a", "A", "ab", "aB",
@@ -32,7 +99,11 @@ struct Step {
 // Pairs the model with a real LBS_SORT list box and checks that each step gives the same.
 class Pair {
 public:
-    Pair() { EXPECT_TRUE(m_real.Create(WS_VSCROLL | LBS_SORT | LBS_NOTIFY)); }
+    Pair() {
+        EXPECT_TRUE(m_real.Create(WS_VSCROLL | LBS_SORT | LBS_NOTIFY));
+        // The locale the Linux order stands for, whatever the session's own.
+        SendMessageW(m_real.m_hWnd, LB_SETLOCALE, MAKELCID(MAKELANGID(LANG_ENGLISH, SUBLANG_ENGLISH_US), SORT_DEFAULT), 0);
+    }
     ~Pair() { m_real.DestroyWindow(); }
 
     // Returns whether the model and the list box answered alike.
@@ -47,6 +118,39 @@ public:
         }
         EXPECT_EQ(model, real) << "result";
         return model == real;
+    }
+
+    // Adds a table name to both, as UTF-16 or as Windows-1252; whether both put it at one index.
+    bool Add(const TableEntry& entry) {
+        int model = m_model.AddString(entry.bytes);
+        int real = entry.narrow ? m_real.AddString(entry.bytes.c_str())
+                                : static_cast<int>(SendMessageW(m_real.m_hWnd, LB_ADDSTRING, 0,
+                                                                reinterpret_cast<LPARAM>(entry.Text().c_str())));
+        EXPECT_EQ(model, real) << "index";
+        return model == real;
+    }
+
+    // The entries as text: the model's read as Linux reads them (UTF-8 where valid, else
+    // Windows-1252), the list box's through the wide functions.
+    std::vector<std::wstring> ModelTexts() const {
+        std::vector<std::wstring> texts;
+        for (int i = 0; i < m_model.GetCount(); ++i) {
+            const std::string& bytes = m_model.GetText(i);
+            bool utf8 = MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, bytes.data(), static_cast<int>(bytes.size()),
+                                            nullptr, 0) > 0 || bytes.empty();
+            texts.push_back(Wide(bytes, utf8 ? CP_UTF8 : 1252));
+        }
+        return texts;
+    }
+
+    std::vector<std::wstring> RealTexts() const {
+        std::vector<std::wstring> texts;
+        for (int i = 0; i < m_real.GetCount(); ++i) {
+            std::wstring text(static_cast<std::size_t>(SendMessageW(m_real.m_hWnd, LB_GETTEXTLEN, i, 0)), L'\0');
+            SendMessageW(m_real.m_hWnd, LB_GETTEXT, i, reinterpret_cast<LPARAM>(text.data()));
+            texts.push_back(text);
+        }
+        return texts;
     }
 
     std::vector<std::string> ModelEntries() const {
@@ -75,7 +179,7 @@ public:
     }
 
 private:
-    CListBoxModel m_model{true};
+    CListBoxModel m_model{true, TableOrder::Get()};
     CListBox m_real;
 };
 
@@ -178,18 +282,64 @@ TEST(ListBoxModelDiff, BisectionAndRefusedSelectionMatchWindows) {
         RunSequence(steps);
 }
 
-// Where the two still part, one exact case each, with Windows' answer expected. Windows sorts by
-// the user's locale (CompareString, word sort): letters of the upper half sort among their base
-// letters, and a hyphen or an apostrophe counts only to break ties; the model compares bytes.
-// Disabled while the model keeps its byte order; run with --gtest_also_run_disabled_tests.
-TEST(ListBoxModelDiff, DISABLED_LocaleOrderDivergences) {
+// Where the byte order once parted from Windows' locale order (CompareString's word sort):
+// letters of the upper half sort among their base letters, and a hyphen or an apostrophe
+// counts only to break ties. éclair is given in Windows-1252, through the narrow functions.
+TEST(ListBoxModelDiff, LocaleOrderMatchesWindows) {
+    if (GetACP() != 1252)
+        GTEST_SKIP() << "the session's ANSI code page is " << GetACP() << ", not Windows-1252";
     const std::vector<std::vector<Step>> cases = {
         {{Op::Add, "apple", 0}, {Op::Add, "\xE9" "clair", 0}, {Op::Add, "fig", 0}},
         {{Op::Add, "coop", 0}, {Op::Add, "co-op", 0}},
         {{Op::Add, "Bobs", 0}, {Op::Add, "Bob's", 0}},
+        {{Op::Add, "co-op", 0}, {Op::Add, "coop", 0}, {Op::Add, "Bob's", 0}, {Op::Add, "Bobs", 0}},
     };
     for (const std::vector<Step>& steps : cases)
         RunSequence(steps);
+}
+
+// The table's names that Windows' own comparison (the list box's: CompareStringW with
+// NORM_IGNORECASE) places otherwise than the table's next name: what to read when the
+// sequence below parts.
+void ReportPairsWindowsOrdersOtherwise(const std::vector<TableEntry>& entries) {
+    for (std::size_t i = 1; i < entries.size(); ++i) {
+        std::wstring before = entries[i - 1].Text();
+        std::wstring after = entries[i].Text();
+        int windows = CompareStringW(MAKELCID(MAKELANGID(LANG_ENGLISH, SUBLANG_ENGLISH_US), SORT_DEFAULT),
+                                     NORM_IGNORECASE, before.c_str(), -1, after.c_str(), -1) - CSTR_EQUAL;
+        int table = TableOrder::Get().Compare(entries[i - 1].bytes, entries[i].bytes);
+        if ((windows > 0) - (windows < 0) != table)
+            ADD_FAILURE() << "\"" << Narrow(before, CP_UTF8) << "\" then \"" << Narrow(after, CP_UTF8)
+                          << "\": Windows compares " << windows << ", the table " << table;
+    }
+}
+
+// Every name of the table added, in a scrambled order, to the model and to Windows' list box:
+// UTF-8 names as UTF-16 through the wide functions, Windows-1252 ones through the narrow
+// ones. Each add lands at the same index, and the boxes end with the same texts in the same
+// order. The expected order is Wine's CompareStringW, which follows Windows' own sort tables;
+// no case is known where the two differ for these names.
+TEST(ListBoxModelDiff, TheTableOfNamesSortsAsOnWindows) {
+    if (GetACP() != 1252)
+        GTEST_SKIP() << "the session's ANSI code page is " << GetACP() << ", not Windows-1252";
+    const std::vector<TableEntry>& entries = TableOrder::Get().Entries();
+    ASSERT_GT(entries.size(), 1000u);
+    std::size_t step = 7919;  // every step of a prime to the count
+    while (std::gcd(step, entries.size()) != 1)
+        ++step;
+    Pair pair;
+    int agreeing = 0;
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        const TableEntry& entry = entries[(i * step) % entries.size()];
+        if (!pair.Add(entry)) {
+            ADD_FAILURE() << "the add of \"" << Narrow(entry.Text(), CP_UTF8) << "\" parts after " << agreeing;
+            ReportPairsWindowsOrdersOtherwise(entries);
+            return;
+        }
+        ++agreeing;
+    }
+    EXPECT_EQ(pair.ModelTexts(), pair.RealTexts());
+    std::printf("%d of %zu adds of the table's names agree with Windows' list box\n", agreeing, entries.size());
 }
 
 }  // namespace
