@@ -71,6 +71,20 @@ const AddCase kAddCases[] = {
 INSTANTIATE_TEST_SUITE_P(Cases, SortedAdd, testing::ValuesIn(kAddCases),
                          [](const testing::TestParamInfo<AddCase>& info) { return info.param.name; });
 
+// A binding gives the box its locale's order; the search bisects by it, and a name that it
+// takes as equal to a probed entry goes before that entry.
+TEST(ListBoxModel, SortsByTheOrderItIsGiven) {
+    struct ByLength : CNameOrder {
+        int Compare(const std::string& a, const std::string& b) const override {
+            return static_cast<int>(a.size()) - static_cast<int>(b.size());
+        }
+    } byLength;
+    CListBoxModel box(true, byLength);
+    for (const char* name : {"ccc", "a", "bb", "dddd", "x"})
+        box.AddString(name);
+    EXPECT_EQ(EntriesOf(box), (Entries{"x", "a", "bb", "ccc", "dddd"}));
+}
+
 TEST(ListBoxModel, UnsortedBoxAndInsertStringNeverSort) {
     CListBoxModel unsorted(false);
     unsorted.AddString("b");
