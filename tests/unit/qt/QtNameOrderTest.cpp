@@ -1,6 +1,7 @@
 // The Linux order of list-box entries: Windows' word sort with case ignored, and the table of
 // names that the Windows tests check against Windows' own list box.
 #include "QtNameOrder.h"
+#include "QtNameRules.h"
 #include "WindowsNameTable.h"
 
 #include "CListBoxModel.h"
@@ -72,6 +73,19 @@ const OrderCase kOrderCases[] = {
 };
 INSTANTIATE_TEST_SUITE_P(Cases, NameOrder, testing::ValuesIn(kOrderCases),
                          [](const testing::TestParamInfo<OrderCase>& info) { return info.param.what; });
+
+// The program opens the image the build made; it must be the collator the rules give.
+TEST(NameCollator, TheProgramsImageIsTheCollatorOfTheRules) {
+    UCollator* built = QtBuildNameCollator();
+    ASSERT_NE(built, nullptr);
+    UErrorCode status = U_ZERO_ERROR;
+    std::vector<unsigned char> image(static_cast<std::size_t>(ucol_cloneBinary(built, nullptr, 0, &status)));
+    status = U_ZERO_ERROR;
+    ucol_cloneBinary(built, image.data(), static_cast<int32_t>(image.size()), &status);
+    ucol_close(built);
+    std::span<const unsigned char> kept = QtNameOrderImage();
+    EXPECT_TRUE(std::equal(image.begin(), image.end(), kept.begin(), kept.end()));
+}
 
 // The table: the names in the Linux order, one a line: "<" (after the line before) or "="
 // (equal to it), then "U" (the entry holds UTF-8, given to Windows through the wide functions)

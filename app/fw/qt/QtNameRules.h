@@ -1,0 +1,15 @@
+// QtNameRules: the ICU collator of QtNameOrder: built from its rules, or opened from the image
+// of it that the build writes (QtNameOrderImage.cpp, by QtNameImageTool).
+#pragma once
+
+#include <unicode/ucol.h>
+
+#include <span>
+
+// A new collator built from the rules (the caller closes it), or nullptr when ICU refuses them.
+UCollator* QtBuildNameCollator();
+// Case ignored: the comparison stops at the secondary strength (diacritics), on normalised text.
+void QtSetNameCollatorStrength(UCollator* collator);
+// The image the build made of QtBuildNameCollator's collator (ucol_cloneBinary), for
+// ucol_openBinary over ICU's root order.
+std::span<const unsigned char> QtNameOrderImage();
