@@ -56,3 +56,11 @@ UCollator* QtBuildNameCollator() {
     }
     return built;
 }
+
+std::vector<unsigned char> QtCollatorImage(const UCollator* collator) {
+    UErrorCode status = U_ZERO_ERROR;
+    std::vector<unsigned char> image(static_cast<std::size_t>(ucol_cloneBinary(collator, nullptr, 0, &status)));
+    status = U_ZERO_ERROR;
+    ucol_cloneBinary(collator, image.data(), static_cast<int32_t>(image.size()), &status);
+    return U_SUCCESS(status) ? image : std::vector<unsigned char>();
+}

@@ -5,11 +5,14 @@
 #include <unicode/ucol.h>
 
 #include <span>
+#include <vector>
 
 // A new collator built from the rules (the caller closes it), or nullptr when ICU refuses them.
 UCollator* QtBuildNameCollator();
 // Case ignored: the comparison stops at the secondary strength (diacritics), on normalised text.
 void QtSetNameCollatorStrength(UCollator* collator);
+// The image of a collator (ucol_cloneBinary): what ucol_openBinary opens again.
+std::vector<unsigned char> QtCollatorImage(const UCollator* collator);
 // The image the build made of QtBuildNameCollator's collator (ucol_cloneBinary), for
 // ucol_openBinary over ICU's root order.
 std::span<const unsigned char> QtNameOrderImage();

@@ -78,10 +78,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, NameOrder, testing::ValuesIn(kOrderCases),
 TEST(NameCollator, TheProgramsImageIsTheCollatorOfTheRules) {
     UCollator* built = QtBuildNameCollator();
     ASSERT_NE(built, nullptr);
-    UErrorCode status = U_ZERO_ERROR;
-    std::vector<unsigned char> image(static_cast<std::size_t>(ucol_cloneBinary(built, nullptr, 0, &status)));
-    status = U_ZERO_ERROR;
-    ucol_cloneBinary(built, image.data(), static_cast<int32_t>(image.size()), &status);
+    std::vector<unsigned char> image = QtCollatorImage(built);
     ucol_close(built);
     std::span<const unsigned char> kept = QtNameOrderImage();
     EXPECT_TRUE(std::equal(image.begin(), image.end(), kept.begin(), kept.end()));
