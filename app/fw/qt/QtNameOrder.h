@@ -20,7 +20,7 @@ public:
     static const QtNameOrder& Instance();
 
 private:
-    // Created at the first comparison: building the tailored collator takes tens of
-    // milliseconds, which a start-up that only loads the list never pays.
+    // Opened at the first comparison, so that a start-up that only loads the list never loads
+    // ICU's collation data.
     static UCollator* Collator();
 };
