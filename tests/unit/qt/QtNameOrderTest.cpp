@@ -74,6 +74,15 @@ const OrderCase kOrderCases[] = {
 INSTANTIATE_TEST_SUITE_P(Cases, NameOrder, testing::ValuesIn(kOrderCases),
                          [](const testing::TestParamInfo<OrderCase>& info) { return info.param.what; });
 
+// The word list of Microsoft's documentation of word sort (CompareOptions), in the order that
+// Windows' own comparison (NLS) gives it.
+TEST(NameOrderOf, WindowsWordSortExample) {
+    std::vector<std::string> words = {"cant", "bill's", "coop", "cannot", "billet", "can't", "con", "bills", "co-op"};
+    const QtNameOrder& order = QtNameOrder::Instance();
+    std::sort(words.begin(), words.end(), [&](const std::string& a, const std::string& b) { return order.Compare(a, b) < 0; });
+    EXPECT_EQ(words, (std::vector<std::string>{"billet", "bills", "bill's", "cannot", "cant", "can't", "con", "coop", "co-op"}));
+}
+
 // The program opens the image the build made; it must be the collator the rules give.
 TEST(NameCollator, TheProgramsImageIsTheCollatorOfTheRules) {
     UCollator* built = QtBuildNameCollator();
