@@ -1,7 +1,8 @@
-// CWinApp: the parts shared by both bindings — names from the executable's path,
+// CWinApp: the parts shared by both bindings — the names taken from the executable's path,
 // the main routine and the help command.
 #include "CWinApp.h"
 
+#include "AppName.h"
 #include "CDialog.h"
 #include "KernelServices.h"
 #include "MessageBoxService.h"
@@ -12,42 +13,12 @@
 namespace {
 CWinApp* g_pCurrentApp = nullptr;
 
-// Index of the first byte of the path's file name.
-int FileNameStart(const CString& path) {
-    int start = 0;
-    for (int i = 0; i < path.GetLength(); ++i) {
-        char ch = path.GetAt(i);
-        if (ch == '\\' || ch == '/' || ch == ':')
-            start = i + 1;
-    }
-    return start;
-}
-
-// Index of the extension's dot, looked for in the file name only; -1 when it has none.
-int ExtensionDot(const CString& path) {
-    int dot = path.ReverseFind('.');
-    return dot >= FileNameStart(path) ? dot : -1;
-}
-
 LPCSTR HeapCopy(LPCSTR text) { return ::strdup(text); }
 }  // namespace
 
 CWinApp* AfxGetApp() { return g_pCurrentApp; }
 
 LPCSTR AfxGetAppName() { return g_pCurrentApp ? g_pCurrentApp->m_pszAppName : nullptr; }
-
-CString AfxAppNameFromModulePath(LPCSTR lpszModulePath) {
-    CString path(lpszModulePath);
-    int dot = ExtensionDot(path);
-    CString withoutExtension = dot < 0 ? path : path.Left(dot);
-    return withoutExtension.Mid(FileNameStart(withoutExtension));
-}
-
-CString AfxHelpPathFromModulePath(LPCSTR lpszModulePath) {
-    CString path(lpszModulePath);
-    int dot = ExtensionDot(path);
-    return (dot < 0 ? path : path.Left(dot)) + ".HLP";
-}
 
 BEGIN_MESSAGE_MAP(CWinApp, CCmdTarget)
 END_MESSAGE_MAP()

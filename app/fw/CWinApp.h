@@ -3,6 +3,7 @@
 // icons and the 3-D look (qt/CWinApp.cpp, win32/CWinApp.cpp).
 #pragma once
 
+#include "AppName.h"
 #include "CString.h"
 #include "MessageMap.h"
 
@@ -49,10 +50,3 @@ void AfxInitToolkit();
 // The framework's main routine: start-up names, InitInstance, then (InitInstance being false)
 // ExitInstance. Returns the process's exit status. The bindings' entry points call it.
 int AfxWinMain();
-
-// The application-name rule: the executable's file name without its extension, in the case
-// the path was reported in. The extension's dot is looked for in the file name only, and
-// a file name without a dot is used whole.
-CString AfxAppNameFromModulePath(LPCSTR lpszModulePath);
-// The help file: the executable's path with ".HLP" in place of its extension (added if none).
-CString AfxHelpPathFromModulePath(LPCSTR lpszModulePath);
