@@ -3,6 +3,7 @@
 
 #include "Globals.h"
 #include "fw/KernelServices.h"
+#include "fw/PathSeparator.h"
 #include "ui/TablespinDlg.h"
 
 #include <cstdlib>

@@ -6,6 +6,7 @@
 #include "RecordingKernel.h"
 #include "TablespinApp.h"
 #include "fw/CDialog.h"
+#include "fw/PathSeparator.h"
 
 #include <gtest/gtest.h>
 
