@@ -2,6 +2,7 @@
 // current directory, executable path and version that a test sets. Nothing really sleeps or sounds.
 #pragma once
 
+#include "TestExecutable.h"
 #include "fw/KernelServices.h"
 
 #include <deque>
@@ -25,7 +26,7 @@ public:
     ~RecordingKernel() override;  // puts the previous services back
 
     std::string currentDirectory = "/home/user/lunch";
-    std::string modulePath = "/usr/bin/tablespin";
+    std::string modulePath = kTestModulePath;
     DWORD version = 0x0A000000;      // NT family
     BOOL helpResult = TRUE;
     std::deque<int> randValues;      // fed to rand in order; when empty, rand returns 0
