@@ -1,5 +1,6 @@
 // Kernel services for tests: records sleeps, tones and help calls, feeds rand, and reports the
-// current directory, executable path and version that a test sets. Nothing really sleeps or sounds.
+// current directory, executable path and version that a test sets. Nothing really sleeps or
+// sounds, but what the binding draws before a pause or a tone is drawn all the same.
 #pragma once
 
 #include "TestExecutable.h"

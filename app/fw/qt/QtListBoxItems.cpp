@@ -3,6 +3,7 @@
 
 #include "QtWidgetText.h"
 
+#include <QByteArray>
 #include <QSize>
 
 QtListBoxItems::QtListBoxItems(bool sorted, int rowHeight)
@@ -46,6 +47,7 @@ QVariant QtListBoxItems::data(const QModelIndex& index, int role) const {
     switch (role) {
     case Qt::DisplayRole:
     case Qt::AccessibleTextRole: return QtTextFromBytes(m_entries.GetText(index.row()));
+    case kBytesRole: return QByteArray::fromStdString(m_entries.GetText(index.row()));
     case Qt::SizeHintRole: return QSize(1, m_rowHeight);
     default: return {};
     }

@@ -11,19 +11,6 @@
 namespace {
 constexpr const char* kBytesProperty = "tablespinTextBytes";
 
-// The text the widget shows now.
-QString ShownText(const QWidget* widget) {
-    if (widget->isWindow())
-        return widget->windowTitle();
-    if (auto* button = qobject_cast<const QAbstractButton*>(widget))
-        return button->text();
-    if (auto* label = qobject_cast<const QLabel*>(widget))
-        return label->text();
-    if (auto* edit = qobject_cast<const QLineEdit*>(widget))
-        return edit->text();
-    return {};
-}
-
 void Show(QWidget* widget, const QString& text) {
     if (widget->isWindow())
         widget->setWindowTitle(text);
@@ -35,6 +22,20 @@ void Show(QWidget* widget, const QString& text) {
         edit->setText(text);
 }
 }  // namespace
+
+QString QtShownText(const QWidget* widget) {
+    if (widget == nullptr)
+        return {};
+    if (widget->isWindow())
+        return widget->windowTitle();
+    if (auto* button = qobject_cast<const QAbstractButton*>(widget))
+        return button->text();
+    if (auto* label = qobject_cast<const QLabel*>(widget))
+        return label->text();
+    if (auto* edit = qobject_cast<const QLineEdit*>(widget))
+        return edit->text();
+    return {};
+}
 
 QString QtTextFromBytes(const std::string& bytes) {
     return QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size()));
@@ -50,13 +51,12 @@ void QtSetWidgetText(QWidget* widget, const std::string& bytes) {
 std::string QtWidgetText(const QWidget* widget) {
     if (widget == nullptr)
         return {};
-    QString shown = ShownText(widget);
-    QVariant kept = widget->property(kBytesProperty);
-    if (kept.isValid()) {
-        QByteArray bytes = kept.toByteArray();
-        // Still what the program set (the user has not typed since): the exact bytes.
-        if (QString::fromUtf8(bytes) == shown)
-            return bytes.toStdString();
-    }
+    return QtBytesOfShownText(QtShownText(widget), widget->property(kBytesProperty).toByteArray());
+}
+
+std::string QtBytesOfShownText(const QString& shown, const QByteArray& kept) {
+    // Still what the program set (the user has not typed since): the exact bytes.
+    if (!kept.isNull() && QString::fromUtf8(kept) == shown)
+        return kept.toStdString();
     return shown.toUtf8().toStdString();
 }

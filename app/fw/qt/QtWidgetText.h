@@ -4,13 +4,19 @@
 
 #include <string>
 
+class QByteArray;
 class QString;
 class QWidget;
 
+// The text the widget shows now: a top-level window's title, a button's, label's or edit's text.
+QString QtShownText(const QWidget* widget);
 // The text shown for bytes (UTF-8, invalid sequences drawn as replacement characters).
 QString QtTextFromBytes(const std::string& bytes);
 
 // Sets a widget's window text: a top-level window's title, a button's, label's or edit's text.
 void QtSetWidgetText(QWidget* widget, const std::string& bytes);
+// The bytes of a text shown: kept, the bytes it was drawn from, when they still give that text
+// (a text that is not valid UTF-8 is drawn with replacement characters); else its UTF-8.
+std::string QtBytesOfShownText(const QString& shown, const QByteArray& kept);
 // The widget's window text: the bytes last set, unless the user has edited it since.
 std::string QtWidgetText(const QWidget* widget);
