@@ -13,7 +13,13 @@
 namespace {
 CWinApp* g_pCurrentApp = nullptr;
 
-LPCSTR HeapCopy(LPCSTR text) { return ::strdup(text); }
+// Puts a heap copy of text in place of the kept string, which is released (after the copy, so
+// that text may be the kept string itself).
+void ReplaceKept(LPCSTR& kept, LPCSTR text) {
+    LPCSTR copy = ::strdup(text);
+    std::free(const_cast<char*>(kept));
+    kept = copy;
+}
 }  // namespace
 
 CWinApp* AfxGetApp() { return g_pCurrentApp; }
@@ -39,13 +45,12 @@ int CWinApp::ExitInstance() { return 0; }
 
 void CWinApp::InitNamesFromModulePath(LPCSTR lpszModulePath) {
     CString baseName = AfxAppNameFromModulePath(lpszModulePath);
-    std::free(const_cast<char*>(m_pszAppName));
-    std::free(const_cast<char*>(m_pszHelpFilePath));
-    std::free(const_cast<char*>(m_pszProfileName));
-    m_pszAppName = HeapCopy(m_pszExplicitAppName ? m_pszExplicitAppName : static_cast<LPCSTR>(baseName));
-    m_pszHelpFilePath = HeapCopy(AfxHelpPathFromModulePath(lpszModulePath));
-    m_pszProfileName = HeapCopy(baseName + ".INI");
+    ReplaceKept(m_pszAppName, m_pszExplicitAppName ? m_pszExplicitAppName : static_cast<LPCSTR>(baseName));
+    ReplaceKept(m_pszHelpFilePath, AfxHelpPathFromModulePath(lpszModulePath));
+    SetProfileName(baseName + ".INI");
 }
+
+void CWinApp::SetProfileName(LPCSTR lpszProfileName) { ReplaceKept(m_pszProfileName, lpszProfileName); }
 
 void CWinApp::OnHelp() {
     CDialog* active = CDialog::GetActiveDialog();

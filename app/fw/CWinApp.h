@@ -16,7 +16,8 @@ public:
     CWinApp(const CWinApp&) = delete;
     CWinApp& operator=(const CWinApp&) = delete;
 
-    // Heap strings (malloc'd, freed by the destructor).
+    // Heap strings (malloc'd), owned by the framework: read them, change them only through it.
+    // The destructor frees them.
     LPCSTR m_pszAppName = nullptr;
     LPCSTR m_pszHelpFilePath = nullptr;
     LPCSTR m_pszProfileName = nullptr;
@@ -28,6 +29,8 @@ public:
     // The framework's start-up work: the application name, help path and default profile
     // name, from the executable's path as the platform reports it.
     void InitNamesFromModulePath(LPCSTR lpszModulePath);
+    // The framework's profile name becomes a heap copy of lpszProfileName (the old one freed).
+    void SetProfileName(LPCSTR lpszProfileName);
 
     // Switches on the 3-D dialog look where the platform needs it; a no-op everywhere today.
     BOOL Enable3dControlsStatic();

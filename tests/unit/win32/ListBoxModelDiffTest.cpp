@@ -113,8 +113,8 @@ std::vector<Step> Loaded(const std::vector<std::string>& names) {
     return steps;
 }
 
-// Every name added alone to loaded lists, sorted and not (as a hand-edited file gives). Among
-// unsorted entries only loads of three are compared: see KnownDivergences.
+// Every name added alone to loaded lists, sorted and not (as a hand-edited file gives). Longer
+// unsorted loads, where the search's bisection decides, are in BisectionAndRefusedSelectionMatchWindows.
 TEST(ListBoxModelDiff, AddsEachNameWhereWindowsPutsItAmongLoadedNames) {
     const std::vector<std::vector<std::string>> loads = {
         {}, {"cherry", "apple", "banana"}, {"apple", "banana", "cherry"}, {"Zebra", "a", "Diner 9"},
@@ -134,14 +134,15 @@ bool HoldsAlike(const std::vector<std::string>& entries, const std::string& name
                        [&](const std::string& entry) { return folded.CompareNoCase(entry.c_str()) == 0; });
 }
 
-// The next random step for a box holding entries: an add of a name it does not hold yet (equal
-// names: see KnownDivergences), a deletion (out of range too) or a selection.
+// The next random step for a box holding entries: an add of a name it does not hold yet (names
+// equal but for case are in BisectionAndRefusedSelectionMatchWindows), a deletion (out of range
+// too) or a selection.
 Step RandomStep(std::mt19937& random, const std::vector<std::string>& entries) {
     Op op = static_cast<Op>(1 + random() % 3);
     int count = static_cast<int>(entries.size());
     int index = static_cast<int>(random() % 14) - 2;
     if (op == Op::Select && (index < 0 || index >= count))
-        index = -1;  // out of range: see KnownDivergences
+        index = -1;  // a refused selection is in BisectionAndRefusedSelectionMatchWindows
     std::string name = kNames[random() % kNames.size()];
     if (op == Op::Add && HoldsAlike(entries, name))
         op = Op::Delete;
@@ -180,8 +181,9 @@ TEST(ListBoxModelDiff, BisectionAndRefusedSelectionMatchWindows) {
 
 // Where the two still part, one exact case each, with Windows' answer expected. Windows sorts by
 // the user's locale (CompareString, word sort): letters of the upper half sort among their base
-// letters, and a hyphen or an apostrophe counts only to break ties; the model compares bytes.
-// Disabled while the model keeps its byte order; run with --gtest_also_run_disabled_tests.
+// letters, and a hyphen or an apostrophe counts only to break ties; the model ranks ASCII as
+// Windows does and puts every other byte after it, so kNames holds none of these names.
+// Disabled until the model sorts by the locale too; --gtest_also_run_disabled_tests runs it.
 TEST(ListBoxModelDiff, DISABLED_LocaleOrderDivergences) {
     const std::vector<std::vector<Step>> cases = {
         {{Op::Add, "apple", 0}, {Op::Add, "\xE9" "clair", 0}, {Op::Add, "fig", 0}},
