@@ -9,9 +9,3 @@ class CTablespinApp;
 extern CString g_strIniPath;
 extern CTablespinApp theApp;
 
-// Between the current directory and the list file's name: the platform's own separator.
-#ifdef _WIN32
-constexpr char kPathSeparator = '\\';
-#else
-constexpr char kPathSeparator = '/';
-#endif

@@ -3,9 +3,9 @@
 
 #include "Globals.h"
 #include "fw/KernelServices.h"
+#include "fw/PathSeparator.h"
 #include "ui/TablespinDlg.h"
 
-#include <cstdlib>
 #include <cstring>
 
 BEGIN_MESSAGE_MAP(CTablespinApp, CWinApp)
@@ -28,11 +28,10 @@ BOOL CTablespinApp::InitInstance() {
 // directory that cannot be read or does not fit the buffer is named "." rather than left empty,
 // which would put the list file in the root directory.
 void CTablespinApp::SetListFilePath() {
-    std::free(const_cast<char*>(m_pszProfileName));
     char directory[1024] = {};
     DWORD length = AfxKernel().GetCurrentDirectoryA(sizeof directory, directory);
     if (length == 0 || length >= sizeof directory)
         std::strcpy(directory, ".");
     g_strIniPath.Format("%s%c%s.ini", directory, kPathSeparator, AfxGetAppName());
-    m_pszProfileName = ::strdup(g_strIniPath);
+    SetProfileName(g_strIniPath);
 }

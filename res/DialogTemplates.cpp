@@ -1,6 +1,7 @@
 // The main dialog and the About box, control by control in template order.
 #include "DialogTemplates.h"
 
+#include "Version.h"
 #include "resource.h"
 
 namespace {
@@ -26,7 +27,7 @@ const ControlTemplate kMainControls[] = {
 
 const ControlTemplate kAboutControls[] = {
     {IDC_STATIC, ControlKind::Static, nullptr, IDR_MAINFRAME, 11, 30, 20, 20, kChild | SS_ICON},
-    {IDC_STATIC, ControlKind::Static, "Tablespin Version 1.02", 0, 40, 17, 119, 8,
+    {IDC_STATIC, ControlKind::Static, "Tablespin Version " TABLESPIN_ABOUT_VERSION, 0, 40, 17, 119, 8,
      kChild | SS_LEFT | SS_NOPREFIX | WS_GROUP},
     {IDC_STATIC, ControlKind::Static, "Settles where the group goes for lunch.", 0, 40, 30, 170, 8,
      kChild | SS_LEFT | WS_GROUP},

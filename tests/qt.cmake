@@ -5,6 +5,13 @@ function(tablespin_register_test name)
     "QT_QPA_PLATFORM=offscreen;LSAN_OPTIONS=suppressions=${CMAKE_CURRENT_FUNCTION_LIST_DIR}/lsan.supp")
 endfunction()
 
+# Test programs of the core need neither a display nor the toolkit's platform.
+function(tablespin_register_core_test name)
+  add_test(NAME ${name} COMMAND ${name})
+  set_tests_properties(${name} PROPERTIES ENVIRONMENT
+    "LSAN_OPTIONS=suppressions=${CMAKE_CURRENT_FUNCTION_LIST_DIR}/lsan.supp")
+endfunction()
+
 # The real program under Xvfb, started as a user starts it (the script runs its own X server).
 function(tablespin_register_desktop_test name script)
   add_test(NAME ${name} COMMAND ${script} $<TARGET_FILE:tablespin>)

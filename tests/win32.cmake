@@ -15,3 +15,8 @@ function(tablespin_register_test name)
   add_test(NAME ${name} COMMAND ${TABLESPIN_WINE_SESSION} run ${TABLESPIN_WINE_STATE} $<TARGET_FILE:${name}>)
   set_tests_properties(${name} PROPERTIES FIXTURES_REQUIRED wine TIMEOUT 300)
 endfunction()
+
+# Test programs of the core run under Wine as the others do.
+function(tablespin_register_core_test name)
+  tablespin_register_test(${name})
+endfunction()

@@ -43,6 +43,8 @@ private:
     CListBox m_listRestaurants;
     CEdit m_ctlWinner;
     CString m_strWinner;
+    // Exchanged with the list's selection and the edit box, as the dialog's data exchange has
+    // it, though no handler reads them: Add reads the edit box itself, Remove the list box.
     CString m_strSelected;
     CString m_strNewRestaurant;
     HICON m_hIcon;

@@ -8,6 +8,4 @@ public:
     // BM_GETSTATE: BST_CHECKED, BST_PUSHED and BST_FOCUS bits; 0 only when unchecked,
     // not held pressed and without the keyboard focus.
     UINT GetState() const;
-    int GetCheck() const;
-    void SetCheck(int nCheck);
 };

@@ -1,7 +1,8 @@
-// CWinApp: the parts shared by both bindings — names from the executable's path,
+// CWinApp: the parts shared by both bindings — the names taken from the executable's path,
 // the main routine and the help command.
 #include "CWinApp.h"
 
+#include "AppName.h"
 #include "CDialog.h"
 #include "KernelServices.h"
 #include "MessageBoxService.h"
@@ -12,42 +13,18 @@
 namespace {
 CWinApp* g_pCurrentApp = nullptr;
 
-// Index of the first byte of the path's file name.
-int FileNameStart(const CString& path) {
-    int start = 0;
-    for (int i = 0; i < path.GetLength(); ++i) {
-        char ch = path.GetAt(i);
-        if (ch == '\\' || ch == '/' || ch == ':')
-            start = i + 1;
-    }
-    return start;
+// Puts a heap copy of text in place of the kept string, which is released (after the copy, so
+// that text may be the kept string itself).
+void ReplaceKept(LPCSTR& kept, LPCSTR text) {
+    LPCSTR copy = ::strdup(text);
+    std::free(const_cast<char*>(kept));
+    kept = copy;
 }
-
-// Index of the extension's dot, looked for in the file name only; -1 when it has none.
-int ExtensionDot(const CString& path) {
-    int dot = path.ReverseFind('.');
-    return dot >= FileNameStart(path) ? dot : -1;
-}
-
-LPCSTR HeapCopy(LPCSTR text) { return ::strdup(text); }
 }  // namespace
 
 CWinApp* AfxGetApp() { return g_pCurrentApp; }
 
 LPCSTR AfxGetAppName() { return g_pCurrentApp ? g_pCurrentApp->m_pszAppName : nullptr; }
-
-CString AfxAppNameFromModulePath(LPCSTR lpszModulePath) {
-    CString path(lpszModulePath);
-    int dot = ExtensionDot(path);
-    CString withoutExtension = dot < 0 ? path : path.Left(dot);
-    return withoutExtension.Mid(FileNameStart(withoutExtension));
-}
-
-CString AfxHelpPathFromModulePath(LPCSTR lpszModulePath) {
-    CString path(lpszModulePath);
-    int dot = ExtensionDot(path);
-    return (dot < 0 ? path : path.Left(dot)) + ".HLP";
-}
 
 BEGIN_MESSAGE_MAP(CWinApp, CCmdTarget)
 END_MESSAGE_MAP()
@@ -68,13 +45,12 @@ int CWinApp::ExitInstance() { return 0; }
 
 void CWinApp::InitNamesFromModulePath(LPCSTR lpszModulePath) {
     CString baseName = AfxAppNameFromModulePath(lpszModulePath);
-    std::free(const_cast<char*>(m_pszAppName));
-    std::free(const_cast<char*>(m_pszHelpFilePath));
-    std::free(const_cast<char*>(m_pszProfileName));
-    m_pszAppName = HeapCopy(m_pszExplicitAppName ? m_pszExplicitAppName : static_cast<LPCSTR>(baseName));
-    m_pszHelpFilePath = HeapCopy(AfxHelpPathFromModulePath(lpszModulePath));
-    m_pszProfileName = HeapCopy(baseName + ".INI");
+    ReplaceKept(m_pszAppName, m_pszExplicitAppName ? m_pszExplicitAppName : static_cast<LPCSTR>(baseName));
+    ReplaceKept(m_pszHelpFilePath, AfxHelpPathFromModulePath(lpszModulePath));
+    SetProfileName(baseName + ".INI");
 }
+
+void CWinApp::SetProfileName(LPCSTR lpszProfileName) { ReplaceKept(m_pszProfileName, lpszProfileName); }
 
 void CWinApp::OnHelp() {
     CDialog* active = CDialog::GetActiveDialog();

@@ -3,6 +3,7 @@
 // icons and the 3-D look (qt/CWinApp.cpp, win32/CWinApp.cpp).
 #pragma once
 
+#include "AppName.h"
 #include "CString.h"
 #include "MessageMap.h"
 
@@ -15,7 +16,8 @@ public:
     CWinApp(const CWinApp&) = delete;
     CWinApp& operator=(const CWinApp&) = delete;
 
-    // Heap strings (malloc'd, freed by the destructor).
+    // Heap strings (malloc'd), owned by the framework: read them, change them only through it.
+    // The destructor frees them.
     LPCSTR m_pszAppName = nullptr;
     LPCSTR m_pszHelpFilePath = nullptr;
     LPCSTR m_pszProfileName = nullptr;
@@ -27,6 +29,8 @@ public:
     // The framework's start-up work: the application name, help path and default profile
     // name, from the executable's path as the platform reports it.
     void InitNamesFromModulePath(LPCSTR lpszModulePath);
+    // The framework's profile name becomes a heap copy of lpszProfileName (the old one freed).
+    void SetProfileName(LPCSTR lpszProfileName);
 
     // Switches on the 3-D dialog look where the platform needs it; a no-op everywhere today.
     BOOL Enable3dControlsStatic();
@@ -49,10 +53,3 @@ void AfxInitToolkit();
 // The framework's main routine: start-up names, InitInstance, then (InitInstance being false)
 // ExitInstance. Returns the process's exit status. The bindings' entry points call it.
 int AfxWinMain();
-
-// The application-name rule: the executable's file name without its extension, in the case
-// the path was reported in. The extension's dot is looked for in the file name only, and
-// a file name without a dot is used whole.
-CString AfxAppNameFromModulePath(LPCSTR lpszModulePath);
-// The help file: the executable's path with ".HLP" in place of its extension (added if none).
-CString AfxHelpPathFromModulePath(LPCSTR lpszModulePath);

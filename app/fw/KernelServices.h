@@ -29,6 +29,11 @@ public:
     virtual BOOL WinHelpA(LPCSTR lpszHelp, UINT uCommand, ULONG_PTR dwData);
 };
 
+// Puts what the windows have drawn so far on the screen now, as Sleep and Beep do before they
+// wait (the Qt binding's list box leaves its view to them). Services that a test installs call
+// it where the binding's own would wait, so that the test sees what the user would.
+void AfxDrawPendingNow();
+
 // The services in use: the binding's own unless a test has installed others.
 CKernelServices& AfxKernel();
 // Installs services (nullptr: the binding's own again); returns the ones replaced.

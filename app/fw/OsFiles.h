@@ -2,11 +2,10 @@
 // Each system has its own file (posix/OsFiles.cpp, windows/OsFiles.cpp), chosen by the build.
 #pragma once
 
+#include "PathSeparator.h"
+
 #include <cstdio>
 #include <string>
-
-// Between a directory and a file name: the system's own separator.
-extern const char kPathSeparator;
 
 namespace os {
 

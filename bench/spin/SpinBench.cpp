@@ -17,6 +17,7 @@
 #include "TablespinApp.h"
 #include "TablespinDlg.h"
 #include "TempDir.h"
+#include "TestExecutable.h"
 #include "X11PingProbe.h"
 #include "X11ScreenWatcher.h"
 
@@ -259,7 +260,7 @@ int main() {
     if (server.Running())
         setenv("PULSE_SERVER", server.Address().c_str(), 1);  // for libpulse, in this process only
     AfxInitToolkit();
-    theApp.InitNamesFromModulePath("/usr/bin/tablespin");
+    theApp.InitNamesFromModulePath(kTestModulePath);
     QCoreApplication::instance()->installEventFilter(&g_paints);
     bool sound = server.Running() && QtTonePlayer::Instance().WaitUntilReady(10s);
     std::printf("Spin benchmark: Qt binding on \"%s\"; tones %s\n", qPrintable(QGuiApplication::platformName()),

@@ -1,5 +1,6 @@
 // The About box: its system-menu entry, the commands that open it, and every way of closing it,
 // after which the main dialog is as it was.
+#include "ClosingWays.h"
 #include "DialogSession.h"
 
 namespace {
@@ -65,9 +66,7 @@ TEST_F(AboutBoxTest, CommandsWhoseLowBitsDifferOpenItAndTheNextDoesNot) {
     });
 }
 
-enum class AboutClose { OkButton, Enter, Escape, CloseBox, AltF4, SystemMenuClose };
-
-class AboutCloseTest : public AboutBoxTest, public testing::WithParamInterface<AboutClose> {};
+class AboutCloseTest : public AboutBoxTest, public testing::WithParamInterface<ClosingWay> {};
 
 TEST_P(AboutCloseTest, ReturnsToTheMainDialogWithNothingChanged) {
     StoreList("Zeta,alpha,Beta");
@@ -77,14 +76,7 @@ TEST_P(AboutCloseTest, ReturnsToTheMainDialogWithNothingChanged) {
         for (int opening = 0; opening < 2; ++opening) {  // afresh each time
             bool closedByItself = false;
             driver.WhenDialogOpens([&](Driver& about) {
-                switch (GetParam()) {
-                case AboutClose::OkButton: about.Click(IDOK); break;
-                case AboutClose::Enter: about.PressKey(KeyEnter); break;
-                case AboutClose::Escape: about.PressKey(KeyEscape); break;
-                case AboutClose::CloseBox: about.ClickCloseBox(); break;
-                case AboutClose::AltF4: about.PressKey(KeyF4, ModAlt); break;
-                case AboutClose::SystemMenuClose: about.ChooseSystemMenuItem(SC_CLOSE); break;
-                }
+                Close(about, GetParam());
                 closedByItself = !about.IsDialogOpen(IDD_ABOUTBOX);
             });
             driver.ChooseSystemMenuItem(IDM_ABOUTBOX);
@@ -99,14 +91,9 @@ TEST_P(AboutCloseTest, ReturnsToTheMainDialogWithNothingChanged) {
     EXPECT_TRUE(boxes.shown.empty());
 }
 
-std::string AboutCloseName(const testing::TestParamInfo<AboutClose>& info) {
-    static const char* const names[] = {"OkButton", "Enter", "Escape", "CloseBox", "AltF4", "SystemMenuClose"};
-    return names[static_cast<int>(info.param)];
-}
-
 INSTANTIATE_TEST_SUITE_P(Ways, AboutCloseTest,
-                         testing::Values(AboutClose::OkButton, AboutClose::Enter, AboutClose::Escape,
-                                         AboutClose::CloseBox, AboutClose::AltF4, AboutClose::SystemMenuClose),
-                         AboutCloseName);
+                         testing::Values(ClosingWay::OkButton, ClosingWay::Enter, ClosingWay::Escape,
+                                         ClosingWay::CloseBox, ClosingWay::AltF4, ClosingWay::SystemMenuClose),
+                         ClosingWayName);
 
 }  // namespace

@@ -1,5 +1,7 @@
 // The setting of a behaviour test: a list file in a fresh directory, kernel services and message
-// boxes that record what happens, and the main dialog run as the application runs it.
+// boxes that record what happens, and the main dialog run as the application runs it. Tests that
+// watch more of the kernel give their own kind of RecordingKernel; tests of the binding's own
+// message boxes keep the binding's.
 #pragma once
 
 #include "Driver.h"
@@ -26,7 +28,11 @@ inline INT_PTR RunMainWindow(const Driver::Script& script) {
     return result;
 }
 
-class DialogSession : public testing::Test {
+// In place of RecordingMessageBoxes: the binding's own boxes are shown.
+struct BindingMessageBoxes {};
+
+template <class Kernel = RecordingKernel, class Boxes = RecordingMessageBoxes>
+class BasicDialogSession : public testing::Test {
 protected:
     void SetUp() override {
         kernel.currentDirectory = dir.Path().string();
@@ -58,9 +64,11 @@ protected:
     }
 
     TempDir dir;
-    RecordingKernel kernel;
-    RecordingMessageBoxes boxes;
+    Kernel kernel;
+    Boxes boxes;
 };
+
+using DialogSession = BasicDialogSession<>;
 
 // Expects exactly one box to have been shown since the last call, with this text and caption.
 inline void ExpectOneBox(RecordingMessageBoxes& boxes, const std::string& text, const std::string& caption) {

@@ -6,7 +6,7 @@ namespace {
 
 class HelpTest : public DialogSession {
 protected:
-    static constexpr const char* kHelpFile = "/usr/bin/tablespin.HLP";  // the test programs' executable
+    const std::string kHelpFile = std::string(kTestModulePath) + ".HLP";
 };
 
 TEST_F(HelpTest, F1InEachDialogGivesItsOwnContext) {

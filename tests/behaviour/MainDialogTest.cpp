@@ -1,5 +1,6 @@
 // The main dialog as a user meets it: its opening state, adding and removing names with their
 // refusals, the Mystery button, the keyboard (Enter, Tab, mnemonics) and every way of quitting.
+#include "ClosingWays.h"
 #include "DialogSession.h"
 
 #include <tuple>
@@ -302,20 +303,7 @@ TEST_F(MainDialogTest, AFailedSaveKeepsTheWindowOpenWithTheList) {
 }
 
 // Every way of closing the window ends in the same quit path.
-enum class Way { QuitButton, QuitMnemonic, Escape, CloseBox, AltF4, SystemMenuClose };
-
-void Close(Driver& driver, Way way) {
-    switch (way) {
-    case Way::QuitButton: driver.Click(IDCANCEL); break;
-    case Way::QuitMnemonic: driver.PressKey('Q', ModAlt); break;
-    case Way::Escape: driver.PressKey(KeyEscape); break;
-    case Way::CloseBox: driver.ClickCloseBox(); break;
-    case Way::AltF4: driver.PressKey(KeyF4, ModAlt); break;
-    case Way::SystemMenuClose: driver.ChooseSystemMenuItem(SC_CLOSE); break;
-    }
-}
-
-class QuitTest : public DialogSession, public testing::WithParamInterface<Way> {
+class QuitTest : public DialogSession, public testing::WithParamInterface<ClosingWay> {
 protected:
     // Opens on "b", optionally adds "a", closes the given way (answering the question if asked).
     void Quit(bool change, int answer) {
@@ -354,15 +342,10 @@ TEST_P(QuitTest, AfterAChangeNoClosesWithoutSaving) {
     EXPECT_EQ(ListFileBytes(), "[Restaurants]\nItems=b\n");
 }
 
-std::string WayName(const testing::TestParamInfo<Way>& info) {
-    static const char* const names[] = {"QuitButton", "QuitMnemonic", "Escape", "CloseBox", "AltF4", "SystemMenuClose"};
-    return names[static_cast<int>(info.param)];
-}
-
 INSTANTIATE_TEST_SUITE_P(Ways, QuitTest,
-                         testing::Values(Way::QuitButton, Way::QuitMnemonic, Way::Escape, Way::CloseBox, Way::AltF4,
-                                         Way::SystemMenuClose),
-                         WayName);
+                         testing::Values(ClosingWay::QuitButton, ClosingWay::QuitMnemonic, ClosingWay::Escape,
+                                         ClosingWay::CloseBox, ClosingWay::AltF4, ClosingWay::SystemMenuClose),
+                         ClosingWayName);
 
 // An added name moves the entries after it down; the selected entry stays selected where it went,
 // so Remove then takes that entry and no other.

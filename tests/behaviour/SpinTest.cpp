@@ -48,16 +48,15 @@ std::vector<std::string> Names(int count) {
 
 int RandForDelay(int startDelay) { return startDelay - 33; }
 
-class SpinTest : public testing::Test {
+class SpinTest : public BasicDialogSession<SpinKernel> {
 protected:
     // Runs the main dialog on a list file holding names (in this order); script acts inside it.
     void RunDialog(const std::vector<std::string>& names, const Driver::Script& script) {
         std::string items;
         for (const std::string& name : names)
             items += (items.empty() ? "" : ",") + name;
-        m_dir.Write("tablespin.ini", "[Restaurants]\r\nItems=" + items + "\r\n");
-        g_strIniPath = m_dir.File("tablespin.ini").c_str();
-        RunMainWindow(script);
+        dir.Write("tablespin.ini", "[Restaurants]\r\nItems=" + items + "\r\n");
+        RunMainDialog(script);
     }
 
     // Feeds the spin its two random numbers, starts it and returns what it did.
@@ -73,9 +72,6 @@ protected:
             driver.PressKey(KeyEnter);
         return Record(driver, drawnBefore);
     }
-
-    SpinKernel kernel;
-    RecordingMessageBoxes boxes;
 
 private:
     SpinRun Record(Driver& driver, int drawnBefore) const {
@@ -96,8 +92,6 @@ private:
         run.selectionAfter = driver.ListSelection(IDC_RESTAURANT_LIST);
         return run;
     }
-
-    TempDir m_dir;
 };
 
 // The highlight of each pause steps from start down the list, wrapping after the last entry;

@@ -11,7 +11,7 @@ struct StartupCase {
 
 class StartupTest : public DialogSession, public testing::WithParamInterface<StartupCase> {
 protected:
-    void TearDown() override { theApp.InitNamesFromModulePath("/usr/bin/tablespin"); }
+    void TearDown() override { theApp.InitNamesFromModulePath(kTestModulePath); }
 };
 
 TEST_P(StartupTest, TheListFileIsNamedAfterTheExecutableInTheCurrentDirectory) {
@@ -44,7 +44,7 @@ INSTANTIATE_TEST_SUITE_P(Names, StartupTest,
 
 class StartupWithoutListTest : public DialogSession {
 protected:
-    void TearDown() override { theApp.InitNamesFromModulePath("/usr/bin/tablespin"); }
+    void TearDown() override { theApp.InitNamesFromModulePath(kTestModulePath); }
 };
 
 // Another name for the same executable starts with an empty list, and a change saved there

@@ -27,9 +27,14 @@ DWORD RecordingKernel::GetModuleFileNameA(LPSTR lpFilename, DWORD nSize) {
     return static_cast<DWORD>(cut.size());
 }
 
-void RecordingKernel::Sleep(DWORD dwMilliseconds) { calls.push_back({Call::Sleep, dwMilliseconds, 0}); }
+// The screen at a pause or a tone is what the binding's own services would have shown there.
+void RecordingKernel::Sleep(DWORD dwMilliseconds) {
+    AfxDrawPendingNow();
+    calls.push_back({Call::Sleep, dwMilliseconds, 0});
+}
 
 BOOL RecordingKernel::Beep(DWORD dwFreq, DWORD dwDuration) {
+    AfxDrawPendingNow();
     calls.push_back({Call::Beep, dwFreq, dwDuration});
     return TRUE;
 }

@@ -1,7 +1,9 @@
 // Kernel services for tests: records sleeps, tones and help calls, feeds rand, and reports the
-// current directory, executable path and version that a test sets. Nothing really sleeps or sounds.
+// current directory, executable path and version that a test sets. Nothing really sleeps or
+// sounds, but what the binding draws before a pause or a tone is drawn all the same.
 #pragma once
 
+#include "TestExecutable.h"
 #include "fw/KernelServices.h"
 
 #include <deque>
@@ -25,7 +27,7 @@ public:
     ~RecordingKernel() override;  // puts the previous services back
 
     std::string currentDirectory = "/home/user/lunch";
-    std::string modulePath = "/usr/bin/tablespin";
+    std::string modulePath = kTestModulePath;
     DWORD version = 0x0A000000;      // NT family
     BOOL helpResult = TRUE;
     std::deque<int> randValues;      // fed to rand in order; when empty, rand returns 0

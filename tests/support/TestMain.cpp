@@ -2,12 +2,13 @@
 // start-up would set them, then GoogleTest.
 #include "Globals.h"
 #include "TablespinApp.h"
+#include "TestExecutable.h"
 
 #include <gtest/gtest.h>
 
 int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);
     AfxInitToolkit();
-    theApp.InitNamesFromModulePath("/usr/bin/tablespin");
+    theApp.InitNamesFromModulePath(kTestModulePath);
     return RUN_ALL_TESTS();
 }

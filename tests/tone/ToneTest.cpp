@@ -64,6 +64,18 @@ protected:
 
     PrivateSoundServer server;
 };
+
+// Plays one 10-ms tone that cannot be heard, and expects it to stand in as a silent wait: it
+// takes the tone's time at least, and the caller's work is done during it, once.
+void ExpectSilentWait(QtTonePlayer& player, unsigned frequency) {
+    SCOPED_TRACE(testing::Message() << frequency << " Hz");
+    int ran = 0;
+    auto start = std::chrono::steady_clock::now();
+    player.Play(frequency, 10, [&ran] { ++ran; });
+    EXPECT_GE(std::chrono::steady_clock::now() - start, 10ms);
+    EXPECT_EQ(ran, 1);
+    EXPECT_FALSE(player.WaitUntilReady(0ms)) << "reported as heard";
+}
 }  // namespace
 
 TEST_F(ToneTest, EachToneSoundsAtItsPitchForTenMilliseconds) {
@@ -94,15 +106,13 @@ TEST_F(ToneTest, ServerThatDiesLeavesLaterTonesSilent) {
     ASSERT_TRUE(player.WaitUntilReady(10s)) << server.Log();
     player.Play(1000, 10);
     server.Kill();
-    player.Play(990, 10);
-    player.Play(980, 10);
-    EXPECT_FALSE(player.WaitUntilReady(0ms));
+    for (unsigned frequency : {990u, 980u, 970u})
+        ExpectSilentWait(player, frequency);
 }
 
 TEST(ToneWithoutServer, IsASilentWait) {
     setenv("PULSE_SERVER", "unix:/nonexistent/tablespin-test/native", 1);
     QtTonePlayer player;
     EXPECT_FALSE(player.WaitUntilReady(10s));
-    player.Play(1000, 10);
-    EXPECT_FALSE(player.WaitUntilReady(0ms));
+    ExpectSilentWait(player, 1000);
 }

@@ -6,6 +6,7 @@
 #include "RecordingKernel.h"
 #include "TablespinApp.h"
 #include "fw/CDialog.h"
+#include "fw/PathSeparator.h"
 
 #include <gtest/gtest.h>
 
@@ -30,7 +31,7 @@ TEST_P(PathRule, NamesComeFromTheExecutablesFileName) {
     EXPECT_STREQ(AfxGetAppName(), row.appName);
     EXPECT_STREQ(theApp.m_pszHelpFilePath, row.helpPath);
     EXPECT_EQ(std::string(theApp.m_pszProfileName), std::string(row.appName) + ".INI");
-    theApp.InitNamesFromModulePath("/usr/bin/tablespin");
+    theApp.InitNamesFromModulePath(kTestModulePath);
 }
 
 const PathCase kPathCases[] = {
@@ -72,7 +73,7 @@ TEST_P(ListFilePath, IsTheCurrentDirectoryAndTheApplicationName) {
     CDialog::SetShownHook(nullptr);
     EXPECT_EQ(g_strIniPath.Bytes(), row.listFile);
     EXPECT_STREQ(theApp.m_pszProfileName, row.listFile);
-    theApp.InitNamesFromModulePath("/usr/bin/tablespin");
+    theApp.InitNamesFromModulePath(kTestModulePath);
     g_strIniPath = "";
 }
 

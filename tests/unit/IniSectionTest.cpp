@@ -1,6 +1,7 @@
 // The INI section functions: what a reader gets from a file, what a write leaves in it.
 #include "fw/IniSection.h"
 
+#include "LiteralBytes.h"
 #include "TempDir.h"
 
 #include <gtest/gtest.h>
@@ -13,12 +14,6 @@ namespace fs = std::filesystem;
 
 namespace {
 using Lines = std::vector<std::string>;
-
-// A literal's bytes, NULs included.
-template <std::size_t N>
-std::string Bytes(const char (&text)[N]) {
-    return std::string(text, N - 1);
-}
 
 // The block form: each line and its NUL.
 std::string BlockOf(const Lines& lines) {

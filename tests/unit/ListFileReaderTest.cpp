@@ -2,6 +2,8 @@
 // a block gives, in which order.
 #include "listfile/ListFileReader.h"
 
+#include "LiteralBytes.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -9,12 +11,6 @@
 
 namespace {
 using Names = std::vector<std::string>;
-
-// A literal's bytes, NULs included.
-template <std::size_t N>
-std::string Bytes(const char (&text)[N]) {
-    return std::string(text, N - 1);
-}
 
 struct BlockCase {
     const char* name;

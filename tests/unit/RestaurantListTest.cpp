@@ -2,6 +2,7 @@
 #include "listfile/RestaurantList.h"
 
 #include "Globals.h"
+#include "LiteralBytes.h"
 #include "RecordingMessageBoxes.h"
 #include "TempDir.h"
 #include "fw/CListBox.h"
@@ -17,12 +18,6 @@
 
 namespace {
 using Names = std::vector<std::string>;
-
-// A literal's bytes, NULs included.
-template <std::size_t N>
-std::string Bytes(const char (&text)[N]) {
-    return std::string(text, N - 1);
-}
 
 // A list box of its own, as the main dialog's is: sorted, and empty at the start.
 class ListBox {

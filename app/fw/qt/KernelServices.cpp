@@ -24,15 +24,6 @@ namespace {
 // How long Sleep waits between two looks at the window system's events.
 constexpr auto kSleepSlice = std::chrono::milliseconds(5);
 
-// Brings the list boxes' views up to date, paints what the windows have marked for drawing and
-// hands it to the display, now.
-void DrawPendingNow() {
-    if (QCoreApplication::instance() == nullptr)
-        return;
-    QtListBox::CatchUpAll();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
-}
-
 // Copies text into a Windows-style buffer: the length copied, or the size needed when too small.
 DWORD CopyOut(const std::string& text, LPSTR buffer, DWORD size) {
     if (buffer == nullptr || text.size() + 1 > size)
@@ -41,6 +32,15 @@ DWORD CopyOut(const std::string& text, LPSTR buffer, DWORD size) {
     return static_cast<DWORD>(text.size());
 }
 }  // namespace
+
+// Brings the list boxes' views up to date, paints what the windows have marked for drawing and
+// hands it to the display.
+void AfxDrawPendingNow() {
+    if (QCoreApplication::instance() == nullptr)
+        return;
+    QtListBox::CatchUpAll();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+}
 
 DWORD CKernelServices::GetCurrentDirectoryA(DWORD nBufferLength, LPSTR lpBuffer) {
     std::error_code error;
@@ -66,7 +66,7 @@ DWORD CKernelServices::GetVersion() { return (19041u << 16) | 0x000Au; }
 // the window keeps painting and answering the window manager, but no input is handled: clicks
 // and keys that arrive wait, in order, until the running handler has returned.
 void CKernelServices::Sleep(DWORD dwMilliseconds) {
-    DrawPendingNow();
+    AfxDrawPendingNow();
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(dwMilliseconds);
     for (;;) {
         if (QCoreApplication::instance() != nullptr)
@@ -82,7 +82,7 @@ void CKernelServices::Sleep(DWORD dwMilliseconds) {
 
 // Pending drawing is done while the tone plays, so it costs the step no time of its own.
 BOOL CKernelServices::Beep(DWORD dwFreq, DWORD dwDuration) {
-    QtTonePlayer::Instance().Play(dwFreq, dwDuration, DrawPendingNow);
+    QtTonePlayer::Instance().Play(dwFreq, dwDuration, AfxDrawPendingNow);
     return TRUE;
 }
 

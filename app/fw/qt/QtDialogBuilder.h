@@ -17,8 +17,6 @@ class QtDialogBuilder {
 public:
     explicit QtDialogBuilder(const DialogTemplate& dialogTemplate);
 
-    // The template's font, or the closest sans-serif face this machine has.
-    const QFont& Font() const { return m_font; }
     QRect ToPixels(int x, int y, int cx, int cy) const;
 
     // Sets the window's title, font and fixed size and makes its controls in template order.
@@ -37,7 +35,7 @@ private:
     const ControlTemplate* LabelAbove(const ControlTemplate& control) const;
 
     const DialogTemplate& m_template;
-    QFont m_font;
+    QFont m_font;  // the template's font, or the closest sans-serif face this machine has
     int m_baseX;  // average character width, pixels
     int m_baseY;  // character height, pixels
 };

@@ -36,7 +36,6 @@ bool NoModifiers(const QKeyEvent* event) {
 QtDialogWindow::QtDialogWindow(CDialog* pDialog, const DialogTemplate& dialogTemplate, QWidget* owner)
     : QDialog(owner, WindowFlagsFor(dialogTemplate)),
       m_pDialog(pDialog),
-      m_templateId(dialogTemplate.id),
       m_owner(owner ? FromWidget(owner->window()) : nullptr),
       m_systemMenu(this) {
     setSizeGripEnabled(false);

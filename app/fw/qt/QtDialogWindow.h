@@ -35,8 +35,6 @@ public:
 
     static QtDialogWindow* FromWidget(QWidget* widget);
     HWND Handle() { return reinterpret_cast<HWND>(static_cast<QWidget*>(this)); }
-    CDialog* Dialog() const { return m_pDialog; }
-    UINT TemplateId() const { return m_templateId; }
 
     // Controls, in template order.
     void AddControl(int nID, QWidget* control);
@@ -82,7 +80,6 @@ private:
     void RunPendingClose();
 
     CDialog* m_pDialog;
-    UINT m_templateId;
     QtDialogWindow* m_owner = nullptr;
     std::vector<std::pair<int, QWidget*>> m_controls;
     QPushButton* m_defaultButton = nullptr;

@@ -4,6 +4,7 @@
 #include "QtNameOrder.h"
 #include "QtNameText.h"
 
+#include <QByteArray>
 #include <QSize>
 
 QtListBoxItems::QtListBoxItems(bool sorted, int rowHeight)
@@ -46,6 +47,7 @@ QVariant QtListBoxItems::data(const QModelIndex& index, int role) const {
     switch (role) {
     case Qt::DisplayRole:
     case Qt::AccessibleTextRole: return QtNameQString(m_entries.GetText(index.row()));
+    case kBytesRole: return QByteArray::fromStdString(m_entries.GetText(index.row()));
     case Qt::SizeHintRole: return QSize(1, m_rowHeight);
     default: return {};
     }

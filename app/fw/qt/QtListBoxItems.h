@@ -18,6 +18,9 @@ public:
     int SetCurSel(int index) { return m_entries.SetCurSel(index); }
     int SelectString(int startAfter, const std::string& prefix) { return m_entries.SelectString(startAfter, prefix); }
 
+    // Beside the text drawn (DisplayRole), each row gives the entry's bytes under this role.
+    static constexpr int kBytesRole = Qt::UserRole;
+
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role) const override;
 

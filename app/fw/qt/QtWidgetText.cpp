@@ -13,19 +13,6 @@
 namespace {
 constexpr const char* kBytesProperty = "tablespinTextBytes";
 
-// The text the widget shows now.
-QString ShownText(const QWidget* widget) {
-    if (widget->isWindow())
-        return widget->windowTitle();
-    if (auto* button = qobject_cast<const QAbstractButton*>(widget))
-        return button->text();
-    if (auto* label = qobject_cast<const QLabel*>(widget))
-        return label->text();
-    if (auto* edit = qobject_cast<const QLineEdit*>(widget))
-        return edit->text();
-    return {};
-}
-
 void Show(QWidget* widget, const QString& text) {
     if (widget->isWindow())
         widget->setWindowTitle(text);
@@ -37,6 +24,20 @@ void Show(QWidget* widget, const QString& text) {
         edit->setText(text);
 }
 }  // namespace
+
+QString QtShownText(const QWidget* widget) {
+    if (widget == nullptr)
+        return {};
+    if (widget->isWindow())
+        return widget->windowTitle();
+    if (auto* button = qobject_cast<const QAbstractButton*>(widget))
+        return button->text();
+    if (auto* label = qobject_cast<const QLabel*>(widget))
+        return label->text();
+    if (auto* edit = qobject_cast<const QLineEdit*>(widget))
+        return edit->text();
+    return {};
+}
 
 QString QtTextFromBytes(const std::string& bytes) { return QtNameQString(bytes); }
 
@@ -50,13 +51,12 @@ void QtSetWidgetText(QWidget* widget, const std::string& bytes) {
 std::string QtWidgetText(const QWidget* widget) {
     if (widget == nullptr)
         return {};
-    QString shown = ShownText(widget);
-    QVariant kept = widget->property(kBytesProperty);
-    if (kept.isValid()) {
-        QByteArray bytes = kept.toByteArray();
-        // Still what the program set (the user has not typed since): the exact bytes.
-        if (QtTextFromBytes(bytes.toStdString()) == shown)
-            return bytes.toStdString();
-    }
+    return QtBytesOfShownText(QtShownText(widget), widget->property(kBytesProperty).toByteArray());
+}
+
+std::string QtBytesOfShownText(const QString& shown, const QByteArray& kept) {
+    // Still what the program set (the user has not typed since): the exact bytes.
+    if (!kept.isNull() && QtTextFromBytes(kept.toStdString()) == shown)
+        return kept.toStdString();
     return shown.toUtf8().toStdString();
 }

@@ -15,6 +15,9 @@ DWORD CKernelServices::GetModuleFileNameA(LPSTR lpFilename, DWORD nSize) {
 
 DWORD CKernelServices::GetVersion() { return ::GetVersion(); }
 
+// The system's controls draw as they change (LB_SETCURSEL draws at once): nothing is pending.
+void AfxDrawPendingNow() {}
+
 void CKernelServices::Sleep(DWORD dwMilliseconds) { ::Sleep(dwMilliseconds); }
 
 BOOL CKernelServices::Beep(DWORD dwFreq, DWORD dwDuration) { return ::Beep(dwFreq, dwDuration); }

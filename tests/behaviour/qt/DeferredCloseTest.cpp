@@ -22,23 +22,18 @@ public:
     std::size_t boxesDuringSpin = 0;
 };
 
-class DeferredCloseTest : public testing::Test {
+class DeferredCloseTest : public BasicDialogSession<CloseDuringSpinKernel> {
 protected:
     void SetUp() override {
-        kernel.currentDirectory = dir.Path().string();
+        BasicDialogSession::SetUp();
         kernel.questions = &boxes;
-        g_strIniPath = dir.File("tablespin.ini").c_str();
-        dir.Write("tablespin.ini", "[Restaurants]\nItems=a,b,c\n");
+        StoreList("a,b,c");
         kernel.randValues = {70 - 33, 8};  // start delay 70 ms, factor 1.10: 28 steps
     }
-
-    TempDir dir;
-    CloseDuringSpinKernel kernel;
-    RecordingMessageBoxes boxes;
 };
 
 TEST_F(DeferredCloseTest, ACloseRequestDuringASpinClosesAfterIt) {
-    RunMainWindow([&](Driver& driver) {
+    RunMainDialog([&](Driver& driver) {
         driver.Click(IDC_SPIN);
         EXPECT_TRUE(kernel.openAfterRequest);
         EXPECT_EQ(kernel.Sleeps().size(), 28u);  // the spin ran to its end
@@ -48,7 +43,7 @@ TEST_F(DeferredCloseTest, ACloseRequestDuringASpinClosesAfterIt) {
 }
 
 TEST_F(DeferredCloseTest, AfterAChangeTheQuestionComesOnceTheSpinHasEnded) {
-    RunMainWindow([&](Driver& driver) {
+    RunMainDialog([&](Driver& driver) {
         driver.Click(IDC_NEW_RESTAURANT);
         driver.Type("d");
         driver.Click(IDC_ADD);

@@ -17,9 +17,8 @@
 
 namespace {
 
-class QtBindingTest : public testing::Test {
+class QtBindingTest : public BasicDialogSession<RecordingKernel, BindingMessageBoxes> {
 protected:
-    void SetUp() override { g_strIniPath = dir.File("tablespin.ini").c_str(); }
 
     // Runs answer inside the next message box's own loop, with the box and the main dialog's
     // enabled state as it is then.
@@ -35,13 +34,10 @@ protected:
             ADD_FAILURE() << "no message box is open";
         });
     }
-
-    TempDir dir;
-    RecordingKernel kernel;
 };
 
 TEST_F(QtBindingTest, TheOwnerlessQuestionBlocksNothingAndWaitsForAnAnswer) {
-    RunMainWindow([&](Driver&) {
+    RunMainDialog([&](Driver&) {
         int answer = 0;
         WhenBoxOpens([](QMessageBox& box, bool mainEnabled) {
             EXPECT_TRUE(mainEnabled);
@@ -59,7 +55,7 @@ TEST_F(QtBindingTest, TheOwnerlessQuestionBlocksNothingAndWaitsForAnAnswer) {
 }
 
 TEST_F(QtBindingTest, AnOwnedBoxBlocksItsOwnerUntilItIsClosed) {
-    RunMainWindow([&](Driver& driver) {
+    RunMainDialog([&](Driver& driver) {
         WhenBoxOpens([](QMessageBox& box, bool mainEnabled) {
             EXPECT_FALSE(mainEnabled);
             EXPECT_EQ(box.text(), "Nothing to add.");
@@ -75,7 +71,7 @@ TEST_F(QtBindingTest, AnOwnedBoxBlocksItsOwnerUntilItIsClosed) {
 // the selection where it was, so Remove still has its entry and the next spin its start.
 TEST_F(QtBindingTest, TheUserCannotClearTheListSelection) {
     dir.Write("tablespin.ini", "[Restaurants]\nItems=a,b,c\n");
-    RunMainWindow([&](Driver& driver) {
+    RunMainDialog([&](Driver& driver) {
         auto* window = QtDialogWindow::FromWidget(reinterpret_cast<QWidget*>(driver.Dialog().m_hWnd));
         auto* list = qobject_cast<QAbstractItemView*>(window->Control(IDC_RESTAURANT_LIST));
         ASSERT_NE(list, nullptr);
@@ -91,7 +87,7 @@ TEST_F(QtBindingTest, TheUserCannotClearTheListSelection) {
 }
 
 TEST_F(QtBindingTest, ControlsWithoutTextOfTheirOwnAreNamedByTheirLabels) {
-    RunMainWindow([&](Driver& driver) {
+    RunMainDialog([&](Driver& driver) {
         auto* window = QtDialogWindow::FromWidget(reinterpret_cast<QWidget*>(driver.Dialog().m_hWnd));
         EXPECT_EQ(window->Control(IDC_RESTAURANT_LIST)->accessibleName(), "Restaurant List");
         EXPECT_EQ(window->Control(IDC_NEW_RESTAURANT)->accessibleName(), "New Restaurant");

@@ -1,12 +1,13 @@
 // The behaviour suite's driver for the Qt binding: input reaches the dialogs as QTest mouse and
 // key events, so mnemonics, Enter, Esc and the system-menu stand-in take their real paths;
-// what the user sees is read back through the framework and the widgets.
+// what the user sees is read back from the widgets: texts as the widgets hold them, a list box's
+// entries and selection from its view's item model and selection model, never from the
+// framework's own state, so a view that falls behind its list box shows in the suite.
 #include "Driver.h"
 
 #include "app/fw/qt/QtDialogWindow.h"
 #include "app/fw/qt/QtListBox.h"
-#include "fw/CButton.h"
-#include "fw/CListBox.h"
+#include "app/fw/qt/QtWidgetText.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -142,14 +143,7 @@ void QtDriver::ChooseSystemMenuItem(UINT id) {
     PressKey(KeySpace, ModAlt);
 }
 
-std::string QtDriver::Text(int controlId) const {
-    CWnd control;
-    control.Attach(reinterpret_cast<HWND>(Control(controlId)));
-    CString text;
-    control.GetWindowText(text);
-    control.Detach();
-    return text.Bytes();
-}
+std::string QtDriver::Text(int controlId) const { return QtWidgetText(Control(controlId)); }
 
 bool QtDriver::IsEnabled(int controlId) const {
     QWidget* control = Control(controlId);
@@ -166,17 +160,25 @@ int QtDriver::FocusedControl() const {
     return focused != nullptr ? Window()->ControlId(focused) : 0;
 }
 
+// The rows as the view draws them (as bytes where they are drawn from bytes that are not UTF-8).
 std::vector<std::string> QtDriver::ListEntries(int controlId) const {
     std::vector<std::string> entries;
     if (QtListBox* list = QtListBox::FromWidget(Control(controlId)))
-        for (int i = 0; i < list->Entries().GetCount(); ++i)
-            entries.push_back(list->Entries().GetText(i));
+        for (int row = 0; row < list->model()->rowCount(); ++row) {
+            QModelIndex entry = list->model()->index(row, 0);
+            entries.push_back(QtBytesOfShownText(entry.data(Qt::DisplayRole).toString(),
+                                                 entry.data(QtListBoxItems::kBytesRole).toByteArray()));
+        }
     return entries;
 }
 
+// The row the view shows selected.
 int QtDriver::ListSelection(int controlId) const {
     QtListBox* list = QtListBox::FromWidget(Control(controlId));
-    return list != nullptr ? list->Entries().GetCurSel() : LB_ERR;
+    if (list == nullptr)
+        return LB_ERR;
+    QModelIndexList selected = list->selectionModel()->selectedIndexes();
+    return selected.isEmpty() ? LB_ERR : selected.front().row();
 }
 
 std::vector<Driver::MenuItem> QtDriver::SystemMenu() const {

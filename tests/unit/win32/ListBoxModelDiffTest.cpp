@@ -217,8 +217,8 @@ std::vector<Step> Loaded(const std::vector<std::string>& names) {
     return steps;
 }
 
-// Every name added alone to loaded lists, sorted and not (as a hand-edited file gives). Among
-// unsorted entries only loads of three are compared: see KnownDivergences.
+// Every name added alone to loaded lists, sorted and not (as a hand-edited file gives). Longer
+// unsorted loads, where the search's bisection decides, are in BisectionAndRefusedSelectionMatchWindows.
 TEST(ListBoxModelDiff, AddsEachNameWhereWindowsPutsItAmongLoadedNames) {
     const std::vector<std::vector<std::string>> loads = {
         {}, {"cherry", "apple", "banana"}, {"apple", "banana", "cherry"}, {"Zebra", "a", "Diner 9"},
@@ -238,14 +238,15 @@ bool HoldsAlike(const std::vector<std::string>& entries, const std::string& name
                        [&](const std::string& entry) { return folded.CompareNoCase(entry.c_str()) == 0; });
 }
 
-// The next random step for a box holding entries: an add of a name it does not hold yet (equal
-// names: see KnownDivergences), a deletion (out of range too) or a selection.
+// The next random step for a box holding entries: an add of a name it does not hold yet (names
+// equal but for case are in BisectionAndRefusedSelectionMatchWindows), a deletion (out of range
+// too) or a selection.
 Step RandomStep(std::mt19937& random, const std::vector<std::string>& entries) {
     Op op = static_cast<Op>(1 + random() % 3);
     int count = static_cast<int>(entries.size());
     int index = static_cast<int>(random() % 14) - 2;
     if (op == Op::Select && (index < 0 || index >= count))
-        index = -1;  // out of range: see KnownDivergences
+        index = -1;  // a refused selection is in BisectionAndRefusedSelectionMatchWindows
     std::string name = kNames[random() % kNames.size()];
     if (op == Op::Add && HoldsAlike(entries, name))
         op = Op::Delete;

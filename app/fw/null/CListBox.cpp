@@ -1,19 +1,10 @@
-// A null binding for the fuzz targets: the list box over the portable list-box model and the
-// few framework pieces the list file's code reaches, with no user-interface toolkit at all.
-// Message boxes are answered OK at once; the application name is fixed.
-#include "Globals.h"
-#include "fw/CListBox.h"
-#include "fw/CListBoxModel.h"
-#include "fw/MessageBoxService.h"
-#include "fw/WindowStyles.h"
+// CListBox on the null binding: the portable list-box model stands in for the window.
+#include "CListBox.h"
+
+#include "CListBoxModel.h"
+#include "WindowStyles.h"
 
 #include <cstring>
-
-CString g_strIniPath;
-
-LPCSTR AfxGetAppName() { return "tablespin"; }
-
-int CMessageBoxService::Show(CWnd*, LPCSTR, LPCSTR, UINT) { return IDOK; }
 
 namespace {
 CListBoxModel& ModelOf(HWND hWnd) { return *reinterpret_cast<CListBoxModel*>(hWnd); }
@@ -21,11 +12,6 @@ CListBoxModel& ModelOf(HWND hWnd) { return *reinterpret_cast<CListBoxModel*>(hWn
 
 BOOL CListBox::Create(DWORD dwStyle) {
     return Attach(reinterpret_cast<HWND>(new CListBoxModel((dwStyle & LBS_SORT) != 0)));
-}
-
-BOOL CWnd::DestroyWindow() {
-    delete &ModelOf(Detach());
-    return TRUE;
 }
 
 int CListBox::GetCount() const { return ModelOf(m_hWnd).GetCount(); }
