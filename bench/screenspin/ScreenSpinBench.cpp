@@ -204,7 +204,7 @@ struct Figures {
     std::size_t steps = 0;
     int onTime = 0;   // seen by the pause's start (give or take two read-backs)
     int kept = 0;     // and nothing else seen until the pause's end
-    std::vector<double> seenAfterPauseStart, overhead, tone;
+    std::vector<double> seenAfterPauseStart, overhead, selecting, tone, sleepBeyond;
     double readMs = 0;
 };
 
@@ -220,11 +220,18 @@ Figures Measure(const Watched& w) {
         const SpinRecord::Step& step = w.record.steps[i];
         std::int64_t begin = i == 0 ? w.record.clickStart : w.record.steps[i - 1].pauseEnd;
         f.overhead.push_back(Ms(step.pauseEnd - begin - (step.toneEnd - step.toneStart)) - step.pause);
+        f.selecting.push_back(Ms(step.toneStart - begin));
         f.tone.push_back(Ms(step.toneEnd - step.toneStart));
+        f.sleepBeyond.push_back(Ms(step.pauseEnd - step.pauseStart) - step.pause);
         const int row = step.selection - step.top;
         auto first = std::find_if(w.seen.begin(), w.seen.end(), [&](const Watched::Seen& seen) {
             return seen.readEnd > begin && seen.readEnd < step.pauseEnd && seen.row == row;
         });
+        if (getenv("SCREENSPIN_DEBUG")) {
+            std::fprintf(stderr, "step %zu sel %d top %d row %d begin %.2f tone %.2f-%.2f pause %.2f-%.2f:", i, step.selection, step.top, row, 0.0, Ms(step.toneStart-begin), Ms(step.toneEnd-begin), Ms(step.pauseStart-begin), Ms(step.pauseEnd-begin));
+            for (const auto& seen : w.seen) if (seen.readEnd > begin - 2000000 && seen.readStart < step.pauseEnd) std::fprintf(stderr, " [%.2f %d]", Ms(seen.readEnd - begin), seen.row);
+            std::fprintf(stderr, "\n");
+        }
         if (first == w.seen.end())
             continue;
         f.seenAfterPauseStart.push_back(Ms(first->readEnd - step.pauseStart));
@@ -275,6 +282,10 @@ void Report(int startDelay, int r, const std::optional<Watched>& qt, const std::
     Row("overhead per step beyond pause and tone, median", lv, wv, "< 1 ms");
     auto [lm, wm] = both([](const Figures& f) { return Text("%.2f ms", Max(f.overhead)); });
     Row("  max", lm, wm, "-");
+    auto [lsel, wsel] = both([](const Figures& f) { return Text("%.2f ms", Median(f.selecting)); });
+    Row("  of it: select, up to the tone, median", lsel, wsel, "-");
+    auto [lsl, wsl] = both([](const Figures& f) { return Text("%.2f ms", Median(f.sleepBeyond)); });
+    Row("  of it: sleep beyond its pause, median", lsl, wsl, "-");
     auto [lt, wt] = both([](const Figures& f) { return Text("%.2f ms", Median(f.tone)); });
     Row("the tone (Beep) as it lasted, median", lt, wt, "10 ms");
 }
@@ -301,9 +312,10 @@ int main() {
         wine.emplace(exe, TABLESPIN_BENCH_WINE_PREFIX);
     const std::pair<int, int> spins[] = {{70, 8}, {33, 0}};  // the shortest spin, the longest
     for (auto [startDelay, r] : spins) {
-        std::optional<Watched> qt = RunQtSpin(startDelay, r);
+        // Wine first: its first start readies the prefix, which must not run beside a measurement.
         std::optional<Watched> onWine =
             wine && wine->Started() ? RunWineSpin(*wine, startDelay, r) : std::optional<Watched>();
+        std::optional<Watched> qt = RunQtSpin(startDelay, r);
         Report(startDelay, r, qt, onWine);
     }
     return 0;

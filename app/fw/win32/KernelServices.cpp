@@ -24,9 +24,14 @@ void CKernelServices::Sleep(DWORD dwMilliseconds) {
 }
 
 // The step's drawing goes to the screen before the tone, which holds the thread for its length.
+// Where Beep returns at once without a tone (Wine, with no console), the step still lasts the
+// tone's length, as everywhere else.
 BOOL CKernelServices::Beep(DWORD dwFreq, DWORD dwDuration) {
+    const auto start = Win32LivelyWait::Clock::now();
     Win32LivelyWait::ServeWindows();
-    return ::Beep(dwFreq, dwDuration);
+    BOOL result = ::Beep(dwFreq, dwDuration);
+    Win32LivelyWait::Until(start + std::chrono::milliseconds(dwDuration));
+    return result;
 }
 
 BOOL CKernelServices::WinHelpA(LPCSTR lpszHelp, UINT uCommand, ULONG_PTR dwData) {
