@@ -227,11 +227,6 @@ Figures Measure(const Watched& w) {
         auto first = std::find_if(w.seen.begin(), w.seen.end(), [&](const Watched::Seen& seen) {
             return seen.readEnd > begin && seen.readEnd < step.pauseEnd && seen.row == row;
         });
-        if (getenv("SCREENSPIN_DEBUG")) {
-            std::fprintf(stderr, "step %zu sel %d top %d row %d begin %.2f tone %.2f-%.2f pause %.2f-%.2f:", i, step.selection, step.top, row, 0.0, Ms(step.toneStart-begin), Ms(step.toneEnd-begin), Ms(step.pauseStart-begin), Ms(step.pauseEnd-begin));
-            for (const auto& seen : w.seen) if (seen.readEnd > begin - 2000000 && seen.readStart < step.pauseEnd) std::fprintf(stderr, " [%.2f %d]", Ms(seen.readEnd - begin), seen.row);
-            std::fprintf(stderr, "\n");
-        }
         if (first == w.seen.end())
             continue;
         f.seenAfterPauseStart.push_back(Ms(first->readEnd - step.pauseStart));

@@ -43,30 +43,9 @@ int CListBox::GetCount() const { return Send(m_hWnd, LB_GETCOUNT); }
 
 int CListBox::GetCurSel() const { return Send(m_hWnd, LB_GETCURSEL); }
 
-namespace {
-// True when the entry lies wholly inside the box's client area.
-bool InView(HWND hWnd, int nIndex) {
-    RECT item = {};
-    RECT client = {};
-    ::GetClientRect(hWnd, &client);
-    if (Send(hWnd, LB_GETITEMRECT, static_cast<WPARAM>(nIndex), reinterpret_cast<LPARAM>(&item)) == LB_ERR)
-        return true;
-    return item.top >= client.top && item.bottom <= client.bottom;
-}
-}  // namespace
-
-// The spin handles no messages while it runs, so the new highlight is drawn here and now. An
-// entry out of sight is brought into view with the box's drawing held and the box then painted
-// once: Wine scrolls a window's bits many times slower than it paints them.
+// The spin handles no messages while it runs, so the new highlight is drawn here and now.
 int CListBox::SetCurSel(int nSelect) {
-    const bool scrolls = nSelect >= 0 && !InView(m_hWnd, nSelect);
-    if (scrolls)
-        Send(m_hWnd, WM_SETREDRAW, FALSE);
     int result = Send(m_hWnd, LB_SETCURSEL, static_cast<WPARAM>(nSelect));
-    if (scrolls) {
-        Send(m_hWnd, WM_SETREDRAW, TRUE);
-        ::InvalidateRect(m_hWnd, nullptr, TRUE);
-    }
     ::UpdateWindow(m_hWnd);
     return result;
 }
