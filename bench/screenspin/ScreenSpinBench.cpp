@@ -204,7 +204,7 @@ struct Figures {
     std::size_t steps = 0;
     int onTime = 0;   // seen by the pause's start (give or take two read-backs)
     int kept = 0;     // and nothing else seen until the pause's end
-    std::vector<double> seenAfterPauseStart, overhead, selecting, tone, sleepBeyond;
+    std::vector<double> seenAfterPauseStart, overhead, overheadUnscrolled, selecting, tone, sleepBeyond;
     double readMs = 0;
 };
 
@@ -220,6 +220,8 @@ Figures Measure(const Watched& w) {
         const SpinRecord::Step& step = w.record.steps[i];
         std::int64_t begin = i == 0 ? w.record.clickStart : w.record.steps[i - 1].pauseEnd;
         f.overhead.push_back(Ms(step.pauseEnd - begin - (step.toneEnd - step.toneStart)) - step.pause);
+        if (i > 0 && step.top == w.record.steps[i - 1].top)
+            f.overheadUnscrolled.push_back(f.overhead.back());
         f.selecting.push_back(Ms(step.toneStart - begin));
         f.tone.push_back(Ms(step.toneEnd - step.toneStart));
         f.sleepBeyond.push_back(Ms(step.pauseEnd - step.pauseStart) - step.pause);
@@ -277,6 +279,8 @@ void Report(int startDelay, int r, const std::optional<Watched>& qt, const std::
     Row("overhead per step beyond pause and tone, median", lv, wv, "< 1 ms");
     auto [lm, wm] = both([](const Figures& f) { return Text("%.2f ms", Max(f.overhead)); });
     Row("  max", lm, wm, "-");
+    auto [lu, wu] = both([](const Figures& f) { return Text("%.2f ms", Median(f.overheadUnscrolled)); });
+    Row("  the steps that scroll nothing, median", lu, wu, "< 1 ms");
     auto [lsel, wsel] = both([](const Figures& f) { return Text("%.2f ms", Median(f.selecting)); });
     Row("  of it: select, up to the tone, median", lsel, wsel, "-");
     auto [lsl, wsl] = both([](const Figures& f) { return Text("%.2f ms", Median(f.sleepBeyond)); });
