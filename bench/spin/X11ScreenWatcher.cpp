@@ -11,12 +11,13 @@ namespace {
 Display* AsDisplay(void* display) { return static_cast<Display*>(display); }
 
 // The area's pixels, or empty when they cannot be read.
-std::vector<char> ReadBack(Display* display, Window window, const X11ScreenWatcher::Area& area) {
+std::vector<char> ReadBack(Display* display, Window window, const X11ScreenWatcher::Area& area, int& bytesPerLine) {
     XImage* image = XGetImage(display, window, area.x, area.y, static_cast<unsigned>(area.width),
                               static_cast<unsigned>(area.height), AllPlanes, ZPixmap);
     if (image == nullptr)
         return {};
     std::vector<char> pixels(image->data, image->data + image->bytes_per_line * image->height);
+    bytesPerLine = image->bytes_per_line;
     XDestroyImage(image);
     return pixels;
 }
@@ -55,15 +56,17 @@ double X11ScreenWatcher::MeanReadMs() const {
 }
 
 void X11ScreenWatcher::Watch() {
-    std::vector<char> last = ReadBack(AsDisplay(m_display), m_window, m_area);
+    int bytesPerLine = 0;
+    std::vector<char> last = ReadBack(AsDisplay(m_display), m_window, m_area, bytesPerLine);
     while (m_running) {
-        Change read{Clock::now(), {}};
-        std::vector<char> pixels = ReadBack(AsDisplay(m_display), m_window, m_area);
+        Change read{Clock::now(), {}, {}, 0};
+        read.pixels = ReadBack(AsDisplay(m_display), m_window, m_area, read.bytesPerLine);
         read.readEnd = Clock::now();
         ++m_reads;
         m_readTime += read.readEnd - read.readStart;
-        if (pixels != last)
-            m_changes.push_back(read);
-        last = std::move(pixels);
+        if (read.pixels != last) {
+            last = read.pixels;
+            m_changes.push_back(std::move(read));
+        }
     }
 }

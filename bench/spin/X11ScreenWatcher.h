@@ -14,6 +14,8 @@ public:
     // A read-back of the window that differed from the one before.
     struct Change {
         Clock::time_point readStart, readEnd;
+        std::vector<char> pixels;  // the area as read: 32-bit pixels, rows bytesPerLine apart
+        int bytesPerLine = 0;
     };
 
     struct Area {

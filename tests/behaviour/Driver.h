@@ -59,6 +59,12 @@ public:
     virtual void ChooseSystemMenuItem(UINT id) = 0;             // via the window's system menu
     virtual void SendSysCommand(UINT command) = 0;              // WM_SYSCOMMAND with this identifier
 
+    // Input that arrives while the program is busy in a handler (a spin's pause): queued as the
+    // platform queues a user's input, without waiting for the program to handle it.
+    virtual void QueueKey(unsigned key) = 0;     // to the focused window; letters type themselves
+    virtual void QueueClick(int controlId) = 0;  // mouse click on a control
+    virtual void QueueCloseRequest() = 0;        // the close box, through the window manager
+
     // What the user sees.
     virtual std::string Text(int controlId) const = 0;
     virtual bool IsEnabled(int controlId) const = 0;

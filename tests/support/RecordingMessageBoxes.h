@@ -4,6 +4,7 @@
 #include "fw/MessageBoxService.h"
 
 #include <deque>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -19,8 +20,10 @@ public:
     RecordingMessageBoxes();   // installs itself
     ~RecordingMessageBoxes() override;
 
-    // The answer to the next Yes/No box. A Yes/No box without a queued answer fails the test.
+    // The answer to the next Yes/No box to close. A Yes/No box without a queued answer fails the test.
     void AnswerNext(int answer) { m_answers.push_back(answer); }
+    // What the user does elsewhere while the next box is open (before it is answered).
+    void WhileNextIsOpen(std::function<void()> action) { m_whileOpen = std::move(action); }
 
     std::vector<Box> shown;
 
@@ -28,5 +31,6 @@ public:
 
 private:
     std::deque<int> m_answers;
+    std::function<void()> m_whileOpen;
     CMessageBoxService* m_pPrevious;
 };

@@ -4,6 +4,7 @@
 // first: the list box's LB_SETCURSEL leaves its view and drawing to them (QtListBox::SetCurSel).
 #include "KernelServices.h"
 
+#include "QtDialogWindow.h"
 #include "QtListBox.h"
 #include "QtPreciseWait.h"
 #include "QtTonePlayer.h"
@@ -67,6 +68,7 @@ DWORD CKernelServices::GetVersion() { return (19041u << 16) | 0x000Au; }
 // and keys that arrive wait, in order, until the running handler has returned.
 void CKernelServices::Sleep(DWORD dwMilliseconds) {
     AfxDrawPendingNow();
+    QtDialogWindow::NoteInputHeldBack();
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(dwMilliseconds);
     for (;;) {
         if (QCoreApplication::instance() != nullptr)

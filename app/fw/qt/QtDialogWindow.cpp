@@ -19,6 +19,8 @@
 namespace {
 // How many message handlers are running, nested; a modal loop records the depth it runs at.
 int g_handlerDepth = 0;
+// Set by the kernel's waits: the window system holds input back for the loop.
+bool g_inputHeldBack = false;
 
 Qt::WindowFlags WindowFlagsFor(const DialogTemplate& dialogTemplate) {
     // WS_EX_APPWINDOW: a window of its own in the task bar; otherwise a dialog over its owner.
@@ -86,8 +88,20 @@ LRESULT QtDialogWindow::Send(UINT message, WPARAM wParam, LPARAM lParam) {
     if (!m_pDialog->OnWndMsg(message, wParam, lParam, &result))
         result = QtDefWindowProc(m_pDialog, message, wParam, lParam);
     --g_handlerDepth;
-    RunPendingClose();
+    AfterHandler();
     return result;
+}
+
+void QtDialogWindow::NoteInputHeldBack() { g_inputHeldBack = true; }
+
+void QtDialogWindow::AfterHandler() {
+    if (g_handlerDepth != m_baseDepth)
+        return;
+    if (g_inputHeldBack) {
+        g_inputHeldBack = false;
+        QTimer::singleShot(0, this, [] {});
+    }
+    RunPendingClose();
 }
 
 // A close request never interrupts a handler of this window (a spin, a question): it is
@@ -125,10 +139,14 @@ int QtDialogWindow::RunModal(const std::function<void()>& onShown) {
     return m_result;
 }
 
+// As EndDialog: the window goes at once, even while a loop nested in one of its handlers (an
+// ownerless question) keeps its own modal loop from returning yet.
 void QtDialogWindow::EndModal(int nResult) {
     m_result = nResult;
     m_ended = true;
     m_pendingClose = false;
+    if (m_running)
+        hide();
     if (m_loop != nullptr)
         m_loop->exit(nResult);
 }
@@ -212,7 +230,7 @@ void QtDialogWindow::RequestHelp() {
     ++g_handlerDepth;
     target->OnWndMsg(WM_COMMAND, MakeCommandWParam(ID_HELP, 0), 0, nullptr);
     --g_handlerDepth;
-    RunPendingClose();
+    AfterHandler();
 }
 
 void QtDialogWindow::OpenSystemMenu(const QPoint& globalPos) {

@@ -9,6 +9,8 @@
 //  [x] mnemonics click their button at once (Qt would click 100 ms later)
 //  [x] a system-menu stand-in ("&Close" plus what the program appends): Alt+Space, right click
 //  [x] a close request that arrives while one of this window's handlers runs waits for it to end
+//  [x] keys and clicks that a handler's waits held back are handled once it has returned, in order
+//  [x] EndDialog hides the window at once, though its modal loop ends only when control returns to it
 //  [x] the owner is blocked (and reports itself disabled) while an owned dialog or box runs
 #pragma once
 
@@ -57,6 +59,11 @@ public:
     void EndModal(int nResult);
     bool IsRunning() const { return m_running && !m_ended; }
 
+    // The kernel's waits (Sleep, Beep) leave the user's input in the window system's queue; once
+    // the running handler has returned, the loop is woken to handle it (else it would wait for
+    // the next event from the window system).
+    static void NoteInputHeldBack();
+
     // Owned dialogs and message boxes block their owner while they run.
     void BlockInput(bool bBlock);
     bool IsInputBlocked() const { return m_blockCount > 0; }
@@ -78,6 +85,8 @@ private:
     void RequestHelp();
     void OpenSystemMenu(const QPoint& globalPos);
     void RunPendingClose();
+    // What waits for the running handler's end: a close request, input held back.
+    void AfterHandler();
 
     CDialog* m_pDialog;
     QtDialogWindow* m_owner = nullptr;

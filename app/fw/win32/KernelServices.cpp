@@ -1,9 +1,11 @@
 // CKernelServices on Win32: the kernel's own calls, and the help engine on the main window.
+// Sleep and Beep keep the windows alive (Win32LivelyWait) but handle no input.
 #include "Win32Platform.h"
 
 #include "CWinApp.h"
 #include "CWnd.h"
 #include "KernelServices.h"
+#include "Win32LivelyWait.h"
 
 DWORD CKernelServices::GetCurrentDirectoryA(DWORD nBufferLength, LPSTR lpBuffer) {
     return ::GetCurrentDirectoryA(nBufferLength, lpBuffer);
@@ -18,9 +20,22 @@ DWORD CKernelServices::GetVersion() { return ::GetVersion(); }
 // The system's controls draw as they change (LB_SETCURSEL draws at once): nothing is pending.
 void AfxDrawPendingNow() {}
 
-void CKernelServices::Sleep(DWORD dwMilliseconds) { ::Sleep(dwMilliseconds); }
+// The pause of a spin step: what the step drew is on the screen as the pause begins, the window
+// answers the system throughout, and clicks and keys wait, in order, for the modal loop.
+void CKernelServices::Sleep(DWORD dwMilliseconds) {
+    Win32LivelyWait::Until(Win32LivelyWait::Clock::now() + std::chrono::milliseconds(dwMilliseconds));
+}
 
-BOOL CKernelServices::Beep(DWORD dwFreq, DWORD dwDuration) { return ::Beep(dwFreq, dwDuration); }
+// The step's drawing goes to the screen before the tone, which holds the thread for its length.
+// Where Beep returns at once without a tone (Wine, with no console), the step still lasts the
+// tone's length, as everywhere else.
+BOOL CKernelServices::Beep(DWORD dwFreq, DWORD dwDuration) {
+    const auto start = Win32LivelyWait::Clock::now();
+    Win32LivelyWait::ServeWindows();
+    BOOL result = ::Beep(dwFreq, dwDuration);
+    Win32LivelyWait::Until(start + std::chrono::milliseconds(dwDuration));
+    return result;
+}
 
 BOOL CKernelServices::WinHelpA(LPCSTR lpszHelp, UINT uCommand, ULONG_PTR dwData) {
     CWinApp* app = AfxGetApp();

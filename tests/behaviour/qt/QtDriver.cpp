@@ -1,8 +1,9 @@
 // The behaviour suite's driver for the Qt binding: input reaches the dialogs as QTest mouse and
 // key events, so mnemonics, Enter, Esc and the system-menu stand-in take their real paths;
-// what the user sees is read back from the widgets: texts as the widgets hold them, a list box's
-// entries and selection from its view's item model and selection model, never from the
-// framework's own state, so a view that falls behind its list box shows in the suite.
+// input that arrives while the program is busy goes into the window system's queue, as a
+// display server's would; what the user sees is read back from the widgets: texts as the widgets
+// hold them, a list box's entries and selection from its view's item model and selection model,
+// never from the framework's own state, so a view that falls behind its list box shows in the suite.
 #include "Driver.h"
 
 #include "app/fw/qt/QtDialogWindow.h"
@@ -15,6 +16,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
+#include <qpa/qwindowsysteminterface.h>
 
 #include <gtest/gtest.h>
 
@@ -30,6 +32,9 @@ public:
     void ClickCloseBox() override;
     void ChooseSystemMenuItem(UINT id) override;
     void SendSysCommand(UINT command) override { Window()->Send(WM_SYSCOMMAND, command, 0); }
+    void QueueKey(unsigned key) override;
+    void QueueClick(int controlId) override;
+    void QueueCloseRequest() override;
 
     std::string Text(int controlId) const override;
     bool IsEnabled(int controlId) const override;
@@ -58,9 +63,11 @@ void QtDriver::PrepareForScript(CDialog& dialog) {
     EXPECT_TRUE(active) << "dialog " << dialog.GetTemplateId() << " not active";
 }
 
+// What the user sees: a dialog that has ended has gone from the screen, though its modal loop
+// may not have returned yet.
 bool QtDriver::IsShowing(const CDialog& dialog) const {
     auto* window = QtDialogWindow::FromWidget(reinterpret_cast<QWidget*>(dialog.m_hWnd));
-    return window != nullptr && window->IsRunning();
+    return window != nullptr && window->IsRunning() && window->isVisible();
 }
 
 void QtDriver::Click(int controlId) {
@@ -108,6 +115,36 @@ void QtDriver::PressKey(unsigned key, unsigned modifiers) {
     QWidget* target = QApplication::focusWidget() != nullptr ? QApplication::focusWidget() : Window();
     QTest::keyClick(target, QtKeyOf(key), QtModifiersOf(modifiers));
     SettleEvents();
+}
+
+// A key's press and release, with the text a keyboard gives for it (letters in lower case).
+void QtDriver::QueueKey(unsigned key) {
+    QWindow* window = QGuiApplication::focusWindow() != nullptr ? QGuiApplication::focusWindow() : Window()->windowHandle();
+    const Qt::Key qtKey = QtKeyOf(key);
+    QString text = key == KeyEnter ? QStringLiteral("\r") : QString();
+    if ((key >= 'A' && key <= 'Z') || (key >= '0' && key <= '9'))
+        text = QString(QChar(key)).toLower();
+    QWindowSystemInterface::handleKeyEvent<QWindowSystemInterface::AsynchronousDelivery>(window, QEvent::KeyPress, qtKey,
+                                                                                        Qt::NoModifier, text);
+    QWindowSystemInterface::handleKeyEvent<QWindowSystemInterface::AsynchronousDelivery>(window, QEvent::KeyRelease, qtKey,
+                                                                                        Qt::NoModifier, text);
+}
+
+void QtDriver::QueueClick(int controlId) {
+    QWidget* control = Control(controlId);
+    ASSERT_NE(control, nullptr) << "no control " << controlId;
+    QWindow* window = Window()->windowHandle();
+    QPointF local = control->mapTo(Window(), QPointF(control->rect().center()));
+    QPointF global = Window()->mapToGlobal(local);
+    using Delivery = QWindowSystemInterface::AsynchronousDelivery;
+    QWindowSystemInterface::handleMouseEvent<Delivery>(window, local, global, Qt::LeftButton, Qt::LeftButton,
+                                                       QEvent::MouseButtonPress);
+    QWindowSystemInterface::handleMouseEvent<Delivery>(window, local, global, Qt::NoButton, Qt::LeftButton,
+                                                       QEvent::MouseButtonRelease);
+}
+
+void QtDriver::QueueCloseRequest() {
+    QWindowSystemInterface::handleCloseEvent<QWindowSystemInterface::AsynchronousDelivery>(Window()->windowHandle());
 }
 
 void QtDriver::Type(const std::string& text) {

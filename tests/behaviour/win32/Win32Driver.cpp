@@ -21,6 +21,9 @@ public:
     void ClickCloseBox() override;
     void ChooseSystemMenuItem(UINT id) override;
     void SendSysCommand(UINT command) override;
+    void QueueKey(unsigned key) override { SendKeys(key, ModNone); }
+    void QueueClick(int controlId) override;
+    void QueueCloseRequest() override;
 
     std::string Text(int controlId) const override { return WindowText(Control(controlId)); }
     bool IsEnabled(int controlId) const override { return ::IsWindowEnabled(Control(controlId)) != FALSE; }
@@ -37,7 +40,12 @@ private:
     HWND DialogWindow() const { return Dialog().m_hWnd; }
     HWND Control(int controlId) const { return ::GetDlgItem(DialogWindow(), controlId); }
     static std::string WindowText(HWND hWnd);
+    // Posts a click (nothing for a hidden or disabled control, which mouse input never reaches).
+    static bool PostClick(HWND hWnd, POINT at);
+    static POINT CenterOf(HWND hWnd);
     void ClickAt(HWND hWnd, POINT at);
+    static void SendKeys(unsigned key, unsigned modifiers);
+    LPARAM CloseBoxPoint() const;
     void PostAndPump(UINT message, WPARAM wParam, LPARAM lParam);
     // Handles every message waiting, as the innermost dialog's modal loop does.
     void Pump();
@@ -64,22 +72,29 @@ void Win32Driver::PostAndPump(UINT message, WPARAM wParam, LPARAM lParam) {
     Pump();
 }
 
-// Mouse input never reaches a hidden or disabled control.
-void Win32Driver::ClickAt(HWND hWnd, POINT at) {
+bool Win32Driver::PostClick(HWND hWnd, POINT at) {
     if (hWnd == nullptr || !::IsWindowVisible(hWnd) || !::IsWindowEnabled(hWnd))
-        return;
+        return false;
     LPARAM where = MAKELPARAM(at.x, at.y);
     ::PostMessageA(hWnd, WM_LBUTTONDOWN, MK_LBUTTON, where);
     ::PostMessageA(hWnd, WM_LBUTTONUP, 0, where);
-    Pump();
+    return true;
 }
 
-void Win32Driver::Click(int controlId) {
-    HWND control = Control(controlId);
+POINT Win32Driver::CenterOf(HWND hWnd) {
     RECT client = {};
-    ::GetClientRect(control, &client);
-    ClickAt(control, {client.right / 2, client.bottom / 2});
+    ::GetClientRect(hWnd, &client);
+    return {client.right / 2, client.bottom / 2};
 }
+
+void Win32Driver::ClickAt(HWND hWnd, POINT at) {
+    if (PostClick(hWnd, at))
+        Pump();
+}
+
+void Win32Driver::Click(int controlId) { ClickAt(Control(controlId), CenterOf(Control(controlId))); }
+
+void Win32Driver::QueueClick(int controlId) { PostClick(Control(controlId), CenterOf(Control(controlId))); }
 
 // An entry out of sight is scrolled into view first, as the user would with the scroll bar.
 void Win32Driver::ClickListEntry(int controlId, int index) {
@@ -107,6 +122,11 @@ INPUT KeyInput(WORD key, bool up) {
 // Keys go in as keyboard input, modifiers held around them, so that the system's own keyboard
 // handling (the key state, Alt's system keys, F1's help message) sees what a keyboard gives.
 void Win32Driver::PressKey(unsigned key, unsigned modifiers) {
+    SendKeys(key, modifiers);
+    Pump();
+}
+
+void Win32Driver::SendKeys(unsigned key, unsigned modifiers) {
     std::vector<WORD> held;
     if (modifiers & ModShift) held.push_back(VK_SHIFT);
     if (modifiers & ModCtrl) held.push_back(VK_CONTROL);
@@ -119,7 +139,6 @@ void Win32Driver::PressKey(unsigned key, unsigned modifiers) {
     for (auto it = held.rbegin(); it != held.rend(); ++it)
         inputs.push_back(KeyInput(*it, true));
     ::SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
-    Pump();
 }
 
 void Win32Driver::Type(const std::string& text) {
@@ -131,13 +150,17 @@ void Win32Driver::Type(const std::string& text) {
 }
 
 // Releasing the mouse over the close box sends SC_CLOSE, with the point where it was released.
-void Win32Driver::ClickCloseBox() {
+LPARAM Win32Driver::CloseBoxPoint() const {
     RECT window = {};
     ::GetWindowRect(DialogWindow(), &window);
     LONG x = window.right - ::GetSystemMetrics(SM_CXSIZE) / 2 - ::GetSystemMetrics(SM_CXFIXEDFRAME);
     LONG y = window.top + ::GetSystemMetrics(SM_CYFIXEDFRAME) + ::GetSystemMetrics(SM_CYSIZE) / 2;
-    PostAndPump(WM_SYSCOMMAND, SC_CLOSE, MAKELPARAM(x, y));
+    return MAKELPARAM(x, y);
 }
+
+void Win32Driver::ClickCloseBox() { PostAndPump(WM_SYSCOMMAND, SC_CLOSE, CloseBoxPoint()); }
+
+void Win32Driver::QueueCloseRequest() { ::PostMessageA(DialogWindow(), WM_SYSCOMMAND, SC_CLOSE, CloseBoxPoint()); }
 
 // Choosing an entry of the system menu sends its command, if the menu holds it enabled.
 void Win32Driver::ChooseSystemMenuItem(UINT id) {
