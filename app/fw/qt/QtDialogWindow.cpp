@@ -33,6 +33,20 @@ Qt::WindowFlags WindowFlagsFor(const DialogTemplate& dialogTemplate) {
 bool NoModifiers(const QKeyEvent* event) {
     return (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
 }
+
+// The keys that open a window's menu: Alt+Space as on Windows, and Shift+F10 and the Menu key,
+// which reach the program where the window manager keeps Alt+Space for its own menu.
+bool IsSystemMenuKey(const QKeyEvent* event) {
+    const int key = event->key();
+    return (key == Qt::Key_Space && event->modifiers() == Qt::AltModifier) ||
+           (key == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier) || (key == Qt::Key_Menu && NoModifiers(event));
+}
+
+// Keys of the window, not of the control that has the focus.
+bool IsWindowKey(const QKeyEvent* event) {
+    return event->key() == Qt::Key_F1 || (event->key() == Qt::Key_F4 && event->modifiers() == Qt::AltModifier) ||
+           IsSystemMenuKey(event);
+}
 }  // namespace
 
 QtDialogWindow::QtDialogWindow(CDialog* pDialog, const DialogTemplate& dialogTemplate, QWidget* owner)
@@ -169,7 +183,7 @@ bool QtDialogWindow::HandleDialogKey(const QKeyEvent* event) {
         RequestHelp();
     else if (key == Qt::Key_F4 && event->modifiers() == Qt::AltModifier)
         Send(WM_SYSCOMMAND, SC_CLOSE, 0);
-    else if (key == Qt::Key_Space && event->modifiers() == Qt::AltModifier)
+    else if (IsSystemMenuKey(event))
         OpenSystemMenu(mapToGlobal(QPoint(0, 0)));
     else
         return PressPlainMnemonic(event);
@@ -268,14 +282,12 @@ void QtDialogWindow::contextMenuEvent(QContextMenuEvent* event) {
         OpenSystemMenu(event->globalPos());
 }
 
-// The window's own keys (Alt+Space, Alt+F4, F1) come before the focused control's; a mnemonic
-// clicks its button at once, as the dialog manager does.
+// The window's own keys (the system-menu keys, Alt+F4, F1) come before the focused control's;
+// a mnemonic clicks its button at once, as the dialog manager does.
 bool QtDialogWindow::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
-        bool windowKey = key->key() == Qt::Key_F1 || (key->modifiers() == Qt::AltModifier &&
-                                                      (key->key() == Qt::Key_Space || key->key() == Qt::Key_F4));
-        if (windowKey && HandleDialogKey(key))
+        if (IsWindowKey(key) && HandleDialogKey(key))
             return true;
     }
     if (event->type() == QEvent::Shortcut) {

@@ -7,7 +7,8 @@
 //  [x] Esc -> IDCANCEL; Enter -> the focused push button, else the default one (nothing while disabled)
 //  [x] F1 without Shift/Ctrl/Alt -> ID_HELP to the application's main window
 //  [x] mnemonics click their button at once (Qt would click 100 ms later)
-//  [x] a system-menu stand-in ("&Close" plus what the program appends): Alt+Space, right click
+//  [x] a system-menu stand-in ("&Close" plus what the program appends): Alt+Space, Shift+F10,
+//      the Menu key, a right click on the background
 //  [x] a close request that arrives while one of this window's handlers runs waits for it to end
 //  [x] keys and clicks that a handler's waits held back are handled once it has returned, in order
 //  [x] EndDialog hides the window at once, though its modal loop ends only when control returns to it

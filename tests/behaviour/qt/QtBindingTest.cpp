@@ -8,6 +8,7 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
@@ -83,6 +84,38 @@ TEST_F(QtBindingTest, TheUserCannotClearTheListSelection) {
         EXPECT_EQ(driver.ListSelection(IDC_RESTAURANT_LIST), 1);
         QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(5, list->viewport()->height() - 3));
         EXPECT_EQ(driver.ListSelection(IDC_RESTAURANT_LIST), 1);
+    });
+}
+
+// Where the window manager keeps Alt+Space for its own menu, Shift+F10 and the Menu key still
+// open the window's menu, from a button and from the edit box alike, and nothing opens after it.
+TEST_F(QtBindingTest, ShiftF10AndTheMenuKeyOpenTheSystemMenuAsAltSpaceDoes) {
+    struct Row {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        const char* name;
+    };
+    const Row rows[] = {{Qt::Key_Space, Qt::AltModifier, "Alt+Space"},
+                        {Qt::Key_F10, Qt::ShiftModifier, "Shift+F10"},
+                        {Qt::Key_Menu, Qt::NoModifier, "Menu"}};
+    RunMainWindow([&](Driver& driver) {
+        auto* window = QtDialogWindow::FromWidget(reinterpret_cast<QWidget*>(driver.Dialog().m_hWnd));
+        for (int focus : {IDC_SPIN, IDC_NEW_RESTAURANT}) {
+            for (const Row& row : rows) {
+                window->Control(focus)->setFocus();
+                QWidget* opened = nullptr;
+                QTimer::singleShot(0, [&opened] {
+                    opened = QApplication::activePopupWidget();
+                    if (opened != nullptr)
+                        opened->close();
+                });
+                QTest::keyClick(QApplication::focusWidget(), row.key, row.modifiers);
+                QCoreApplication::processEvents();
+                EXPECT_EQ(opened, window->SystemMenu()) << row.name << " with the focus on " << focus;
+                EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << row.name << " opened a second menu";
+                EXPECT_EQ(driver.FocusedControl(), focus) << row.name;
+            }
+        }
     });
 }
 
