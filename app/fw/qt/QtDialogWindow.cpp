@@ -6,6 +6,7 @@
 #include "DialogTemplates.h"
 #include "QtDialogBuilder.h"
 #include "QtWidgetText.h"
+#include "QtWindowState.h"
 
 #include <QAbstractButton>
 #include <QCloseEvent>
@@ -280,6 +281,12 @@ void QtDialogWindow::contextMenuEvent(QContextMenuEvent* event) {
     bool background = under == nullptr || qobject_cast<QLabel*>(under) != nullptr;
     if (event->reason() == QContextMenuEvent::Mouse && background && !IsInputBlocked())
         OpenSystemMenu(event->globalPos());
+}
+
+void QtDialogWindow::changeEvent(QEvent* event) {
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange)
+        QtKeepNormalState(*this);
 }
 
 // The window's own keys (the system-menu keys, Alt+F4, F1) come before the focused control's;

@@ -13,6 +13,7 @@
 //  [x] keys and clicks that a handler's waits held back are handled once it has returned, in order
 //  [x] EndDialog hides the window at once, though its modal loop ends only when control returns to it
 //  [x] the owner is blocked (and reports itself disabled) while an owned dialog or box runs
+//  [x] never maximised: asked to (the title bar's button, the compositor's keys), it stays as it is
 #pragma once
 
 #include "Afx.h"
@@ -77,6 +78,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
+    void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

@@ -3,6 +3,7 @@
 
 #include "QtDialogWindow.h"
 #include "QtWidgetText.h"
+#include "QtWindowState.h"
 
 #include <QCloseEvent>
 #include <QPushButton>
@@ -38,20 +39,21 @@ QtMessageBox::QtMessageBox(QWidget* owner, LPCSTR text, LPCSTR caption, UINT typ
     }
 }
 
+// The box runs a loop of its own rather than exec(), which would end when the box is hidden.
 int QtMessageBox::Run() {
-    if (m_ownerWindow == nullptr) {
-        // No owner: nothing is blocked, so the box runs a loop of its own rather than exec().
-        setWindowModality(Qt::NonModal);
-        QEventLoop loop;
-        connect(this, &QMessageBox::finished, &loop, &QEventLoop::quit);
-        show();
-        loop.exec(QEventLoop::DialogExec);
-        return Answer();
+    // QDialog's modality, not QMessageBox's: that one makes an owned box a sheet, which Wayland
+    // shows without a title bar.
+    QDialog::setWindowModality(m_ownerWindow != nullptr ? Qt::WindowModal : Qt::NonModal);
+    if (m_ownerWindow != nullptr)
+        m_ownerWindow->BlockInput(true);
+    QEventLoop loop;
+    connect(this, &QMessageBox::finished, &loop, &QEventLoop::quit);
+    show();
+    loop.exec(QEventLoop::DialogExec);
+    if (m_ownerWindow != nullptr) {
+        m_ownerWindow->BlockInput(false);
+        m_ownerWindow->activateWindow();
     }
-    setWindowModality(Qt::WindowModal);
-    m_ownerWindow->BlockInput(true);
-    exec();
-    m_ownerWindow->BlockInput(false);
     return Answer();
 }
 
@@ -65,6 +67,12 @@ void QtMessageBox::keyPressEvent(QKeyEvent* event) {
     if (m_question && event->key() == Qt::Key_Escape)
         return;  // a question must be answered
     QMessageBox::keyPressEvent(event);
+}
+
+void QtMessageBox::changeEvent(QEvent* event) {
+    QMessageBox::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange)
+        QtKeepNormalState(*this);
 }
 
 void QtMessageBox::closeEvent(QCloseEvent* event) {

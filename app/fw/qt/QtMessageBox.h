@@ -1,6 +1,7 @@
 // QtMessageBox: a message box with the Windows MessageBoxA contract. An owned box is modal to
 // its owner, which is blocked meanwhile; a box without an owner blocks no window. A Yes/No
-// question has no way out but its two buttons (no Esc, no close box), as on Windows.
+// question has no way out but its two buttons (no Esc, no close box), as on Windows. Every box
+// has its title bar with the caption, and is never maximised.
 #pragma once
 
 #include "Afx.h"
@@ -19,6 +20,7 @@ public:
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     int Answer() const;

@@ -119,6 +119,40 @@ TEST_F(QtBindingTest, ShiftF10AndTheMenuKeyOpenTheSystemMenuAsAltSpaceDoes) {
     });
 }
 
+// Asked to show maximised (the request a title bar's maximise button makes), each fixed-size
+// window of the program is shown again as it was: normal, same size, its focus where it was.
+// (Which window is active then is the window system's affair.)
+void ExpectStaysNormal(QWidget& window, const char* name) {
+    const QSize size = window.size();
+    QWidget* focus = window.focusWidget();
+    window.showMaximized();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(window.windowState() & ~Qt::WindowActive, Qt::WindowNoState) << name;
+    EXPECT_TRUE(window.isVisible()) << name;
+    EXPECT_EQ(window.size(), size) << name;
+    EXPECT_EQ(window.focusWidget(), focus) << name;
+}
+
+TEST_F(QtBindingTest, FixedSizeWindowsAskedToShowMaximisedStayAsTheyWere) {
+    RunMainWindow([&](Driver& driver) {
+        auto* window = QtDialogWindow::FromWidget(reinterpret_cast<QWidget*>(driver.Dialog().m_hWnd));
+        window->Control(IDC_ADD)->setFocus();
+        ExpectStaysNormal(*window, "main dialog");
+        EXPECT_TRUE(window->IsRunning());
+        driver.WhenDialogOpens([](Driver& about) {
+            ExpectStaysNormal(*reinterpret_cast<QWidget*>(about.Dialog().m_hWnd), "About box");
+            EXPECT_TRUE(about.IsDialogOpen(IDD_ABOUTBOX));
+        });
+        driver.SendSysCommand(IDM_ABOUTBOX);
+        WhenBoxOpens([](QMessageBox& box, bool) {
+            ExpectStaysNormal(box, "message box");
+            EXPECT_TRUE(box.isVisible()) << "the box ended when it was shown again";
+            QTest::keyClick(&box, Qt::Key_Return);
+        });
+        EXPECT_EQ(driver.Dialog().MessageBox("Nothing to add.", "User Headspace Error", MB_OK | MB_ICONERROR), IDOK);
+    });
+}
+
 TEST_F(QtBindingTest, ControlsWithoutTextOfTheirOwnAreNamedByTheirLabels) {
     RunMainDialog([&](Driver& driver) {
         auto* window = QtDialogWindow::FromWidget(reinterpret_cast<QWidget*>(driver.Dialog().m_hWnd));
