@@ -12,11 +12,22 @@ probe=$(realpath "$1")
 work=$(mktemp -d)
 probe_pid=""
 weston_pid=""
+# Ends what this script started, by process id: the program, then the compositor (whose own
+# clients end with it).
+stop() {
+  kill "$1" 2>/dev/null || return 0
+  for _ in $(seq 50); do
+    kill -0 "$1" 2>/dev/null || return 0
+    sleep 0.1
+  done
+  kill -KILL "$1" 2>/dev/null || true
+}
 cleanup() {
-  exec 3>&- 2>/dev/null || true
-  [[ -n $probe_pid ]] && kill "$probe_pid" 2>/dev/null
-  [[ -n $weston_pid ]] && kill "$weston_pid" 2>/dev/null
-  wait 2>/dev/null
+  set +e
+  exec 3>&-
+  [[ -n $probe_pid ]] && stop "$probe_pid"
+  [[ -n $weston_pid ]] && stop "$weston_pid"
+  wait
   rm -rf "$work"
 }
 trap cleanup EXIT

@@ -8,6 +8,7 @@
 #include <QCloseEvent>
 #include <QPushButton>
 #include <QEventLoop>
+#include <QFontMetrics>
 #include <QKeyEvent>
 
 namespace {
@@ -67,6 +68,30 @@ void QtMessageBox::keyPressEvent(QKeyEvent* event) {
     if (m_question && event->key() == Qt::Key_Escape)
         return;  // a question must be answered
     QMessageBox::keyPressEvent(event);
+}
+
+void QtMessageBox::showEvent(QShowEvent* event) {
+    QMessageBox::showEvent(event);
+    FitCaption();
+}
+
+// QMessageBox sizes itself afresh on every layout request; the caption's width comes after that.
+bool QtMessageBox::event(QEvent* event) {
+    bool handled = QMessageBox::event(event);
+    if (event->type() == QEvent::LayoutRequest && isVisible())
+        FitCaption();
+    return handled;
+}
+
+// As Windows' boxes are, the box is wide enough for its whole caption in the title bar, which
+// centres it between the window's icon and its buttons (three of them in some title bars).
+void QtMessageBox::FitCaption() {
+    QFont titleFont = font();
+    titleFont.setPixelSize(14);
+    constexpr int kTitleBarButtons = 3 * 24 + 8;
+    const int wanted = QFontMetrics(titleFont).horizontalAdvance(windowTitle()) + 2 * kTitleBarButtons;
+    if (width() < wanted)
+        setFixedSize(wanted, height());
 }
 
 void QtMessageBox::changeEvent(QEvent* event) {

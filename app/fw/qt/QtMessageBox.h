@@ -21,9 +21,12 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    bool event(QEvent* event) override;
 
 private:
     int Answer() const;
+    void FitCaption();
 
     QtDialogWindow* m_ownerWindow;
     bool m_question;
