@@ -297,6 +297,11 @@ bool QtDialogWindow::eventFilter(QObject* watched, QEvent* event) {
         if (IsWindowKey(key) && HandleDialogKey(key))
             return true;
     }
+    // The platform sends the Menu key as a context-menu request to the focused control, just
+    // before the key itself, which opens the system menu; the control's own menu stays shut.
+    if (event->type() == QEvent::ContextMenu &&
+        static_cast<QContextMenuEvent*>(event)->reason() == QContextMenuEvent::Keyboard)
+        return true;
     if (event->type() == QEvent::Shortcut) {
         if (auto* button = qobject_cast<QAbstractButton*>(watched); button != nullptr && button->isEnabled()) {
             button->setFocus(Qt::ShortcutFocusReason);

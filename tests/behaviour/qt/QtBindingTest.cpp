@@ -8,6 +8,7 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
@@ -109,7 +110,13 @@ TEST_F(QtBindingTest, ShiftF10AndTheMenuKeyOpenTheSystemMenuAsAltSpaceDoes) {
                     if (opened != nullptr)
                         opened->close();
                 });
-                QTest::keyClick(QApplication::focusWidget(), row.key, row.modifiers);
+                QWidget* focused = QApplication::focusWidget();
+                if (row.key == Qt::Key_Menu) {
+                    // As the platform does: a context-menu request, then the key.
+                    QContextMenuEvent request(QContextMenuEvent::Keyboard, QPoint(2, 2), focused->mapToGlobal(QPoint(2, 2)));
+                    QCoreApplication::sendEvent(focused, &request);
+                }
+                QTest::keyClick(focused, row.key, row.modifiers);
                 QCoreApplication::processEvents();
                 EXPECT_EQ(opened, window->SystemMenu()) << row.name << " with the focus on " << focus;
                 EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << row.name << " opened a second menu";
