@@ -286,7 +286,7 @@ void QtDialogWindow::contextMenuEvent(QContextMenuEvent* event) {
 void QtDialogWindow::changeEvent(QEvent* event) {
     QDialog::changeEvent(event);
     if (event->type() == QEvent::WindowStateChange)
-        QtKeepNormalState(*this);
+        QtWindowStateChanged(*this);
 }
 
 // The window's own keys (the system-menu keys, Alt+F4, F1) come before the focused control's;

@@ -97,7 +97,7 @@ void QtMessageBox::FitCaption() {
 void QtMessageBox::changeEvent(QEvent* event) {
     QMessageBox::changeEvent(event);
     if (event->type() == QEvent::WindowStateChange)
-        QtKeepNormalState(*this);
+        QtWindowStateChanged(*this);
 }
 
 void QtMessageBox::closeEvent(QCloseEvent* event) {

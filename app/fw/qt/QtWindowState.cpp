@@ -5,7 +5,7 @@
 #include <QTimer>
 #include <QWidget>
 
-void QtKeepNormalState(QWidget& window) {
+void QtWindowStateChanged(QWidget& window) {
     // Into full screen and back the title bar comes and goes, and the window gets a new buffer,
     // in which Qt draws only what it thinks changed: the whole window is drawn again.
     QTimer::singleShot(0, &window, [&window] {
