@@ -1,9 +1,11 @@
 // Spin benchmark: real spins through the Qt binding on an X display, with real sleeps, real
-// redraws and real tones into a private null sink. For the shortest and the longest start
-// combination it prints, each beside its target:
+// redraws and real tones into a private null sink, once on each sound server Linux desktops run
+// (the PulseAudio daemon, and PipeWire through its PulseAudio service), in a block headed by the
+// server's name. For the shortest and the longest start combination it prints, each beside its
+// target:
 //  - the overhead per step: a step's wall time beyond its pause and its 10-ms tone (median),
 //    split into the selection up to the tone (the Qt list box draws during the tone), the tone
-//    beyond its length, and the sleep beyond its pause;
+//    beyond its length (with its 90th percentile and maximum), and the sleep beyond its pause;
 //  - whether each step's new highlight reached the display before the step's pause began,
 //    seen by reading the list box back from an X connection of the benchmark's own;
 //  - whether the window answers a window manager's pings while the spin runs.
@@ -34,6 +36,9 @@
 #include <string>
 #include <thread>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 using Clock = std::chrono::steady_clock;
 using namespace std::chrono_literals;
 
@@ -48,6 +53,15 @@ double Median(std::vector<double> values) {
         return 0;
     std::sort(values.begin(), values.end());
     return values[values.size() / 2];
+}
+
+// The value that p of the values do not exceed (nearest rank).
+double Percentile(std::vector<double> values, double p) {
+    if (values.empty())
+        return 0;
+    std::sort(values.begin(), values.end());
+    auto rank = static_cast<std::size_t>(p * static_cast<double>(values.size() - 1) + 0.5);
+    return values[rank];
 }
 
 double Max(const std::vector<double>& values) {
@@ -144,12 +158,12 @@ const Clock::time_point* FirstAfter(const std::vector<Clock::time_point>& times,
 }
 
 void PrintFigure(const char* what, const std::string& value, const char* target) {
-    std::printf("  %-52s %-18s target: %s\n", what, value.c_str(), target);
+    std::printf("  %-62s %-22s target: %s\n", what, value.c_str(), target);
 }
 
-std::string Format(const char* format, double a, double b = 0) {
+std::string Format(const char* format, double a, double b = 0, double c = 0) {
     char text[64];
-    std::snprintf(text, sizeof text, format, a, b);
+    std::snprintf(text, sizeof text, format, a, b, c);
     return text;
 }
 
@@ -200,7 +214,8 @@ void ReportTiming(int startDelay, double factor, const std::vector<BenchKernel::
     PrintFigure("overhead per step, median", Format("%.2f ms", Median(f.overhead)), "< 1 ms");
     PrintFigure("overhead per step over the whole spin", Format("%.2f ms", (wall - nominal) / steps.size()), "-");
     PrintFigure("  of it: select, up to the tone, median", Format("%.2f ms", Median(f.selecting)), "-");
-    PrintFigure("  of it: tone beyond its 10 ms (drawing inside), median", Format("%.2f ms", Median(f.toneBeyond)),
+    PrintFigure("  of it: tone beyond its 10 ms (drawing inside), median / p90 / max",
+                Format("%.2f / %.2f / %.2f ms", Median(f.toneBeyond), Percentile(f.toneBeyond, 0.9), Max(f.toneBeyond)),
                 "-");
     PrintFigure("  of it: sleep beyond its pause, median", Format("%.2f ms", Median(f.sleepBeyond)), "-");
     PrintFigure("selection to the paint event, median / max",
@@ -252,22 +267,38 @@ void Measure(int startDelay, int r) {
     ReportTiming(startDelay, 1.02 + 0.01 * r, RunSpin(startDelay, r, false));
     ReportDrawing(RunSpin(startDelay, r, true));
 }
-}  // namespace
 
-int main() {
-    std::setvbuf(stdout, nullptr, _IOLBF, 0);  // each figure as soon as it is measured
-    PrivateSoundServer server;
+// One server's block, in a process of its own: the binding's tone player connects once per process.
+int MeasureOn(SoundServerKind kind) {
+    PrivateSoundServer server(kind);
     if (server.Running())
         setenv("PULSE_SERVER", server.Address().c_str(), 1);  // for libpulse, in this process only
     AfxInitToolkit();
     theApp.InitNamesFromModulePath(kTestModulePath);
     QCoreApplication::instance()->installEventFilter(&g_paints);
     bool sound = server.Running() && QtTonePlayer::Instance().WaitUntilReady(10s);
+    std::printf("%s\n", SoundServerName(kind));
     std::printf("Spin benchmark: Qt binding on \"%s\"; tones %s\n", qPrintable(QGuiApplication::platformName()),
-                sound ? "into a private PulseAudio null sink" : "NOT PLAYED (no sound server): silent waits");
+                sound ? "into a private null sink" : "NOT PLAYED (the server did not start): silent waits");
     CDialog::SetShownHook(&SpinOnceShown);
     Measure(70, 8);  // the shortest spin
     Measure(33, 0);  // the longest
     CDialog::SetShownHook(nullptr);
     return 0;
+}
+}  // namespace
+
+int main() {
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);  // each figure as soon as it is measured
+    int status = 0;
+    for (SoundServerKind kind : {SoundServerKind::PulseAudio, SoundServerKind::PipeWire}) {
+        std::fflush(stdout);
+        pid_t child = fork();  // before any toolkit or thread exists in this process
+        if (child == 0)
+            _exit(MeasureOn(kind));
+        int childStatus = 1;
+        if (child < 0 || waitpid(child, &childStatus, 0) != child || childStatus != 0)
+            status = 1;
+    }
+    return status;
 }

@@ -1,6 +1,8 @@
-// A PulseAudio server of the test's own, with one null sink, and a recorder of that sink.
-// Both run as child processes; the server listens on a socket in a fresh directory, so it
-// neither meets nor disturbs a desktop's sound server.
+// A sound server of the test's own, with one null sink, and a recorder of that sink: the
+// PulseAudio daemon, or PipeWire with its session manager and its PulseAudio service, as
+// Debian's desktops run it. They run as child processes in a fresh directory, with runtime and
+// configuration directories and a (missing) session bus of their own, so they neither meet nor
+// disturb a desktop's sound server. Clients reach either through the PulseAudio protocol.
 #pragma once
 
 #include "TempDir.h"
@@ -11,28 +13,47 @@
 #include <string>
 #include <vector>
 
+enum class SoundServerKind { PulseAudio, PipeWire };
+
+// "PulseAudio" or "PipeWire".
+const char* SoundServerName(SoundServerKind kind);
+
 class PrivateSoundServer {
 public:
     static constexpr unsigned kSampleRate = 48000;  // the sink's rate: mono, 16-bit
 
-    PrivateSoundServer();   // starts the server and waits for its socket
+    // Starts the server and waits until its null sink takes streams.
+    explicit PrivateSoundServer(SoundServerKind kind = SoundServerKind::PulseAudio);
     ~PrivateSoundServer();  // stops it
     PrivateSoundServer(const PrivateSoundServer&) = delete;
     PrivateSoundServer& operator=(const PrivateSoundServer&) = delete;
 
-    bool Running() const { return m_pid > 0; }
+    SoundServerKind Kind() const { return m_kind; }
+    bool Running() const { return m_running; }
     // The server's address in PULSE_SERVER form.
     std::string Address() const;
-    // What the server wrote about itself, for a failing test's message.
+    // What the server's processes wrote about themselves, for a failing test's message.
     std::string Log() const;
     // Ends the server at once, as a crash would.
     void Kill();
+    // Sends every process of the server the signal: SIGSTOP has it stop answering, SIGCONT resume.
+    void Signal(int signal) const;
 
     const TempDir& Dir() const { return m_dir; }
 
 private:
+    void StartPulseAudio();
+    void StartPipeWire();
+    void StartProcess(const std::vector<std::string>& args, const std::string& log,
+                      const std::vector<std::string>& environment);
+    bool SinkIsDefault() const;
+
+    SoundServerKind m_kind;
     TempDir m_dir;
-    pid_t m_pid = -1;
+    std::string m_socket;
+    std::vector<pid_t> m_pids;
+    std::vector<std::string> m_logs;
+    bool m_running = false;
 };
 
 // Records the null sink's monitor as raw mono 16-bit samples, from construction to Stop.

@@ -1,11 +1,13 @@
-// The tone player heard through a private sound server: each tone's pitch and length as recorded,
-// and the silent waits that stand in for tones when there is no server or it dies.
+// The tone player heard through a private sound server, the PulseAudio daemon and PipeWire each:
+// each tone's pitch and length as recorded, and the silent waits that stand in for tones when
+// there is no server, it dies, or it stops answering.
 #include "PrivateSoundServer.h"
 #include "QtTonePlayer.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <signal.h>
 #include <thread>
 
 using namespace std::chrono_literals;
@@ -54,15 +56,15 @@ double MeasuredFrequency(const std::vector<std::int16_t>& samples, const Burst& 
     return cycles * PrivateSoundServer::kSampleRate / (last - first);
 }
 
-class ToneTest : public testing::Test {
+class ToneTest : public testing::TestWithParam<SoundServerKind> {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(server.Running()) << "pulseaudio did not start:\n" << server.Log();
+        ASSERT_TRUE(server.Running()) << SoundServerName(GetParam()) << " did not start:\n" << server.Log();
         // libpulse finds the server through this; the program itself reads no environment.
         setenv("PULSE_SERVER", server.Address().c_str(), 1);
     }
 
-    PrivateSoundServer server;
+    PrivateSoundServer server{GetParam()};
 };
 
 // Plays one 10-ms tone that cannot be heard, and expects it to stand in as a silent wait: it
@@ -78,7 +80,12 @@ void ExpectSilentWait(QtTonePlayer& player, unsigned frequency) {
 }
 }  // namespace
 
-TEST_F(ToneTest, EachToneSoundsAtItsPitchForTenMilliseconds) {
+INSTANTIATE_TEST_SUITE_P(OnEachServer, ToneTest, testing::Values(SoundServerKind::PulseAudio, SoundServerKind::PipeWire),
+                         [](const testing::TestParamInfo<SoundServerKind>& info) {
+                             return std::string(SoundServerName(info.param));
+                         });
+
+TEST_P(ToneTest, EachToneSoundsAtItsPitchForTenMilliseconds) {
     QtTonePlayer player;
     ASSERT_TRUE(player.WaitUntilReady(10s)) << server.Log();
     SinkRecorder recorder(server);
@@ -101,13 +108,28 @@ TEST_F(ToneTest, EachToneSoundsAtItsPitchForTenMilliseconds) {
     }
 }
 
-TEST_F(ToneTest, ServerThatDiesLeavesLaterTonesSilent) {
+TEST_P(ToneTest, ServerThatDiesLeavesLaterTonesSilent) {
     QtTonePlayer player;
     ASSERT_TRUE(player.WaitUntilReady(10s)) << server.Log();
     player.Play(1000, 10);
     server.Kill();
     for (unsigned frequency : {990u, 980u, 970u})
         ExpectSilentWait(player, frequency);
+}
+
+// A server that stops answering mid-run holds no tone back: each is heard, or waited in silence.
+TEST_P(ToneTest, ServerThatStopsAnsweringHoldsNoToneBack) {
+    QtTonePlayer player;
+    ASSERT_TRUE(player.WaitUntilReady(10s)) << server.Log();
+    player.Play(1000, 10);
+    server.Signal(SIGSTOP);
+    auto start = std::chrono::steady_clock::now();
+    for (unsigned frequency = 990; frequency > 900; frequency -= 10)
+        player.Play(frequency, 10);
+    auto took = std::chrono::steady_clock::now() - start;
+    server.Signal(SIGCONT);
+    // Nine tones of 10 ms; a tone held until the server answers again would take forever.
+    EXPECT_LT(took, 1s);
 }
 
 TEST(ToneWithoutServer, IsASilentWait) {

@@ -12,9 +12,7 @@ bool Resolve(void* library, const char* name, Function& function) {
 
 // The whole table, or nothing: a library without one of the functions is not used.
 bool ResolveAll(void* library, QtPulseSimple& api) {
-    return Resolve(library, "pa_simple_new", api.New) && Resolve(library, "pa_simple_write", api.Write) &&
-           Resolve(library, "pa_simple_drain", api.Drain) &&
-           Resolve(library, "pa_simple_get_latency", api.GetLatency) && Resolve(library, "pa_simple_free", api.Free);
+    return Resolve(library, "pa_simple_new", api.New) && Resolve(library, "pa_simple_write", api.Write) && Resolve(library, "pa_simple_free", api.Free);
 }
 
 const QtPulseSimple* LoadOnce() {

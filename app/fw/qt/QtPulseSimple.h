@@ -9,8 +9,6 @@
 struct QtPulseSimple {
     decltype(&pa_simple_new) New = nullptr;
     decltype(&pa_simple_write) Write = nullptr;
-    decltype(&pa_simple_drain) Drain = nullptr;
-    decltype(&pa_simple_get_latency) GetLatency = nullptr;
     decltype(&pa_simple_free) Free = nullptr;
 
     // Loads the library on the first call (from any thread) and keeps it for the process's life;

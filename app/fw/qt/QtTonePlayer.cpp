@@ -1,4 +1,5 @@
-// QtTonePlayer: the PulseAudio stream, the thread that opens it, and the tones played on it.
+// QtTonePlayer: the PulseAudio stream, the player's thread that opens it and plays on it, and
+// the user-interface side that hands tones over and awaits their end.
 #include "QtTonePlayer.h"
 
 #include "QtPreciseWait.h"
@@ -8,27 +9,34 @@
 #include <cmath>
 #include <condition_variable>
 #include <cstdint>
-#include <functional>
 #include <mutex>
 #include <numbers>
+#include <optional>
 #include <thread>
 #include <vector>
 
 namespace {
 using Clock = std::chrono::steady_clock;
+using namespace std::chrono_literals;
 
 constexpr std::uint32_t kSampleRate = 48000;
 // One whole tone: the server starts playing once the tone is all in its buffer, so a busy
 // machine that is late with the second half cannot break a tone in two.
 constexpr unsigned kBufferMs = 10;
-constexpr unsigned kWarmUpMs = 5;   // silence played once, so the first tone finds the sink running
-constexpr unsigned kFadeMs = 1;     // ramps at both ends against clicks, inside the tone's length
+// A tone and the silence after it fill a whole number of these: PipeWire's PulseAudio service
+// plays only whole blocks of its own (256 samples, or any power of two up to this on a busy
+// desktop), and holds the end of a tone that stops inside one back until the next tone comes.
+constexpr std::size_t kBlockMultiple = 1024;
+constexpr unsigned kWarmUpMs = 5;  // silence played once, so the first tone finds the sink running
+constexpr unsigned kFadeMs = 1;    // ramps at both ends against clicks, inside the tone's length
 constexpr double kAmplitude = 0.3 * 32767;
-// A tone whose end the server reckons later than this past its nominal end (a sink that plays
-// far behind, or timing that has not caught up) is awaited by draining instead.
-constexpr auto kTrustedLag = std::chrono::milliseconds(2);
 // How long the samples are given to leave for the server before this thread does other work.
-constexpr auto kHandOver = std::chrono::milliseconds(1);
+constexpr auto kHandOver = 1ms;
+// How long a tone waits for the player's thread to hand it to the server; one that takes longer
+// has a server that is not answering, and the tone is a silent wait.
+constexpr auto kAnswerLimit = 3ms;
+// How long the player's end waits for its thread to close the stream; a hung server is left.
+constexpr auto kFarewell = 200ms;
 
 std::size_t SamplesFor(unsigned milliseconds) {
     return static_cast<std::size_t>(kSampleRate) * milliseconds / 1000;
@@ -53,37 +61,14 @@ std::vector<std::int16_t> SineSamples(unsigned frequencyHz, unsigned millisecond
     return samples;
 }
 
-bool WriteAndDrain(const QtPulseSimple& pulse, pa_simple* stream, const std::vector<std::int16_t>& samples) {
-    int error = 0;
-    return pulse.Write(stream, samples.data(), samples.size() * sizeof(std::int16_t), &error) >= 0 &&
-           pulse.Drain(stream, &error) >= 0;
+// The silence that brings count samples up to a whole number of blocks.
+std::vector<std::int16_t> SilenceAfter(std::size_t count) {
+    return std::vector<std::int16_t>((kBlockMultiple - count % kBlockMultiple) % kBlockMultiple);
 }
 
-// Hands the tone to the server and returns once the server reckons its last sample played.
-// whilePlaying runs a little after the hand-over: the client library's thread that sends the
-// samples on may have been woken on this thread's processor, and work done here at once would
-// hold the tone back. The reckoning is the stream's latency, read once the tone is halfway: by
-// then the server has started it and the client's timing follows a playing stream. That saves
-// the drain's round trip through both sides' threads, which lands after the tone's end.
-bool PlayWhole(const QtPulseSimple& pulse, pa_simple* stream, const std::vector<std::int16_t>& samples,
-               Clock::duration length, const std::function<void()>& whilePlaying) {
-    Clock::time_point written = Clock::now();
+bool Write(const QtPulseSimple& pulse, pa_simple* stream, const std::vector<std::int16_t>& samples) {
     int error = 0;
-    if (pulse.Write(stream, samples.data(), samples.size() * sizeof(std::int16_t), &error) < 0)
-        return false;
-    std::this_thread::sleep_until(written + kHandOver);
-    if (whilePlaying)
-        whilePlaying();
-    std::this_thread::sleep_until(written + length / 2);
-    pa_usec_t left = pulse.GetLatency(stream, &error);
-    if (left == static_cast<pa_usec_t>(-1))
-        return false;
-    Clock::time_point end = Clock::now() + std::chrono::microseconds(left);
-    if (end > written + length + kTrustedLag)
-        return pulse.Drain(stream, &error) >= 0;
-    // No tone ends before its whole length has passed since it was handed over.
-    QtWaitUntil(std::max(end, written + length));
-    return true;
+    return samples.empty() || pulse.Write(stream, samples.data(), samples.size() * sizeof(std::int16_t), &error) >= 0;
 }
 
 // Blocks for as long as the server takes to answer; nullptr when there is none or it fails.
@@ -104,17 +89,15 @@ pa_simple* OpenWarmStream(const QtPulseSimple& pulse) {
     int error = 0;
     pa_simple* stream = pulse.New(nullptr, "Tablespin", PA_STREAM_PLAYBACK, nullptr, "Spin tones", &sampleFormat, nullptr,
                                   &buffer, &error);
-    if (stream != nullptr && !WriteAndDrain(pulse, stream, std::vector<std::int16_t>(SamplesFor(kWarmUpMs)))) {
+    // Played out by waiting, not by a drain: PipeWire's service drops the first block written
+    // after a drain.
+    std::vector<std::int16_t> warmUp(SamplesFor(kWarmUpMs));
+    if (stream != nullptr && !(Write(pulse, stream, warmUp) && Write(pulse, stream, SilenceAfter(warmUp.size())))) {
         pulse.Free(stream);
-        stream = nullptr;
+        return nullptr;
     }
+    std::this_thread::sleep_for(std::chrono::milliseconds(2 * kBlockMultiple * 1000 / kSampleRate));
     return stream;
-}
-
-// A stream exists only where the library was loaded.
-void FreeStream(pa_simple* stream) {
-    if (stream != nullptr)
-        QtPulseSimple::Load()->Free(stream);
 }
 }  // namespace
 
@@ -122,40 +105,114 @@ struct QtTonePlayer::State {
     enum class Phase { Idle, Connecting, Ready, Silent };
 
     std::mutex mutex;
-    std::condition_variable settled;
+    std::condition_variable changed;
     Phase phase = Phase::Idle;
-    pa_simple* stream = nullptr;  // set once by the connecting thread; freed on the UI thread
-    bool playerGone = false;      // the player was destroyed while the thread was connecting
+    bool playerGone = false;  // the player was destroyed; the thread closes the stream and ends
+    bool threadDone = false;
+    // The tone in hand, from Offer until the thread has handed it and its silence over.
+    bool busy = false;
+    std::vector<std::int16_t> pending;
+    std::optional<Clock::time_point> written;  // when the tone in hand went to the server
 
-    static void Connect(std::shared_ptr<State> state);
-    pa_simple* ReadyStream();
-    // A server that failed once stays unused: the rest of the run is silent but on time.
-    void DropStream();
+    // The player's thread: connects, then plays each tone offered until the player is gone.
+    static void Run(std::shared_ptr<State> state);
+    // The user-interface side.
+    bool Offer(std::vector<std::int16_t> tone);
+    std::optional<Clock::time_point> AwaitWritten(Clock::time_point deadline);
+    void Leave();
+
+private:
+    bool Settle(pa_simple* stream);
+    std::optional<std::vector<std::int16_t>> NextTone();
+    bool PlayOne(const QtPulseSimple& pulse, pa_simple* stream, const std::vector<std::int16_t>& tone);
+    void Finish(bool failed);
 };
 
-pa_simple* QtTonePlayer::State::ReadyStream() {
-    std::lock_guard lock(mutex);
-    return stream;
-}
-
-void QtTonePlayer::State::DropStream() {
-    std::lock_guard lock(mutex);
-    FreeStream(stream);
-    stream = nullptr;
-    phase = Phase::Silent;
-}
-
-void QtTonePlayer::State::Connect(std::shared_ptr<State> state) {
+void QtTonePlayer::State::Run(std::shared_ptr<State> state) {
     const QtPulseSimple* pulse = QtPulseSimple::Load();
     pa_simple* stream = pulse != nullptr ? OpenWarmStream(*pulse) : nullptr;
-    std::lock_guard lock(state->mutex);
-    if (state->playerGone) {
-        FreeStream(stream);
-        return;
+    bool failed = !state->Settle(stream);
+    while (!failed) {
+        std::optional<std::vector<std::int16_t>> tone = state->NextTone();
+        if (!tone)
+            break;
+        failed = !state->PlayOne(*pulse, stream, *tone);
     }
-    state->stream = stream;
-    state->phase = stream != nullptr ? Phase::Ready : Phase::Silent;
-    state->settled.notify_all();
+    if (stream != nullptr)
+        pulse->Free(stream);
+    state->Finish(failed);
+}
+
+// Ready with the stream, or silent without one; false when there is nothing to play on.
+bool QtTonePlayer::State::Settle(pa_simple* stream) {
+    std::lock_guard lock(mutex);
+    phase = stream != nullptr ? Phase::Ready : Phase::Silent;
+    changed.notify_all();
+    return stream != nullptr && !playerGone;
+}
+
+std::optional<std::vector<std::int16_t>> QtTonePlayer::State::NextTone() {
+    std::unique_lock lock(mutex);
+    changed.wait(lock, [this] { return !pending.empty() || playerGone; });
+    if (playerGone)
+        return std::nullopt;
+    std::vector<std::int16_t> tone = std::move(pending);
+    pending.clear();
+    return tone;
+}
+
+// The tone fits the stream's buffer and goes at once; the silence after it may have to wait for
+// room, which it does here, off the user-interface thread. No drain, and no reading of the
+// stream's latency: the server starts the tone as it arrives, or at its next block.
+bool QtTonePlayer::State::PlayOne(const QtPulseSimple& pulse, pa_simple* stream, const std::vector<std::int16_t>& tone) {
+    if (!Write(pulse, stream, tone))
+        return false;
+    {
+        std::lock_guard lock(mutex);
+        written = Clock::now();
+        changed.notify_all();
+    }
+    bool ok = Write(pulse, stream, SilenceAfter(tone.size()));
+    std::lock_guard lock(mutex);
+    busy = false;
+    return ok;
+}
+
+// A server that failed once stays unused: the rest of the run is silent but on time.
+void QtTonePlayer::State::Finish(bool failed) {
+    std::lock_guard lock(mutex);
+    if (failed)
+        phase = Phase::Silent;
+    busy = false;
+    threadDone = true;
+    changed.notify_all();
+}
+
+// Takes the tone when the stream is ready and the tone before has been handed over whole.
+bool QtTonePlayer::State::Offer(std::vector<std::int16_t> tone) {
+    std::lock_guard lock(mutex);
+    if (phase != Phase::Ready || busy || tone.empty())
+        return false;
+    pending = std::move(tone);
+    busy = true;
+    written.reset();
+    changed.notify_all();
+    return true;
+}
+
+// When the thread handed the tone over; nothing when it failed or the deadline passed first.
+std::optional<Clock::time_point> QtTonePlayer::State::AwaitWritten(Clock::time_point deadline) {
+    std::unique_lock lock(mutex);
+    changed.wait_until(lock, deadline, [this] { return written.has_value() || phase == Phase::Silent; });
+    return written;
+}
+
+void QtTonePlayer::State::Leave() {
+    std::unique_lock lock(mutex);
+    playerGone = true;
+    changed.notify_all();
+    if (phase != Phase::Idle)
+        changed.wait_for(lock, kFarewell, [this] { return threadDone; });
 }
 
 QtTonePlayer& QtTonePlayer::Instance() {
@@ -165,48 +222,38 @@ QtTonePlayer& QtTonePlayer::Instance() {
 
 QtTonePlayer::QtTonePlayer() : m_state(std::make_shared<State>()) {}
 
-QtTonePlayer::~QtTonePlayer() {
-    std::lock_guard lock(m_state->mutex);
-    m_state->playerGone = true;
-    FreeStream(m_state->stream);
-    m_state->stream = nullptr;
-}
+QtTonePlayer::~QtTonePlayer() { m_state->Leave(); }
 
 void QtTonePlayer::StartConnecting() {
     std::lock_guard lock(m_state->mutex);
     if (m_state->phase != State::Phase::Idle)
         return;
     m_state->phase = State::Phase::Connecting;
-    std::thread(&State::Connect, m_state).detach();
+    std::thread(&State::Run, m_state).detach();
 }
 
 bool QtTonePlayer::WaitUntilReady(std::chrono::milliseconds timeout) {
     StartConnecting();
     std::unique_lock lock(m_state->mutex);
-    m_state->settled.wait_for(lock, timeout, [this] {
+    m_state->changed.wait_for(lock, timeout, [this] {
         return m_state->phase == State::Phase::Ready || m_state->phase == State::Phase::Silent;
     });
     return m_state->phase == State::Phase::Ready;
 }
 
+// whilePlaying runs a little after the hand-over: the client library's thread that sends the
+// samples on may have been woken on this thread's processor, and work done here at once would
+// hold the tone back. The tone's end is reckoned from the hand-over.
 void QtTonePlayer::Play(unsigned frequencyHz, unsigned milliseconds, const std::function<void()>& whilePlaying) {
     const auto length = std::chrono::milliseconds(milliseconds);
-    Clock::time_point start = Clock::now();
-    bool ran = false;
-    auto runOnce = [&] {
-        if (whilePlaying && !ran)
-            whilePlaying();
-        ran = true;
-    };
+    const Clock::time_point start = Clock::now();
     StartConnecting();
-    pa_simple* stream = milliseconds > 0 ? m_state->ReadyStream() : nullptr;
-    // No flush first: all a tone can leave behind is its own last samples, which the next one
-    // follows on from; a failure drops the stream.
-    if (stream != nullptr &&
-        PlayWhole(*QtPulseSimple::Load(), stream, SineSamples(frequencyHz, milliseconds), length, runOnce))
-        return;
-    if (stream != nullptr)
-        m_state->DropStream();
-    runOnce();
-    QtWaitUntil(start + length);
+    std::optional<Clock::time_point> written;
+    if (m_state->Offer(SineSamples(frequencyHz, milliseconds)))
+        written = m_state->AwaitWritten(start + kAnswerLimit);
+    if (written)
+        std::this_thread::sleep_until(*written + kHandOver);
+    if (whilePlaying)
+        whilePlaying();
+    QtWaitUntil(written.value_or(start) + length);
 }

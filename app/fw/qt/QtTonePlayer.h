@@ -1,13 +1,17 @@
 // QtTonePlayer: short sine tones on the desktop's sound server, for the Qt binding's Beep.
 //
 // What it covers:
-//  [x] one PulseAudio playback stream for the program's life (PipeWire desktops serve it too)
-//  [x] the stream opened off the user-interface thread, so a stuck server cannot stall start-up;
+//  [x] one PulseAudio-protocol playback stream for the program's life: the PulseAudio daemon,
+//      or PipeWire's PulseAudio service, which takes audio in whole blocks of its own
+//  [x] the stream opened, and every call into the server made, on a thread of the player's own,
+//      so a server that is slow or stops answering can stall neither start-up nor a spin;
 //      the sound library itself is loaded there too (QtPulseSimple)
 //  [x] a buffer of one 10-ms tone, a silent warm-up once connected
-//  [x] per tone: write the sine (faded in and out over 1 ms); Play returns once the server
-//      reckons its last sample played, and has the caller's work done while it plays
-//  [x] no server, not connected yet, or a failed write: the tone is a silent wait of its length
+//  [x] per tone: the sine (faded in and out over 1 ms), then silence up to a whole number of the
+//      server's blocks; Play returns the tone's length after the server took it (no drain, no
+//      round trip), and has the caller's work done while it plays
+//  [x] no server, not connected yet, a server busy with the tone before, or a failed write:
+//      the tone is a silent wait of its length
 #pragma once
 
 #include <chrono>
@@ -39,8 +43,9 @@ public:
     // True when tones are heard from now on; false while connecting and after a failure.
     bool WaitUntilReady(std::chrono::milliseconds timeout);
 
-private:
     struct State;
-    // Shared with the connecting thread, which may outlive the player when the server hangs.
+
+private:
+    // Shared with the player's thread, which may outlive the player when the server hangs.
     std::shared_ptr<State> m_state;
 };
