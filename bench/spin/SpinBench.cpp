@@ -212,7 +212,7 @@ void ReportTiming(int startDelay, double factor, const std::vector<BenchKernel::
         return;
     StepFigures f = MeasureSteps(steps);
     PrintFigure("overhead per step, median", Format("%.2f ms", Median(f.overhead)), "< 1 ms");
-    PrintFigure("overhead per step over the whole spin", Format("%.2f ms", (wall - nominal) / steps.size()), "-");
+    PrintFigure("overhead per step over the whole spin", Format("%.2f ms", (wall - nominal) / steps.size()), "< 1 ms");
     PrintFigure("  of it: select, up to the tone, median", Format("%.2f ms", Median(f.selecting)), "-");
     PrintFigure("  of it: tone beyond its 10 ms (drawing inside), median / p90 / max",
                 Format("%.2f / %.2f / %.2f ms", Median(f.toneBeyond), Percentile(f.toneBeyond, 0.9), Max(f.toneBeyond)),

@@ -6,8 +6,32 @@
 #include "QtTonePlayer.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QIcon>
-#include <QTimer>
+
+namespace {
+// Starts the tone player's connection at the user's first key, click or pointer movement, and
+// then steps aside. Start-up itself loads no sound library: that, the server's connection and
+// their couple of megabytes come when someone is there to spin; a spin started by that very
+// key waits for the connection a moment (QtTonePlayer::Play).
+class QtConnectOnFirstInput : public QObject {
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        switch (event->type()) {
+        case QEvent::KeyPress:
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseMove:
+        case QEvent::Wheel:
+            QtTonePlayer::Instance().StartConnecting();
+            QCoreApplication::instance()->removeEventFilter(this);
+            break;
+        default:
+            break;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+}  // namespace
 
 void AfxInitToolkit() {
     if (QApplication::instance() != nullptr)
@@ -22,8 +46,8 @@ void AfxInitToolkit() {
     QGuiApplication::setDesktopFileName(QStringLiteral("tablespin"));
     if (const QIcon* icon = QtLoadIcon(IDR_MAINFRAME))
         QApplication::setWindowIcon(*icon);
-    // The sound server is sought once the first window is up, so that start-up does not wait on it.
-    QTimer::singleShot(0, [] { QtTonePlayer::Instance().StartConnecting(); });
+    static QtConnectOnFirstInput connectOnFirstInput;
+    app->installEventFilter(&connectOnFirstInput);
 }
 
 BOOL CWinApp::Enable3dControlsStatic() { return TRUE; }
