@@ -1,7 +1,7 @@
 // Start-up benchmark: time from process start to the main window mapped on the X display, and
 // the peak resident memory of that start, for Tablespin and for a minimal Qt 6 dialog built the
 // same way. Runs alternate between the two; the figures are medians, printed beside the target
-// (Tablespin within 1.10 times the minimal dialog). A measurement, not a test: it never fails
+// (Tablespin within 1.05 times the minimal dialog). A measurement, not a test: it never fails
 // on a figure. Needs an X display (scripts/bench runs it under xvfb-run).
 #include "WindowStart.h"
 
@@ -15,7 +15,7 @@
 
 namespace {
 constexpr int kRunsEach = 25;
-constexpr double kTarget = 1.10;
+constexpr double kTarget = 1.05;
 constexpr auto kGiveUp = std::chrono::seconds(20);
 
 void Report(const char* what, const char* unit, double program, double yardstick) {

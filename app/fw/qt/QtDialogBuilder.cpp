@@ -9,6 +9,7 @@
 #include "QtWidgetText.h"
 
 #include <QCheckBox>
+#include <QFontDatabase>
 #include <QFontMetrics>
 #include <QIcon>
 #include <QLabel>
@@ -24,12 +25,24 @@ constexpr DWORD kStaticTypeMask = 0x1F;
 // Windows' MulDiv for positive values: a * b / c, rounded.
 int MulDiv(int a, int b, int c) { return (a * b + c / 2) / c; }
 
+// The template's face where this machine has it, otherwise the first it has of those with close
+// metrics ("MS Sans Serif" exists only on Windows); empty when it has none. Looked up in the list
+// of installed families: a face named to the toolkit that is missing has it ask the font
+// configuration for substitutes, which costs start-up more than building the rest of the dialog.
+QString InstalledFace(const char* faceName) {
+    const QStringList installed = QFontDatabase::families();
+    for (const QString& face : {QString::fromLatin1(faceName), QStringLiteral("Microsoft Sans Serif"),
+                                QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"), QStringLiteral("Arial"),
+                                QStringLiteral("Nimbus Sans"), QStringLiteral("DejaVu Sans")})
+        if (installed.contains(face, Qt::CaseInsensitive))
+            return face;
+    return {};
+}
+
 QFont DialogFont(const DialogTemplate& dialogTemplate) {
     QFont font;
-    // "MS Sans Serif" exists only on Windows; these faces have close metrics.
-    font.setFamilies({QString::fromLatin1(dialogTemplate.faceName), QStringLiteral("Microsoft Sans Serif"),
-                      QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"), QStringLiteral("Arial"),
-                      QStringLiteral("Nimbus Sans"), QStringLiteral("DejaVu Sans")});
+    if (QString face = InstalledFace(dialogTemplate.faceName); !face.isEmpty())
+        font.setFamily(face);
     font.setStyleHint(QFont::SansSerif);
     font.setPointSize(dialogTemplate.pointSize);
     font.setBold(dialogTemplate.weight >= 700);
