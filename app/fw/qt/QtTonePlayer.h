@@ -43,9 +43,8 @@ public:
     // True when tones are heard from now on; false while connecting and after a failure.
     bool WaitUntilReady(std::chrono::milliseconds timeout);
 
-    struct State;
-
 private:
+    struct State;
     // Shared with the player's thread, which may outlive the player when the server hangs.
     std::shared_ptr<State> m_state;
 };
