@@ -3,6 +3,7 @@
 
 #include "CWnd.h"
 #include "DialogTemplates.h"
+#include "QtAccessibleField.h"
 #include "QtDialogWindow.h"
 #include "QtIcons.h"
 #include "QtListBox.h"
@@ -60,6 +61,12 @@ QRect UnitRect(const ControlTemplate& control) { return QRect(control.x, control
 bool IsLabel(const ControlTemplate& control) {
     return control.kind == ControlKind::Static && control.id == IDC_STATIC && control.text != nullptr &&
            (control.style & kStaticTypeMask) != SS_ICON;
+}
+
+// A static of its own identifier, whose text the program sets (the winner field): its text is
+// what it says, read out under the label above it.
+bool IsOutputField(const ControlTemplate& control) {
+    return control.kind == ControlKind::Static && control.id != IDC_STATIC && (control.style & kStaticTypeMask) != SS_ICON;
 }
 }  // namespace
 
@@ -138,6 +145,8 @@ QWidget* QtDialogBuilder::MakeStatic(const ControlTemplate& control, QtDialogWin
             label->setPixmap(icon->pixmap(32, 32));
         return label;
     }
+    if (IsOutputField(control))
+        QtAccessibleField::Mark(label);
     label->setTextFormat(Qt::PlainText);
     Qt::Alignment horizontal = (style & kStaticTypeMask) == SS_CENTER ? Qt::AlignHCenter : Qt::AlignLeft;
     label->setAlignment(horizontal | ((style & SS_CENTERIMAGE) ? Qt::AlignVCenter : Qt::AlignTop));
@@ -189,7 +198,10 @@ void QtDialogBuilder::LinkLabels(const std::vector<QWidget*>& widgets) const {
             static_cast<QLabel*>(widget)->setBuddy(widgets[static_cast<size_t>(i) + 1]);
         if (IsLabel(control) || control.kind == ControlKind::Button)
             continue;
-        if (const ControlTemplate* label = LabelAbove(control))
+        const ControlTemplate* label = LabelAbove(control);
+        if (label != nullptr && IsOutputField(control))
+            QtAccessibleField::SetLabel(static_cast<QLabel*>(widget), static_cast<QLabel*>(widgets[static_cast<size_t>(label - m_template.controls)]));
+        else if (label != nullptr)
             widget->setAccessibleName(WithoutMnemonic(QString::fromUtf8(label->text)));
     }
 }

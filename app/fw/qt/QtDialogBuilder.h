@@ -30,7 +30,7 @@ private:
     void FitLabel(QLabel& label) const;
     QWidget* MakeEdit(const ControlTemplate& control, QtDialogWindow& window) const;
     // Labels: a static's mnemonic leads to the control after it; text-less controls take the
-    // accessible name of the label above them.
+    // accessible name of the label above them, and output fields that label as their label.
     void LinkLabels(const std::vector<QWidget*>& widgets) const;
     const ControlTemplate* LabelAbove(const ControlTemplate& control) const;
 

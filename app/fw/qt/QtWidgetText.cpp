@@ -2,6 +2,7 @@
 #include "QtWidgetText.h"
 
 #include "QtNameText.h"
+#include "QtAccessibleField.h"
 
 #include <QAbstractButton>
 #include <QByteArray>
@@ -18,8 +19,11 @@ void Show(QWidget* widget, const QString& text) {
         widget->setWindowTitle(text);
     else if (auto* button = qobject_cast<QAbstractButton*>(widget))
         button->setText(text);
-    else if (auto* label = qobject_cast<QLabel*>(widget))
+    else if (auto* label = qobject_cast<QLabel*>(widget)) {
+        const QString before = label->text();
         label->setText(text);
+        QtAccessibleField::NotifyTextChanged(label, before);
+    }
     else if (auto* edit = qobject_cast<QLineEdit*>(widget))
         edit->setText(text);
 }

@@ -1,12 +1,13 @@
 // What only the Qt binding has to get right on its own: real message boxes (an ownerless question
 // blocks no window and cannot be dismissed without an answer; an owned box blocks its owner) and
-// the accessible names that let a screen reader read the window.
+// the accessible names and texts that let a screen reader read the window.
 #include "DialogSession.h"
 
 #include "app/fw/qt/QtDialogWindow.h"
 #include "fw/MessageBoxService.h"
 
 #include <QAbstractItemView>
+#include <QAccessible>
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QMenu>
@@ -15,6 +16,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -165,7 +167,44 @@ TEST_F(QtBindingTest, ControlsWithoutTextOfTheirOwnAreNamedByTheirLabels) {
         auto* window = QtDialogWindow::FromWidget(reinterpret_cast<QWidget*>(driver.Dialog().m_hWnd));
         EXPECT_EQ(window->Control(IDC_RESTAURANT_LIST)->accessibleName(), "Restaurant List");
         EXPECT_EQ(window->Control(IDC_NEW_RESTAURANT)->accessibleName(), "New Restaurant");
-        EXPECT_EQ(window->Control(IDC_WINNER)->accessibleName(), "Todays Selection Is...");
+    });
+}
+
+// A screen reader reads the winner field's text, under the label above it (its events reach
+// only a platform bridge: tests/accessibility checks them through AT-SPI).
+TEST_F(QtBindingTest, TheWinnerFieldReadsAsItsTextUnderItsLabel) {
+    dir.Write("tablespin.ini", "[Restaurants]\nItems=Deli,Noodle Bar,Taqueria\n");
+    RunMainWindow([&](Driver& driver) {
+        auto* window = QtDialogWindow::FromWidget(reinterpret_cast<QWidget*>(driver.Dialog().m_hWnd));
+        QAccessibleInterface* field = QAccessible::queryAccessibleInterface(window->Control(IDC_WINNER));
+        ASSERT_NE(field, nullptr);
+        ASSERT_NE(field->textInterface(), nullptr);
+        EXPECT_EQ(field->role(), QAccessible::StaticText);
+        EXPECT_EQ(field->text(QAccessible::Name), "");
+        auto labels = field->relations(QAccessible::Label);
+        ASSERT_EQ(labels.size(), 1);
+        EXPECT_EQ(labels[0].first->text(QAccessible::Name), "Todays Selection Is...");
+
+        kernel.randValues = {0, 8};
+        driver.Click(IDC_SPIN);
+        const QString winner = QString::fromStdString(driver.Text(IDC_WINNER));
+        EXPECT_TRUE(winner == "Deli" || winner == "Noodle Bar" || winner == "Taqueria") << winner.toStdString();
+        EXPECT_EQ(field->text(QAccessible::Name), winner);
+        EXPECT_EQ(field->textInterface()->text(0, field->textInterface()->characterCount()), winner);
+    });
+}
+
+// The window manager and the desktop pick the size they draw: the same picture at every size
+// they ask for, so the icon is sharp at 2x scaling too.
+TEST_F(QtBindingTest, TheWindowIconHasThePictureAtEveryDesktopSize) {
+    RunMainWindow([&](Driver& driver) {
+        auto* window = QtDialogWindow::FromWidget(reinterpret_cast<QWidget*>(driver.Dialog().m_hWnd));
+        QList<QSize> expected;
+        for (int size : {16, 32, 48, 64, 128, 256})
+            expected.append(QSize(size, size));
+        QList<QSize> sizes = window->windowIcon().availableSizes();
+        std::sort(sizes.begin(), sizes.end(), [](QSize a, QSize b) { return a.width() < b.width(); });
+        EXPECT_EQ(sizes, expected);
     });
 }
 
