@@ -1,7 +1,9 @@
 #!/usr/bin/env python3
 """Draws the Tablespin icon (a checked lunch tablecloth with a spinner arrow) in the 16-colour
-Windows palette and writes tablespin-16.png, -32.png, -256.png and ../tablespin.ico (16 and 32,
-4 bits a pixel). Pure Python; run it again after changing the picture."""
+Windows palette at each size of SIZES and writes ../tablespin.ico (the Windows resource: 32 and
+16), tablespin-all-sizes.ico (the Linux program's window icon: every size, largest first) and
+tablespin-SIZE.png (the desktop's icons). The .ico pictures are 4 bits a pixel. Pure Python; run
+it again after changing the picture."""
 import math
 import os
 import struct
@@ -15,6 +17,7 @@ PALETTE = [
 ]
 BLACK, DARK_RED, DARK_BLUE, GRAY, RED, YELLOW, WHITE, LIGHT_GRAY = 0, 1, 4, 8, 9, 11, 15, 7
 TRANSPARENT = None
+SIZES = (16, 32, 48, 64, 128, 256)
 
 
 def sample(x, y, ring):
@@ -101,7 +104,8 @@ def write_ico(path, images):
     directory = b""
     for pixels, data in zip(images, entries):
         size = len(pixels)
-        directory += struct.pack("<BBBBHHII", size, size, 16, 0, 1, 4, len(data), offset)
+        side = size % 256  # 256 is written as 0
+        directory += struct.pack("<BBBBHHII", side, side, 16, 0, 1, 4, len(data), offset)
         offset += len(data)
     with open(path, "wb") as out:
         out.write(struct.pack("<HHH", 0, 1, len(images)) + directory + b"".join(entries))
@@ -109,10 +113,12 @@ def write_ico(path, images):
 
 def main():
     here = os.path.dirname(os.path.abspath(__file__))
-    images = {16: render(16, 4), 32: render(32, 4), 256: render(256, 2)}
+    # Fewer samples a pixel where there are many pixels: the same picture, drawn in a tenable time.
+    images = {size: render(size, 4 if size <= 64 else 2) for size in SIZES}
     for size, pixels in images.items():
         write_png(os.path.join(here, f"tablespin-{size}.png"), pixels)
     write_ico(os.path.join(here, "..", "tablespin.ico"), [images[32], images[16]])
+    write_ico(os.path.join(here, "tablespin-all-sizes.ico"), [images[size] for size in reversed(SIZES)])
 
 
 if __name__ == "__main__":

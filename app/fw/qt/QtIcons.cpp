@@ -43,11 +43,12 @@ QImage ReadPicture(const unsigned char* picture, int width, int height) {
     for (int y = 0; y < height; ++y) {
         const unsigned char* colourRow = BitmapRow(colours, width, height, 4, y);
         const unsigned char* maskRow = BitmapRow(mask, width, height, 1, y);
+        auto* pixels = reinterpret_cast<QRgb*>(image.scanLine(y));
         for (int x = 0; x < width; ++x) {
             int index = (x % 2 == 0) ? colourRow[x / 2] >> 4 : colourRow[x / 2] & 0x0F;
             bool transparent = (maskRow[x / 8] >> (7 - x % 8)) & 1;
             const unsigned char* bgr = palette + 4 * index;
-            image.setPixel(x, y, transparent ? 0u : qRgb(bgr[2], bgr[1], bgr[0]));
+            pixels[x] = transparent ? 0u : qRgb(bgr[2], bgr[1], bgr[0]);
         }
     }
     return image;

@@ -7,10 +7,12 @@
 
 class QIcon;
 
-// The icon resource nID (IDR_MAINFRAME), or nullptr when the program has no such icon.
+// The icon resource nID (IDR_MAINFRAME), or nullptr when the program has no such icon. It holds
+// the same picture at 16, 32, 48, 64, 128 and 256 pixels, so that the window manager and the
+// desktop draw it sharp at any scale.
 const QIcon* QtLoadIcon(UINT nID);
 
-// The bytes of res/tablespin.ico, built into the program.
+// The bytes of res/icons/tablespin-all-sizes.ico, built into the program.
 struct QtIconFile {
     const unsigned char* data;
     std::size_t size;
