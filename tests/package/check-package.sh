@@ -1,0 +1,44 @@
+#!/usr/bin/env bash
+# Checks the Debian package as a user installs it: its name, version and architecture; library
+# dependencies computed from the binary and Qt's Wayland plugin recommended; the program, the
+# launcher, the icons at every size and the AppStream metadata in it, the launcher and the
+# metadata valid; then unpacks it into a temporary root and starts the packaged program there
+# under Xvfb (its window appears and Esc closes it).
+# Usage: check-package.sh path/to/tablespin_<version>_<arch>.deb
+set -euo pipefail
+deb=$(realpath "$1")
+here=$(cd "$(dirname "$0")" && pwd)
+root=$(mktemp -d)
+trap 'rm -rf "$root"' EXIT
+failed=0
+check() {  # check DESCRIPTION COMMAND...: runs the command, prints ok or FAIL with the description
+  if "${@:2}" >"$root/why" 2>&1; then echo "ok   $1"; else echo "FAIL $1"; sed 's/^/     /' "$root/why"; failed=1; fi
+}
+field() { dpkg-deb -f "$deb" "$1"; }
+
+name=$(basename "$deb")
+check "named tablespin_<version>_<arch>.deb: $name" \
+  test "$name" = "tablespin_$(field Version)_$(dpkg --print-architecture).deb"
+check "package tablespin for $(field Architecture)" test "$(field Package)" = tablespin -a "$(field Architecture)" = "$(dpkg --print-architecture)"
+for library in libqt6widgets6 libc6; do
+  check "depends on $library: $(field Depends)" grep -Eq "(^|, )$library( |,|$)" <<<"$(field Depends)"
+done
+check "recommends qt6-wayland: $(field Recommends)" grep -Eq '(^|, )qt6-wayland( |,|$)' <<<"$(field Recommends)"
+
+dpkg-deb -x "$deb" "$root/fs"
+wanted=(usr/bin/tablespin usr/share/applications/tablespin.desktop)
+for size in 16 32 48 64 128 256; do wanted+=("usr/share/icons/hicolor/${size}x${size}/apps/tablespin.png"); done
+for file in "${wanted[@]}"; do check "holds /$file" test -s "$root/fs/$file"; done
+metainfo=$(find "$root/fs/usr/share/metainfo" -name '*.metainfo.xml' 2>/dev/null | head -n 1)
+check "holds AppStream metadata in /usr/share/metainfo" test -n "$metainfo"
+check "the launcher is valid (desktop-file-validate)" desktop-file-validate "$root/fs/usr/share/applications/tablespin.desktop"
+if [[ -n $metainfo ]]; then
+  check "the metadata is valid (appstreamcli validate)" appstreamcli validate --no-net "$metainfo"
+  check "the metadata launches tablespin.desktop" grep -q '<launchable type="desktop-id">tablespin.desktop</launchable>' "$metainfo"
+  check "the metadata has a screenshot" grep -Eq '<image>https://[^<]+</image>' "$metainfo"
+  check "the metadata's release is the package's version" grep -q "<release version=\"$(field Version)\" date=\"" "$metainfo"
+fi
+check "the program looks for no library in the build tree" \
+  bash -c "! readelf -d '$root/fs/usr/bin/tablespin' | grep -E 'RPATH|RUNPATH'"
+check "the packaged program starts and closes" "$here/../behaviour/qt/window-appears.sh" "$root/fs/usr/bin/tablespin"
+exit $failed
