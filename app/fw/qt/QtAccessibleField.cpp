@@ -59,6 +59,41 @@ QString QtAccessibleField::text(int startOffset, int endOffset) const {
     return Shown().mid(startOffset, endOffset - startOffset);
 }
 
+QString QtAccessibleField::Piece(int start, int end, int* startOffset, int* endOffset) const {
+    if (start < 0 || start >= characterCount()) {
+        *startOffset = *endOffset = -1;
+        return {};
+    }
+    *startOffset = start;
+    *endOffset = end;
+    return text(start, end);
+}
+
+QString QtAccessibleField::textBeforeOffset(int offset, QAccessible::TextBoundaryType boundaryType,
+                                            int* startOffset, int* endOffset) const {
+    if (boundaryType == QAccessible::CharBoundary)
+        return Piece(offset - 1, offset, startOffset, endOffset);
+    return Piece(-1, -1, startOffset, endOffset);  // the whole text is the first piece
+}
+
+QString QtAccessibleField::textAfterOffset(int offset, QAccessible::TextBoundaryType boundaryType,
+                                           int* startOffset, int* endOffset) const {
+    if (boundaryType == QAccessible::CharBoundary)
+        return Piece(offset + 1, offset + 2, startOffset, endOffset);
+    return Piece(-1, -1, startOffset, endOffset);  // and the last
+}
+
+QString QtAccessibleField::textAtOffset(int offset, QAccessible::TextBoundaryType boundaryType,
+                                        int* startOffset, int* endOffset) const {
+    if (boundaryType == QAccessible::CharBoundary)
+        return Piece(offset, offset + 1, startOffset, endOffset);
+    if (offset < 0 || offset > characterCount())
+        return Piece(-1, -1, startOffset, endOffset);
+    *startOffset = 0;
+    *endOffset = characterCount();
+    return Shown();
+}
+
 int QtAccessibleField::characterCount() const { return static_cast<int>(Shown().size()); }
 
 // A character's box on the screen, within the line the label draws (one line, as its alignment puts it).
@@ -68,7 +103,8 @@ QRect QtAccessibleField::characterRect(int offset) const {
         return {};
     const auto* field = static_cast<const QLabel*>(widget());
     QFontMetrics metrics(field->font());
-    QRect line = field->style()->itemTextRect(metrics, field->contentsRect(), static_cast<int>(field->alignment()), true, shown);
+    QRect line =
+        field->style()->itemTextRect(metrics, field->contentsRect(), static_cast<int>(field->alignment()), true, shown);
     QRect box(line.left() + metrics.horizontalAdvance(shown.left(offset)), line.top(),
               metrics.horizontalAdvance(shown.at(offset)), line.height());
     return box.translated(field->mapToGlobal(QPoint(0, 0)));

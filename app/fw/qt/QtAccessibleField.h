@@ -32,6 +32,14 @@ public:
     int cursorPosition() const override { return 0; }
     void setCursorPosition(int) override {}
     QString text(int startOffset, int endOffset) const override;
+    // A field reads as one piece: by characters, or whole at any other boundary (word, line, ...).
+    // Qt's own versions loop for ever on a text of blanks, such as the one a spin starts with.
+    QString textBeforeOffset(int offset, QAccessible::TextBoundaryType boundaryType, int* startOffset,
+                             int* endOffset) const override;
+    QString textAfterOffset(int offset, QAccessible::TextBoundaryType boundaryType, int* startOffset,
+                            int* endOffset) const override;
+    QString textAtOffset(int offset, QAccessible::TextBoundaryType boundaryType, int* startOffset,
+                         int* endOffset) const override;
     int characterCount() const override;
     QRect characterRect(int offset) const override;
     int offsetAtPoint(const QPoint& point) const override;
@@ -40,4 +48,6 @@ public:
 
 private:
     QString Shown() const;
+    // The piece [start, end) of the shown text, or none (-1, -1) when start is outside it.
+    QString Piece(int start, int end, int* startOffset, int* endOffset) const;
 };

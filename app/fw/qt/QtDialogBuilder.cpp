@@ -66,7 +66,8 @@ bool IsLabel(const ControlTemplate& control) {
 // A static of its own identifier, whose text the program sets (the winner field): its text is
 // what it says, read out under the label above it.
 bool IsOutputField(const ControlTemplate& control) {
-    return control.kind == ControlKind::Static && control.id != IDC_STATIC && (control.style & kStaticTypeMask) != SS_ICON;
+    return control.kind == ControlKind::Static && control.id != IDC_STATIC &&
+           (control.style & kStaticTypeMask) != SS_ICON;
 }
 }  // namespace
 
@@ -199,10 +200,13 @@ void QtDialogBuilder::LinkLabels(const std::vector<QWidget*>& widgets) const {
         if (IsLabel(control) || control.kind == ControlKind::Button)
             continue;
         const ControlTemplate* label = LabelAbove(control);
-        if (label != nullptr && IsOutputField(control))
-            QtAccessibleField::SetLabel(static_cast<QLabel*>(widget), static_cast<QLabel*>(widgets[static_cast<size_t>(label - m_template.controls)]));
-        else if (label != nullptr)
-            widget->setAccessibleName(WithoutMnemonic(QString::fromUtf8(label->text)));
+        if (label == nullptr)
+            continue;
+        auto* labelWidget = static_cast<QLabel*>(widgets[static_cast<size_t>(label - m_template.controls)]);
+        if (IsOutputField(control))
+            QtAccessibleField::SetLabel(static_cast<QLabel*>(widget), labelWidget);
+        else
+            widget->setAccessibleName(WithoutMnemonic(labelWidget->text()));
     }
 }
 

@@ -1,9 +1,15 @@
 // QtListBox: a list view over the list box's model.
 #include "QtListBox.h"
 
+#include <QAccessible>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QItemSelectionModel>
+
+namespace {
+// Longer than a spin's longest step (its last pause is under 1.1 s), so a spin is reported once, at its end.
+constexpr std::chrono::milliseconds kReportDelay(1500);
+}  // namespace
 
 QtListBox::QtListBox(bool sorted, int rowHeight, QWidget* parent)
     : QListView(parent), m_items(sorted, rowHeight), m_rowHeight(rowHeight) {
@@ -14,6 +20,9 @@ QtListBox::QtListBox(bool sorted, int rowHeight, QWidget* parent)
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setUniformItemSizes(true);
     connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] { TakeUserSelection(); });
+    m_reportTimer.setSingleShot(true);
+    m_reportTimer.setInterval(kReportDelay);
+    connect(&m_reportTimer, &QTimer::timeout, this, [this] { ReportSelection(); });
 }
 
 void QtListBox::TakeUserSelection() {
@@ -69,6 +78,43 @@ bool QtListBox::event(QEvent* event) {
         return QListView::event(event);
     CatchUp();
     return true;
+}
+
+void QtListBox::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
+    if (!m_showingSelection) {
+        QListView::currentChanged(current, previous);
+        return;
+    }
+    QAbstractItemView::currentChanged(current, previous);  // all but the list view's report
+    if (QAccessible::isActive())
+        m_reportTimer.start();
+}
+
+void QtListBox::selectionChanged(const QItemSelection& selected, const QItemSelection& deselected) {
+    if (m_showingSelection) {
+        QAbstractItemView::selectionChanged(selected, deselected);
+        return;
+    }
+    QListView::selectionChanged(selected, deselected);
+    QModelIndexList rows = selectionModel()->selectedRows();
+    m_reportedSelection = rows.isEmpty() ? -1 : rows.first().row();
+}
+
+// The events Qt's list view sends, for the row selected now in place of the one last reported.
+void QtListBox::ReportSelection() {
+    int selected = Entries().GetCurSel();
+    auto report = [this](QAccessible::Event type, int row) {
+        QAccessibleEvent event(this, type);
+        event.setChild(row);
+        QAccessible::updateAccessibility(&event);
+    };
+    if (m_reportedSelection >= 0 && m_reportedSelection != selected && m_reportedSelection < model()->rowCount())
+        report(QAccessible::SelectionRemove, m_reportedSelection);
+    if (selected >= 0 && selected != m_reportedSelection)
+        report(QAccessible::SelectionAdd, selected);
+    if (selected >= 0 && hasFocus())
+        report(QAccessible::Focus, selected);
+    m_reportedSelection = selected;
 }
 
 void QtListBox::CatchUp() {

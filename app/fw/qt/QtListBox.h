@@ -6,6 +6,7 @@
 
 #include <QEvent>
 #include <QListView>
+#include <QTimer>
 
 class QtListBox : public QListView {
 public:
@@ -45,10 +46,17 @@ protected:
     // to update the row under it; a scroll that shows the selection leaves that to the pointer's
     // next move. The model has nothing more to fetch either way.
     void verticalScrollbarValueChanged(int value) override;
+    // Assistive technology hears of a selection the program makes once it has rested for
+    // kReportDelay, and then only of where it rests: a spin moves it at every step, and a screen
+    // reader flooded with the steps' events drops the announcement of the winner that follows
+    // them. What the user selects is reported at once, as Qt's list view does.
+    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+    void selectionChanged(const QItemSelection& selected, const QItemSelection& deselected) override;
 
 private:
     // The event a list box posts itself when its view must catch up with a new selection.
     static QEvent::Type CatchUpEvent();
+    void ReportSelection();
     void CatchUp();
     void TakeUserSelection();
     // Marks the rows first and second (-1: none) for drawing.
@@ -69,4 +77,6 @@ private:
     bool m_scrollingToSelection = false;
     bool m_catchUpPosted = false;
     int m_drawnSelection = -1;  // the row the view showed selected before the pending change
+    QTimer m_reportTimer;
+    int m_reportedSelection = -1;  // the selected row as assistive technology last heard of it
 };

@@ -4,6 +4,7 @@
 #include "DialogSession.h"
 
 #include "app/fw/qt/QtDialogWindow.h"
+#include "app/fw/qt/QtWidgetText.h"
 #include "fw/MessageBoxService.h"
 
 #include <QAbstractItemView>
@@ -18,6 +19,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <utility>
 
 namespace {
 
@@ -191,6 +193,17 @@ TEST_F(QtBindingTest, TheWinnerFieldReadsAsItsTextUnderItsLabel) {
         EXPECT_TRUE(winner == "Deli" || winner == "Noodle Bar" || winner == "Taqueria") << winner.toStdString();
         EXPECT_EQ(field->text(QAccessible::Name), winner);
         EXPECT_EQ(field->textInterface()->text(0, field->textInterface()->characterCount()), winner);
+
+        // A screen reader reads the spin's blank by words and lines too; the field answers in one piece.
+        QtSetWidgetText(window->Control(IDC_WINNER), " ");
+        for (auto boundary : {QAccessible::CharBoundary, QAccessible::WordBoundary, QAccessible::SentenceBoundary,
+                              QAccessible::LineBoundary, QAccessible::NoBoundary}) {
+            int start = -2, end = -2;
+            EXPECT_EQ(field->textInterface()->textAtOffset(0, boundary, &start, &end), " ") << boundary;
+            EXPECT_EQ(std::make_pair(start, end), std::make_pair(0, 1)) << boundary;
+            EXPECT_EQ(field->textInterface()->textAfterOffset(0, boundary, &start, &end), "") << boundary;
+            EXPECT_EQ(field->textInterface()->textBeforeOffset(0, boundary, &start, &end), "") << boundary;
+        }
     });
 }
 
