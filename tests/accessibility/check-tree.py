@@ -105,12 +105,13 @@ def spin_and_wait(field, timeout):
 
     def on_event(event):
         if event.type.startswith("object:state-changed:selected"):
-            events.append(("list selection", event.source.name))
+            events.append(("list selection" if event.detail1 else "list deselection", event.source.name))
         elif event.source == field:
             name = event.source.name if event.type.startswith("object:property-change") else event.any_data
             events.append((event.type, name))
             if event.type.startswith("object:property-change") and name.strip():
-                loop.quit()
+                # The list reports where the highlight rests soon after the spin's end.
+                GLib.timeout_add_seconds(4, loop.quit)
 
     kinds = ("object:property-change:accessible-name", "object:text-changed", "object:state-changed:selected")
     pyatspi.Registry.registerEventListener(on_event, *kinds)
@@ -135,9 +136,13 @@ def main():
     names = [name for kind, name in events if kind.startswith("object:property-change")]
     check(len(names) > 0 and names[-1] == winner, f"the last name change announces the winner: {names}")
     # The steps' highlight is no news to a screen reader: reported at each step, it would flood
-    # the reader, which then drops the winner's announcement.
-    steps = [name for kind, name in events if kind == "list selection"]
-    check(steps == [], f"no selection events from the list during the spin: {len(steps)}")
+    # the reader, which then drops the winner's announcement. Where it rests is reported after.
+    end = next((i for i, (kind, name) in enumerate(events) if kind.startswith("object:property-change") and name.strip()),
+               len(events))
+    during = [name for kind, name in events[:end] if kind.startswith("list")]
+    check(during == [], f"no selection events from the list during the spin: {len(during)}")
+    after = [name for kind, name in events[end:] if kind == "list selection"]
+    check(winner in after, f"the list reports the winner's entry selected after the spin: {after}")
     inserted = [data for kind, data in events if kind == "object:text-changed:insert"]
     check(len(inserted) > 0 and inserted[-1] == winner, f"the last text insertion is the winner: {inserted}")
     check_window(window, winner, "after the spin")
