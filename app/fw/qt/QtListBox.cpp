@@ -96,6 +96,7 @@ void QtListBox::selectionChanged(const QItemSelection& selected, const QItemSele
         return;
     }
     QListView::selectionChanged(selected, deselected);
+    m_reportTimer.stop();  // the user's selection is reported now, in place of the program's
     QModelIndexList rows = selectionModel()->selectedRows();
     m_reportedSelection = rows.isEmpty() ? -1 : rows.first().row();
 }
