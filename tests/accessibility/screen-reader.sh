@@ -26,26 +26,34 @@ here=$(cd "$(dirname "$0")" && pwd)
 # What a desktop does when a screen reader starts: the accessibility bus reports itself enabled.
 dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.freedesktop.DBus.Properties.Set \
   string:org.a11y.Status string:IsEnabled variant:boolean:true >/dev/null
+# And, as there, the accessibility bus and its registry already run when the program starts.
+a11y_bus=$(dbus-send --session --print-reply=literal --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress | tr -d ' ')
+dbus-send --bus="$a11y_bus" --print-reply --dest=org.a11y.atspi.Registry /org/a11y/atspi/registry \
+  org.freedesktop.DBus.Peer.Ping >/dev/null
 
 mkdir "$work/list"
 cd "$work/list"
 printf '[Restaurants]\nItems=Deli,Noodle Bar,Taqueria\n' > tablespin.ini
+started=$SECONDS
 "$exe" > "$work/program.log" 2>&1 &
 pid=$!
 trap 'kill "$pid" 2>/dev/null || true' EXIT
 win=""
-for _ in $(seq 300); do
+for _ in $(seq 600); do
   win=$(xdotool search --onlyvisible --name '^Tablespin$' 2>/dev/null | head -n 1 || true)
   [[ -n $win ]] && break
   sleep 0.1
 done
 [[ -n $win ]] || { echo "FAIL: no window titled Tablespin appeared"; cat "$work/program.log"; exit 1; }
+echo "window after $((SECONDS - started)) s"
 # No window manager runs here: the window takes the keyboard focus by hand (Enter then spins).
 xdotool windowfocus --sync "$win"
 
 status=0
 # A spin lasts up to 52 seconds; the wait is a hang guard.
-"$here/check-tree.py" 120 || status=1
+# The reader is told this session's accessibility bus: it would otherwise look on the display
+# first, where a session that had the same display number before may have left its own.
+AT_SPI_BUS_ADDRESS=$a11y_bus "$here/check-tree.py" 120 || status=1
 
 xdotool windowfocus --sync "$win"
 xdotool key Escape
