@@ -22,7 +22,8 @@ constexpr double kTarget = 1.10;
 constexpr auto kGiveUp = std::chrono::seconds(30);
 
 // The directories the generator writes; the first is the normal file every other is held to.
-const char* const kCases[] = {"normal", "noise", "nul", "one-mb-line", "no-newline", "directory"};
+const char* const kCases[] = {"normal", "noise", "nul", "one-mb-line", "no-newline", "directory", "sparse",
+                              "late-section"};
 constexpr std::size_t kCaseCount = sizeof kCases / sizeof kCases[0];
 
 struct Samples {

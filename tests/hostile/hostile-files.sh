@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Starts the real program, as a user would, on each hostile list file (noise, NUL bytes, one
-# 1 MB line, no line end at all, a directory) and on a normal one. For each it checks that the
+# 1 MB line, no line end at all, a directory, an 8 GB sparse file, a list past the first 1 MiB) and on a normal one. For each it checks that the
 # main window appears, that the list holds what the file allows (read back through the spin's
 # refusal, whose caption tells 0, 1 or 2 names), that Esc ends the process with status 0, and
 # that the list file is as it was.
@@ -27,6 +27,8 @@ cases=(
   "one-mb-line|Infinite Spin"           # the first name, cut short; the rest never arrives
   "no-newline|Empty Restaurant List"
   "directory|Empty Restaurant List"
+  "sparse|Empty Restaurant List"
+  "late-section|Empty Restaurant List"  # the list past the first 1 MiB is not read
 )
 # Hang guards, not measurements: generous enough for a sanitizer build on a loaded machine.
 window_wait=60

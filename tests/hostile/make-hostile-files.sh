@@ -2,7 +2,7 @@
 # Writes the hostile list files, each as tablespin.ini in a directory of its own under the
 # given directory, beside a normal list file as the control. The noise is the same on every
 # run (AES-CTR over zeros with a fixed key), so a finding can be reproduced byte for byte.
-# Usage: make-hostile-files.sh DIRECTORY   (needs about 420 MB free there)
+# Usage: make-hostile-files.sh DIRECTORY   (needs about 425 MB free there)
 set -euo pipefail
 out=${1:?usage: make-hostile-files.sh DIRECTORY}
 
@@ -32,5 +32,14 @@ head -c 100M /dev/zero > "$(case_dir nul)/tablespin.ini"
   printf '[Restaurants] Items=Deli,Noodle Bar '
   noise 30M | tr -d '\r\n' | head -c 20M || true
 } > "$(case_dir no-newline)/tablespin.ini"
+# 8 GB that hold nothing: a sparse file, which costs no disk space to make.
+truncate -s 8G "$(case_dir sparse)/tablespin.ini"
+# A list past the first 1 MiB, behind a long section of other keys: a hand-made file whose
+# list the reader never reaches.
+{
+  printf '[Other]\n'
+  for ((i = 0; i < 40000; i++)); do printf 'key%05d=a value of the other section\n' "$i"; done
+  printf '[Restaurants]\nItems=Deli,Noodle Bar,Taco Stand\n'
+} > "$(case_dir late-section)/tablespin.ini"
 # The list file's name taken by a directory.
 mkdir -p "$(case_dir directory)/tablespin.ini"
