@@ -1,12 +1,12 @@
-// Replacing a file through a synced file beside it, and the points of a write where a test
-// lets the process die.
+// What every system's RewriteFile shares: the new text streamed out of the old file, the
+// temporary file's name, and the points of a write where a test lets the process die.
 #include "IniFileReplace.h"
 
 #include "IniReading.h"
 #include "IniSection.h"
 #include "OsFiles.h"
 
-#include <atomic>
+#include <cerrno>
 #include <filesystem>
 #include <vector>
 
@@ -14,11 +14,6 @@ namespace fs = std::filesystem;
 
 namespace {
 ini::WritePointHook g_writePointHook = nullptr;
-
-void ReachWritePoint(const char* point) {
-    if (g_writePointHook)
-        g_writePointHook(point);
-}
 
 // Copies count bytes from in to out; out may be nullptr to skip them. False on a short read
 // or a failed write.
@@ -47,8 +42,11 @@ bool CopyToEnd(std::FILE* in, std::FILE* out) {
             return !std::ferror(in);
     }
 }
+}  // namespace
 
-bool WriteNewText(std::FILE* old, const ini::NewText& text, std::FILE* out) {
+namespace ini {
+
+bool WriteNewText(std::FILE* old, const NewText& text, std::FILE* out) {
     if (old) {
         std::rewind(old);
         if (!CopyBytes(old, text.keepUpTo, out))
@@ -63,41 +61,10 @@ bool WriteNewText(std::FILE* old, const ini::NewText& text, std::FILE* out) {
     return std::fflush(out) == 0 && os::SyncToDisk(out) == 0;
 }
 
-std::string TempPathBeside(const std::string& path) {
-    static std::atomic<unsigned> counter{0};
-    return path + ".tmp" + std::to_string(os::ProcessId()) + "-" + std::to_string(counter++);
-}
-}  // namespace
-
-namespace ini {
-
-std::string WriteFileBeside(const std::string& path, std::FILE* old, const NewText& text) {
-    std::string temp = TempPathBeside(path);
-    std::FILE* out = std::fopen(temp.c_str(), "wb");
-    if (!out)
-        return "";
-    bool written = WriteNewText(old, text, out);
-    written = std::fclose(out) == 0 && written;
-    std::error_code error;
-    if (written && old)
-        fs::permissions(temp, fs::status(path, error).permissions(), error);
-    if (written && !error)
-        return temp;
-    std::remove(temp.c_str());
-    return "";
-}
-
-bool PutInPlace(const std::string& temp, const std::string& path) {
-    ReachWritePoint("complete");
-    std::error_code error;
-    fs::rename(temp, path, error);
-    if (error) {
-        std::remove(temp.c_str());
-        return false;
-    }
-    os::SyncDirectoryOf(path);
-    ReachWritePoint("renamed");
-    return true;
+std::string TempName(const std::string& path, unsigned n) {
+    fs::path file(path);
+    std::string hidden = "." + file.filename().string() + "." + std::to_string(os::ProcessId()) + "." + std::to_string(n);
+    return (file.parent_path() / hidden).string();
 }
 
 std::string WriteTarget(LPCSTR path) {
@@ -108,19 +75,14 @@ std::string WriteTarget(LPCSTR path) {
     return error ? std::string(path) : target.string();
 }
 
-bool MayReplace(const std::string& path, bool& exists) {
-    std::error_code error;
-    fs::file_status status = fs::status(path, error);
-    exists = status.type() != fs::file_type::not_found;
-    if (!exists)
-        return true;
-    if (error || status.type() != fs::file_type::regular)
-        return false;
-    // A file without any write permission is read-only, even for a user who could replace it.
-    constexpr fs::perms anyWrite = fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
-    return (status.permissions() & anyWrite) != fs::perms::none && os::AllowsWriting(path);
+void ReachWritePoint(const char* point) {
+    if (g_writePointHook)
+        g_writePointHook(point);
 }
 
 void SetWritePointHook(WritePointHook hook) { g_writePointHook = hook; }
+
+KeepErrno::KeepErrno() : m_errno(errno) {}
+KeepErrno::~KeepErrno() { errno = m_errno; }
 
 }  // namespace ini

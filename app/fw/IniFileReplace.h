@@ -1,24 +1,54 @@
-// Replacing a file whole and safely: the new text is written beside the old file, synced and
-// renamed over it, so that the old file or the new one is on disk at every moment.
+// Giving a file its new text without losing it: RewriteFile, one per system (posix/ and
+// windows/IniFileReplace.cpp), and what those share.
 #pragma once
 
 #include "Afx.h"
 #include "IniWritePlan.h"
 
 #include <cstdio>
+#include <functional>
 #include <string>
 
 namespace ini {
 
+// Works out the new text from the old file (read from its start; nullptr when there is none).
+// Returns false, with errno telling why, when the file must not be written; nothing is then.
+using NewTextPlanner = std::function<bool(std::FILE* old, NewText& text)>;
+
+// Gives the regular file at path (created when missing) the text plan works out, and syncs it.
+// POSIX: when the directory takes a new file, the file has one link and the new file can be
+// given its owner, group, mode and extended attributes (ACLs among them), the new text goes
+// to a hidden temporary file beside it (".name.pid.n", created exclusively) that is renamed
+// over it, so that the old text or the new one is there at every moment; otherwise the file
+// is overwritten in place, its owner, links and attributes untouched, and the room it grows
+// by is reserved before any byte changes. Windows: always through a temporary file, keeping
+// the permissions. Returns false with errno telling why (a directory: EISDIR; no write
+// permission: EACCES; a full disk: ENOSPC or EFBIG), the old file then as it was. No
+// temporary file outlives a call that returns; one left by a process that died stands in
+// nobody's way.
+bool RewriteFile(const std::string& path, const NewTextPlanner& plan);
+
 // The file a write goes to: a symbolic link's target, so that the link stays a link.
 std::string WriteTarget(LPCSTR path);
-// Whether a write may replace what stands at path; exists tells whether anything does.
-bool MayReplace(const std::string& path, bool& exists);
-// Writes the new text (old: the old file, or nullptr for none) to a file beside path, with the
-// old file's permissions when there is one; returns its name, or "" when it could not be
-// written (it is then gone again).
-std::string WriteFileBeside(const std::string& path, std::FILE* old, const NewText& text);
-// Renames the new file over path; false (and the new file removed) when that was refused.
-bool PutInPlace(const std::string& temp, const std::string& path);
+
+// Writes the new text, the old file's parts copied from old (nullptr: none), to out; flushes
+// and syncs it. False, with errno set, on a read or write error.
+bool WriteNewText(std::FILE* old, const NewText& text, std::FILE* out);
+// The n-th name for a temporary file beside path: hidden, and unique to this process.
+std::string TempName(const std::string& path, unsigned n);
+// Marks a point of a write where the process could die (SetWritePointHook in IniSection.h).
+void ReachWritePoint(const char* point);
+
+// Keeps errno across the clean-up after a failure.
+class KeepErrno {
+public:
+    KeepErrno();
+    ~KeepErrno();
+    KeepErrno(const KeepErrno&) = delete;
+    KeepErrno& operator=(const KeepErrno&) = delete;
+
+private:
+    int m_errno;
+};
 
 }  // namespace ini

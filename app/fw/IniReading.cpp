@@ -12,11 +12,6 @@ namespace fs = std::filesystem;
 namespace ini {
 namespace {
 using Want = CIniLineScanner::Want;
-
-// The most of a file the reader looks at. The program's own section is at most 20,480 bytes;
-// past this a file is not a list, and reading it all would hold the window back for as long
-// as the file is big (a sparse file of any size costs nothing to make).
-constexpr std::uint64_t kReadLimit = 1024 * 1024;
 }  // namespace
 
 bool SameSectionName(const std::string& header, LPCSTR section) {

@@ -17,6 +17,11 @@ constexpr std::size_t kChunkSize = 64 * 1024;
 // The least of a line the scanner keeps: a header name longer than this matches no section.
 constexpr std::size_t kLeastLineCap = 4096;
 constexpr std::uint64_t kNoLimit = ~std::uint64_t{0};
+// The most of a file the reader looks at. The program's own section is at most 20,480 bytes;
+// past this a file is not a list, and reading it all would hold the window back for as long
+// as the file is big (a sparse file of any size costs nothing to make). The writer keeps to
+// it too: it writes no section that the reader would not read.
+constexpr std::uint64_t kReadLimit = 1024 * 1024;
 
 // Whether a header's name (as the scanner gives it) names section: ASCII case ignored,
 // blanks at the ends of section ignored.

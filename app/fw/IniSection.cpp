@@ -1,5 +1,5 @@
 // The INI section functions with the Windows contract: reading a section into a block, and
-// replacing a section whole through a new file renamed over the old one.
+// replacing a section whole in the file (IniFileReplace.h).
 #include "IniSection.h"
 
 #include "IniFileReplace.h"
@@ -7,6 +7,7 @@
 #include "IniSectionBlock.h"
 #include "IniWritePlan.h"
 
+#include <cerrno>
 #include <string>
 
 namespace ini {
@@ -28,23 +29,12 @@ DWORD GetSection(LPCSTR section, LPSTR block, DWORD size, LPCSTR path) {
 }
 
 BOOL WriteSection(LPCSTR section, LPCSTR block, LPCSTR path) {
-    if (section == nullptr || path == nullptr)
+    if (section == nullptr || path == nullptr) {
+        errno = EINVAL;
         return FALSE;
-    std::string target = WriteTarget(path);
-    bool exists = false;
-    if (!MayReplace(target, exists))
-        return FALSE;
-    std::FILE* old = exists ? OpenRegularFile(target) : nullptr;
-    if (exists && !old)
-        return FALSE;
-    SectionPlace place = PlaceInNewFile();
-    std::string temp;
-    if (!old || FindSection(old, section, place))
-        temp = WriteFileBeside(target, old, PlanNewText(place, section, block));
-    // Windows renames nothing over a file that is still open.
-    if (old)
-        std::fclose(old);
-    return !temp.empty() && PutInPlace(temp, target) ? TRUE : FALSE;
+    }
+    auto plan = [&](std::FILE* old, NewText& text) { return PlanSectionWrite(old, section, block, text); };
+    return RewriteFile(WriteTarget(path), plan) ? TRUE : FALSE;
 }
 
 }  // namespace ini

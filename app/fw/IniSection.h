@@ -21,11 +21,13 @@
 // are with the line end the file already uses (a new file: CRLF on Windows, LF elsewhere). The
 // header line keeps its spelling; blank lines after the section stay; the section keeps its
 // place, or goes at the end of the file when new; a missing file is created; every other byte
-// of the file stays as it was. The new file is written beside the old one, flushed, synced and
-// renamed over it (keeping its permissions; a symbolic link is written through), so the old
-// file or the new one is on disk at every moment. Returns FALSE, and leaves the old file as it
-// was, when the file could not be written: a path that is a directory or no regular file, a
-// file without write permission, a missing or unwritable directory, a full disk, a refused rename.
+// of the file stays as it was. A symbolic link is written through; the file is replaced or
+// overwritten in place as RewriteFile (IniFileReplace.h) chooses, keeping its owner, group,
+// mode, links and extended attributes. A section is written only where the reader reads it:
+// within the file's first 1 MiB. Returns FALSE, with errno telling why, and leaves the old file
+// as it was, when the file could not be written: a path that is a directory or no regular
+// file, a file without write permission, a missing directory, or one that takes no new file
+// when there is none, a full disk, a section past the first 1 MiB (EFBIG).
 #pragma once
 
 #include "Afx.h"
@@ -35,9 +37,10 @@ namespace ini {
 DWORD GetSection(LPCSTR section, LPSTR block, DWORD size, LPCSTR path);
 BOOL WriteSection(LPCSTR section, LPCSTR block, LPCSTR path);
 
-// Test seam: called at each point of a write where the process could die: "partial" (the
-// temporary file holds part of the new text), "complete" (it holds all of it, synced, and
-// the old file is untouched) and "renamed" (it has replaced the old file). nullptr: none.
+// Test seam: called at each point of a write by replacement where the process could die:
+// "partial" (the temporary file holds part of the new text), "complete" (it holds all of it,
+// synced, and the old file is untouched) and "renamed" (it has replaced the old file).
+// nullptr: none.
 using WritePointHook = void (*)(const char* point);
 void SetWritePointHook(WritePointHook hook);
 

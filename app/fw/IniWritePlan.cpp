@@ -4,6 +4,7 @@
 #include "IniReading.h"
 #include "OsFiles.h"
 
+#include <cerrno>
 #include <cstring>
 
 namespace ini {
@@ -13,6 +14,11 @@ std::string SectionBody(LPCSTR block, const std::string& lineEnd) {
     for (LPCSTR line = block; line && *line; line += std::strlen(line) + 1)
         body.append(line).append(lineEnd);
     return body;
+}
+
+bool ReaderSeesSection(const SectionPlace& place, const NewText& text) {
+    bool scannedToItsEnd = place.ended || place.fileSize <= kReadLimit;
+    return scannedToItsEnd && text.keepUpTo + text.insert.size() <= kReadLimit;
 }
 }  // namespace
 
@@ -28,8 +34,10 @@ bool FindSection(std::FILE* file, LPCSTR section, SectionPlace& place) {
     CIniLineScanner scanner(kLeastLineCap, Want::HeadersOnly, [&](const CIniLine& line) -> Want {
         place.lastLineHasLineEnd = line.hasLineEnd;
         if (line.kind == CIniLine::Header) {
-            if (inSection)
+            if (inSection) {
+                place.ended = true;
                 return Want::Stop;
+            }
             if (line.clipped || !SameSectionName(line.text, section))
                 return Want::HeadersOnly;
             inSection = place.found = true;
@@ -40,7 +48,7 @@ bool FindSection(std::FILE* file, LPCSTR section, SectionPlace& place) {
         }
         return Want::HeadersOnly;  // kinds and offsets are all the writer needs
     });
-    bool read = ScanFile(file, scanner);
+    bool read = ScanFile(file, scanner, kReadLimit + 1);
     place.fileSize = scanner.Offset();
     place.lineEnd = scanner.FirstLineEnd().empty() ? os::NewFileLineEnd() : scanner.FirstLineEnd();
     return read;
@@ -55,6 +63,17 @@ NewText PlanNewText(const SectionPlace& place, LPCSTR section, LPCSTR block) {
     }
     std::string before = place.lastLineHasLineEnd ? "" : lineEnd;
     return {place.fileSize, before + "[" + section + "]" + lineEnd + body, place.fileSize};
+}
+
+bool PlanSectionWrite(std::FILE* old, LPCSTR section, LPCSTR block, NewText& text) {
+    SectionPlace place = PlaceInNewFile();
+    if (old && !FindSection(old, section, place))
+        return false;
+    text = PlanNewText(place, section, block);
+    if (ReaderSeesSection(place, text))
+        return true;
+    errno = EFBIG;
+    return false;
 }
 
 }  // namespace ini

@@ -18,6 +18,7 @@ struct SectionPlace {
     std::uint64_t bodyEnd = 0;        // just after the section's last line that is not blank
     bool lastLineHasLineEnd = true;   // of the whole file; known when the section was not found
     std::uint64_t fileSize = 0;       // known when the section was not found
+    bool ended = false;               // another section follows it
     std::string lineEnd;              // the one the file uses, for the lines written
 };
 
@@ -28,12 +29,18 @@ struct NewText {
     std::uint64_t resumeAt = 0;
 };
 
-// Scans the whole file for the first section named `section`; false on a read error.
+// Scans the file for the first section named `section`, no further than the reader reads (and
+// a byte more, to tell whether the file goes on); false on a read error.
 bool FindSection(std::FILE* file, LPCSTR section, SectionPlace& place);
 // The place of a section in a file that does not exist yet.
 SectionPlace PlaceInNewFile();
 // The new text that puts block's lines (NUL-ended, the block ended by an empty line) in the
 // section's place, or in a new section at the end of the file.
 NewText PlanNewText(const SectionPlace& place, LPCSTR section, LPCSTR block);
+// Plans the write of block as the section of the file old (nullptr: none yet). False, with
+// errno set, on a read error, or (EFBIG, as a file too large) when the reader, which looks at
+// the file's first kReadLimit bytes only, would not read the section written whole: a save
+// never replaces a list that no load could have shown, nor puts one where no load finds it.
+bool PlanSectionWrite(std::FILE* old, LPCSTR section, LPCSTR block, NewText& text);
 
 }  // namespace ini

@@ -12,8 +12,6 @@ namespace os {
 // Flushes what the C library has handed to the system on to the disk; 0 on success.
 int SyncToDisk(std::FILE* file);
 long ProcessId();
-// Whether the system lets this process write the existing file at path.
-bool AllowsWriting(const std::string& path);
 // Makes a rename in path's directory durable where the system needs that; a failure here
 // loses nothing that is not already on disk, so it is not reported.
 void SyncDirectoryOf(const std::string& path);

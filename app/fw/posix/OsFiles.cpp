@@ -14,8 +14,6 @@ int SyncToDisk(std::FILE* file) { return fsync(fileno(file)); }
 
 long ProcessId() { return static_cast<long>(getpid()); }
 
-bool AllowsWriting(const std::string& path) { return access(path.c_str(), W_OK) == 0; }
-
 void SyncDirectoryOf(const std::string& path) {
     int dir = open(std::filesystem::path(path).parent_path().string().c_str(), O_RDONLY | O_CLOEXEC);
     if (dir < 0)

@@ -12,9 +12,6 @@ int SyncToDisk(std::FILE* file) { return _commit(_fileno(file)); }
 
 long ProcessId() { return _getpid(); }
 
-// The read-only attribute (the permission bits) is all Windows has to tell here.
-bool AllowsWriting(const std::string&) { return true; }
-
 // Windows has no way to sync a directory: the rename is left to the file system.
 void SyncDirectoryOf(const std::string&) {}
 

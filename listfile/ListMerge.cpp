@@ -1,0 +1,59 @@
+// Carrying one window's list changes over to the list another copy of the program has saved.
+#include "ListMerge.h"
+
+#include "fw/CListBox.h"
+
+#include <map>
+#include <string>
+
+namespace {
+using Counts = std::map<std::string, int>;
+
+Counts CountNames(const std::vector<CString>& names) {
+    Counts counts;
+    for (const CString& name : names)
+        ++counts[name.Bytes()];
+    return counts;
+}
+
+// The names this window removed, each as often as it removed it.
+Counts RemovedNames(const std::vector<CString>& loaded, const std::vector<CString>& mine) {
+    Counts removed = CountNames(loaded);
+    for (const CString& name : mine) {
+        auto found = removed.find(name.Bytes());
+        if (found != removed.end() && --found->second == 0)
+            removed.erase(found);
+    }
+    return removed;
+}
+
+// The names this window added, in its list's order, each as often as it added it.
+std::vector<CString> AddedNames(const std::vector<CString>& loaded, const std::vector<CString>& mine) {
+    Counts kept = CountNames(loaded);
+    std::vector<CString> added;
+    for (const CString& name : mine) {
+        auto found = kept.find(name.Bytes());
+        if (found != kept.end() && found->second > 0)
+            --found->second;
+        else
+            added.push_back(name);
+    }
+    return added;
+}
+}  // namespace
+
+void MergeListChanges(const std::vector<CString>& loaded, const std::vector<CString>& mine,
+                      const std::vector<CString>& theirs, CListBox& merged) {
+    Counts removed = RemovedNames(loaded, mine);
+    for (const CString& name : theirs) {
+        auto found = removed.find(name.Bytes());
+        if (found != removed.end()) {
+            if (--found->second == 0)
+                removed.erase(found);
+            continue;  // taken out, as this window took it out of its own list
+        }
+        merged.InsertString(-1, name);
+    }
+    for (const CString& name : AddedNames(loaded, mine))
+        merged.AddString(name);
+}
