@@ -7,5 +7,6 @@
 constexpr LPCSTR kListSection = "Restaurants";
 // Size of the section block both operations work in; a stored line is at most 2 bytes shorter.
 constexpr int kSectionBlockSize = 20480;
-// Size of the buffer one name is copied into: names of more than 255 bytes are not stored.
-constexpr int kNameBufferSize = 256;
+// The longest name Add takes, in bytes: what the Windows program's 256-byte name buffer holds.
+// A longer name from the file is kept and written back as it came.
+constexpr int kLongestAddedName = 255;

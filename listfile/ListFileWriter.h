@@ -11,11 +11,7 @@ public:
     CListFileWriter(const CListFileWriter&) = delete;
     CListFileWriter& operator=(const CListFileWriter&) = delete;
 
-    // Whether a name of length bytes can be stored at all (at most 255); a longer one is left
-    // out without a word and without a comma.
-    static bool Holds(int length) { return length >= 0 && length < kNameBufferSize; }
-
-    // Appends the name (length bytes, Holds(length)) to the line, after a "," when a name is
+    // Appends the name (length bytes, any length) to the line, after a "," when a name is
     // already there. False when the line would outgrow the block: the name is left out, and so
     // must every later one be; the caller then owes the user the "Storage buffer exhausted"
     // message.

@@ -8,6 +8,7 @@
 #include "fw/CWinApp.h"
 #include "fw/KernelServices.h"
 #include "fw/SystemMetrics.h"
+#include "listfile/ListFileFormat.h"
 #include "listfile/RestaurantList.h"
 #include "resource.h"
 
@@ -43,7 +44,7 @@ BOOL CTablespinDlg::OnInitDialog() {
     AddAboutEntryToSystemMenu();
     SetIcon(m_hIcon, TRUE);
     SetIcon(m_hIcon, FALSE);
-    LoadRestaurantList(m_listRestaurants);
+    m_loaded = LoadRestaurantList(this, m_listRestaurants);
     AfxKernel().srand(static_cast<unsigned int>(AfxKernel().time()));
     m_bBeep = 0;
     if (AfxKernel().GetVersion() < 0x80000000UL)
@@ -97,8 +98,15 @@ HCURSOR CTablespinDlg::OnQueryDragIcon() { return m_hIcon; }
 void CTablespinDlg::OnMystery() {}
 
 void CTablespinDlg::OnAdd() {
-    if (m_editNew.GetWindowTextLength() == 0) {
+    int length = m_editNew.GetWindowTextLength();
+    if (length == 0) {
         MessageBox("Nothing to add.", "User Headspace Error", MB_OK | MB_ICONERROR);
+        return;
+    }
+    // The list file keeps what Add takes, so a name that could not be saved is never listed.
+    if (length > kLongestAddedName) {
+        MessageBox("That name is too long: a name holds at most 255 bytes.", "User Headspace Error",
+                   MB_OK | MB_ICONERROR);
         return;
     }
     CString name;
@@ -126,14 +134,10 @@ void CTablespinDlg::OnCancel() {
     if (m_bDirty) {
         int answer = AfxMessageBoxNoOwner("Save Changes to Restaurant List ?", "Decision Time",
                                           MB_YESNO | MB_ICONQUESTION);
-        // A list that could not be saved is not thrown away: the window stays open with it.
-        if (answer == IDYES && !SaveRestaurantList(this, m_listRestaurants)) {
-            MessageBox("The restaurant list could not be saved, so the window stays open.\n\n"
-                       "Make the list file writable or free some disk space, then quit again; "
-                       "or quit and answer No to leave without saving.",
-                       "List Not Saved", MB_OK | MB_ICONERROR);
+        // A list that could not be saved is not thrown away: the window stays open with it,
+        // and the save has said why.
+        if (answer == IDYES && !SaveRestaurantList(this, m_listRestaurants, m_loaded))
             return;
-        }
     }
     CDialog::OnCancel();
 }

@@ -5,6 +5,7 @@
 #include "fw/CDialog.h"
 #include "fw/CEdit.h"
 #include "fw/CListBox.h"
+#include "listfile/RestaurantList.h"
 
 class CTablespinDlg : public CDialog {
 public:
@@ -48,6 +49,7 @@ private:
     CString m_strSelected;
     CString m_strNewRestaurant;
     HICON m_hIcon;
+    CLoadedList m_loaded;  // what the list box was filled with, for the save to compare
     int m_nCount = 0;
     BYTE m_bBeep = 0;
     BYTE m_bDirty = 0;

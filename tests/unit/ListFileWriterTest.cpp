@@ -46,11 +46,13 @@ const WriteCase kWriteCases[] = {
 INSTANTIATE_TEST_SUITE_P(Cases, WritingNames, testing::ValuesIn(kWriteCases),
                          [](const testing::TestParamInfo<WriteCase>& info) { return info.param.name; });
 
-TEST(WriterLimits, HoldsNamesOfAtMost255Bytes) {
-    EXPECT_TRUE(CListFileWriter::Holds(0));
-    EXPECT_TRUE(CListFileWriter::Holds(255));
-    EXPECT_FALSE(CListFileWriter::Holds(256));
-    EXPECT_FALSE(CListFileWriter::Holds(-1));  // LB_ERR
+TEST(WriterLimits, NamesOfAnyLengthGoInAsTheyCame) {
+    CListFileWriter writer;
+    const std::string longName(5000, 'L');
+    ASSERT_TRUE(Append(writer, "a"));
+    ASSERT_TRUE(Append(writer, longName));
+    ASSERT_TRUE(Append(writer, "b"));
+    EXPECT_EQ(LineOf(writer), "Items=a," + longName + ",b");
 }
 
 // Fills the line with names of 255 bytes up to `free` bytes short of the block's 20,478.

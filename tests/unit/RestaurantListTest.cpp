@@ -52,11 +52,19 @@ protected:
 
     Names Load() {
         ListBox list;
-        LoadRestaurantList(*list);
+        LoadRestaurantList(&m_owner, *list);
         EXPECT_EQ((*list).GetCurSel(), LB_ERR) << "a load selects nothing";
         return list.Entries();
     }
+    // Saves the list box over the file as it stands, as though this window had loaded it.
+    BOOL SaveOverTheFile(CListBox& list) {
+        ListBox scratch;
+        CLoadedList loaded = LoadRestaurantList(&m_owner, *scratch);
+        m_boxes.shown.clear();
+        return SaveRestaurantList(&m_owner, list, loaded);
+    }
 
+    CWnd m_owner;
     TempDir m_dir;
     RecordingMessageBoxes m_boxes;
 };
@@ -105,20 +113,60 @@ INSTANTIATE_TEST_SUITE_P(Cases, Loading, testing::ValuesIn(kLoadCases),
 
 TEST_F(ListFileTest, AMissingFileGivesAnEmptyList) { EXPECT_EQ(Load(), Names{}); }
 
-TEST_F(ListFileTest, ASectionLongerThanTheBlockLoadsThePartThatArrived) {
-    // 3,000 names of 9 bytes and a comma: 30,000 bytes, cut by the block at 20,478.
-    std::string file = "[Restaurants]\nItems=";
-    for (int i = 0; i < 3000; ++i) {
+// A value of `bytes` bytes: names of 9 letters, each after a comma but the first, the last
+// one shortened to make the length.
+std::string NinesValue(std::size_t bytes) {
+    std::string value;
+    for (int i = 0; value.size() < bytes; ++i) {
         if (i > 0)
-            file += ',';
-        file.append(9, static_cast<char>('a' + i % 26));
+            value += ',';
+        value.append(9, static_cast<char>('a' + i % 26));
     }
-    m_dir.Write("tablespin.ini", file + "\n");
-    Names names = Load();
-    ASSERT_EQ(names.size(), 2048u);  // 20,472 bytes of value: 2,047 whole names and 2 bytes
-    EXPECT_EQ(names[2046], std::string(9, static_cast<char>('a' + 2046 % 26)));
-    EXPECT_EQ(names.back(), std::string(2, static_cast<char>('a' + 2047 % 26)));
+    value.resize(bytes);
+    return value;
 }
+
+std::string Nine(std::size_t index) { return std::string(9, static_cast<char>('a' + index % 26)); }
+
+struct LongListCase {
+    const char* name;
+    std::string value;  // of the Items line
+    std::size_t namesShown;
+    std::string lastShown;
+    bool told;  // the list was cut, and the user is told
+};
+void PrintTo(const LongListCase& row, std::ostream* out) { *out << row.name; }
+
+class LoadingALongList : public ListFileTest, public testing::WithParamInterface<LongListCase> {};
+
+// The block holds 20,472 bytes of value; in NinesValue's lines that is 2,047 whole names, a
+// comma and 2 bytes of the next name.
+TEST_P(LoadingALongList, ShowsTheWholeNamesThatArrivedAndSaysSoOnce) {
+    const LongListCase& row = GetParam();
+    m_dir.Write("tablespin.ini", "[Restaurants]\nItems=" + row.value + "\n");
+    Names names = Load();
+    ASSERT_EQ(names.size(), row.namesShown);
+    EXPECT_EQ(names.back(), row.lastShown);
+    if (!row.told) {
+        EXPECT_TRUE(m_boxes.shown.empty());
+        return;
+    }
+    ASSERT_EQ(m_boxes.shown.size(), 1u);
+    EXPECT_EQ(m_boxes.shown[0].text, "Storage buffer exhausted.  The list file holds more names than fit; the first " +
+                                         std::to_string(row.namesShown) + " were read, and saving will keep only those.");
+    EXPECT_EQ(m_boxes.shown[0].caption, "Really Big Restaurant List");
+    EXPECT_EQ(m_boxes.shown[0].type, static_cast<UINT>(MB_OK | MB_ICONINFORMATION));
+    EXPECT_TRUE(m_boxes.shown[0].owned);
+}
+
+const LongListCase kLongListCases[] = {
+    {"ThirtyThousandBytesCutInsideAName", NinesValue(30000), 2047, Nine(2046), true},
+    {"CutOneByteShortOfTheEnd", NinesValue(20473), 2047, Nine(2046), true},
+    {"CutRightBeforeAComma", std::string(20472, 'x') + ",y", 1, std::string(20472, 'x'), true},
+    {"ALineThatFillsTheBlockExactly", NinesValue(20472), 2048, Nine(2047).substr(0, 2), false},
+};
+INSTANTIATE_TEST_SUITE_P(Cases, LoadingALongList, testing::ValuesIn(kLongListCases),
+                         [](const testing::TestParamInfo<LongListCase>& info) { return info.param.name; });
 
 // ---- Saving ----
 
@@ -167,8 +215,7 @@ TEST_P(Saving, WritesTheDisplayedList) {
         m_dir.Write("tablespin.ini", row.before);
     ListBox list;
     list.Append(row.entries);
-    CWnd owner;
-    EXPECT_TRUE(SaveRestaurantList(&owner, *list));
+    EXPECT_TRUE(SaveOverTheFile(*list));
 #ifdef _WIN32
     // Windows' own functions lay out the rest of an existing file in their own way (Wine drops
     // blank lines and the blanks around '='): only a new file's bytes are fixed there.
@@ -197,8 +244,8 @@ const SaveCase kSaveCases[] = {
      {"Taco Town", "Burger Barn", "Noodle Bar"}},
     {"NamesAsBytes", "", {"a", "", " b ", "x,y", "\xC3\xA9t\xC3\xA9", "\xFF\x80;[z]"}, "odd-names.ini", false,
      {"a", "", " b ", "x", "y", "\xC3\xA9t\xC3\xA9", "\xFF\x80;[z]"}},
-    {"OverlongNameLeftOutWithoutComma", "", {std::string(256, 'L'), "b", std::string(255, 'M')}, "long-names.ini",
-     false, {"b", std::string(255, 'M')}},
+    {"LongNamesFromTheFileKept", "", {std::string(256, 'L'), "b", std::string(255, 'M')}, "long-names.ini",
+     false, {std::string(256, 'L'), "b", std::string(255, 'M')}},
     {"OnlyAnEmptyName", "", {""}, "only-empty-name.ini", false, {}},
     {"OtherSectionsAndKeys", "; kept\n[A]\nx = 1\n\n[Restaurants]\nItems=old\nOther=2\n\n[B]\ny=2\n", {"new"},
      "other-sections.ini", false, {"new"}},
@@ -210,28 +257,42 @@ const SaveCase kSaveCases[] = {
 INSTANTIATE_TEST_SUITE_P(Cases, Saving, testing::ValuesIn(kSaveCases),
                          [](const testing::TestParamInfo<SaveCase>& info) { return info.param.name; });
 
-TEST_F(ListFileTest, AFailedSaveSaysSoAndLeavesTheFile) {
+TEST_F(ListFileTest, AFailedSaveSaysWhereAndWhyAndLeavesTheFile) {
     const std::string old = "[Restaurants]\nItems=old\n";
     m_dir.Write("tablespin.ini", old);
     ListBox list;
     list.Append({"new"});
-    CWnd owner;
     // A list file that is a directory, and one in a directory that does not exist.
-    g_strIniPath = m_dir.File("").c_str();
-    EXPECT_FALSE(SaveRestaurantList(&owner, *list));
-    g_strIniPath = m_dir.File("missing/tablespin.ini").c_str();
-    EXPECT_FALSE(SaveRestaurantList(&owner, *list));
+    const std::pair<std::string, const char*> unwritable[] = {
+        {m_dir.Path().string(), "Is a directory"},
+        {m_dir.File("missing/tablespin.ini"), "No such file or directory"},
+    };
+    for (const auto& [path, reason] : unwritable) {
+        SCOPED_TRACE(path);
+        g_strIniPath = path.c_str();
+        EXPECT_FALSE(SaveOverTheFile(*list));
+        ASSERT_EQ(m_boxes.shown.size(), 1u);
+        const std::string& text = m_boxes.shown[0].text;
+        EXPECT_EQ(m_boxes.shown[0].caption, "List Not Saved");
+        EXPECT_TRUE(m_boxes.shown[0].owned);
+        EXPECT_EQ(text.rfind("The restaurant list could not be saved, so the window stays open.\n\n" + path + ": ", 0), 0u)
+            << text;
+        EXPECT_NE(text.find(".\n\nFix that and quit again, or quit and answer No to leave without saving."),
+                  std::string::npos) << text;
+#ifndef _WIN32
+        // Windows words its reasons its own way.
+        EXPECT_NE(text.find(path + ": " + reason + "."), std::string::npos) << text;
+#endif
+    }
     EXPECT_EQ(m_dir.Read("tablespin.ini"), old);
-    EXPECT_TRUE(m_boxes.shown.empty());
 }
 
 TEST_F(ListFileTest, AddedNamesSaveAtTheirSortedPlaceAndLoadBackThere) {
     m_dir.Write("tablespin.ini", "[Restaurants]\nItems=Zorba,Alpha,Mango\n");
     ListBox list;
-    LoadRestaurantList(*list);
+    CLoadedList loaded = LoadRestaurantList(&m_owner, *list);
     (*list).AddString("beta");
-    CWnd owner;
-    ASSERT_TRUE(SaveRestaurantList(&owner, *list));
+    ASSERT_TRUE(SaveRestaurantList(&m_owner, *list, loaded));
     Names shown = list.Entries();
     EXPECT_EQ(shown, (Names{"Zorba", "Alpha", "beta", "Mango"}));  // where the binary search lands
     EXPECT_EQ(Load(), shown);
