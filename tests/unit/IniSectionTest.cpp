@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -265,6 +266,67 @@ TEST(IniWriteFile, RefusedWritesChangeNothing) {
     EXPECT_TRUE(fs::is_directory(dir.Path() / "folder.ini"));
     EXPECT_TRUE(fs::is_empty(dir.Path() / "folder.ini"));
     EXPECT_EQ(dir.Read("plain"), "not a directory");
+}
+
+// A section [Other] of about `bytes` bytes, in lines of 40.
+std::string OtherSection(std::size_t bytes) {
+    std::string text = "[Other]\n";
+    for (std::size_t i = 0; text.size() + 40 <= bytes; ++i) {
+        std::string key = "key" + std::to_string(1000000 + i);
+        text += key + "=" + std::string(40 - key.size() - 2, 'v') + "\n";
+    }
+    return text;
+}
+
+constexpr std::size_t kMiB = 1024 * 1024;
+
+struct ReachCase {
+    const char* name;
+    std::string file;
+    std::string block;  // the new section's one line, ended by its NUL (c_str adds the block's)
+    bool written;       // else refused as a file too large, the file as it was
+};
+void PrintTo(const ReachCase& row, std::ostream* out) { *out << row.name; }
+
+class IniWriteReach : public testing::TestWithParam<ReachCase> {};
+
+// The reader looks at a file's first 1 MiB; a write never replaces or adds a section past it,
+// so that a save cannot replace a list that no load showed.
+TEST_P(IniWriteReach, WritesOnlyWhereTheReaderReads) {
+    const ReachCase& row = GetParam();
+    TempDir dir;
+    const std::string path = dir.File("list.ini");
+    dir.Write("list.ini", row.file);
+    errno = 0;
+    BOOL written = ini::WriteSection("Restaurants", row.block.c_str(), path.c_str());
+    EXPECT_EQ(written != FALSE, row.written);
+    if (!row.written) {
+        EXPECT_EQ(errno, EFBIG);
+        EXPECT_EQ(dir.Read("list.ini"), row.file);
+        return;
+    }
+    EXPECT_EQ(ReadSection(path, 20480).block, row.block);
+}
+
+const std::string kShortBlock = BlockOf({"Items=c"});
+const std::string kLongBlock = BlockOf({"Items=" + std::string(20000, 'n')});
+
+const ReachCase kReachCases[] = {
+    {"AListPastTheFirstMiB", OtherSection(kMiB + kMiB / 2) + "[Restaurants]\nItems=a,b\n", kShortBlock, false},
+    {"NoListInAFileLongerThanAMiB", OtherSection(2 * kMiB), kShortBlock, false},
+    {"AListThatRunsPastTheFirstMiB", "[Restaurants]\nItems=a\n" + OtherSection(2 * kMiB).substr(8), kShortBlock, false},
+    {"AListFirstAndMuchAfterIt", "[Restaurants]\nItems=a\n" + OtherSection(2 * kMiB), kShortBlock, true},
+    {"AListJustWithinTheFirstMiB", OtherSection(kMiB - 200) + "[Restaurants]\nItems=a\n", kShortBlock, true},
+    {"ALongerListWouldEndPastIt", OtherSection(kMiB - 200) + "[Restaurants]\nItems=a\n", kLongBlock, false},
+    {"ANewListAtTheEndOfAFileJustWithin", OtherSection(kMiB - 200), kShortBlock, true},
+};
+INSTANTIATE_TEST_SUITE_P(Cases, IniWriteReach, testing::ValuesIn(kReachCases),
+                         [](const testing::TestParamInfo<ReachCase>& info) { return info.param.name; });
+
+TEST(IniWriteReach, AListPastTheFirstMiBIsNotRead) {
+    TempDir dir;
+    dir.Write("list.ini", OtherSection(kMiB + kMiB / 2) + "[Restaurants]\nItems=a,b\n");
+    EXPECT_EQ(ReadSection(dir.File("list.ini"), 20480).count, 0u);
 }
 
 TEST(IniWriteThenRead, AWrittenSectionReadsBack) {

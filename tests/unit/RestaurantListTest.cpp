@@ -297,4 +297,48 @@ TEST_F(ListFileTest, AddedNamesSaveAtTheirSortedPlaceAndLoadBackThere) {
     EXPECT_EQ(shown, (Names{"Zorba", "Alpha", "beta", "Mango"}));  // where the binary search lands
     EXPECT_EQ(Load(), shown);
 }
+
+// ---- Two copies of the program on one list ----
+
+struct SharedCase {
+    const char* name;
+    std::string loaded;        // the Items value this window loaded
+    Names removed;             // what this window removed, by name, in order
+    Names added;               // what it added
+    std::string theirs;        // the Items value another copy saved meanwhile
+    std::string written;       // the Items value this window's save leaves
+};
+void PrintTo(const SharedCase& row, std::ostream* out) { *out << row.name; }
+
+class SavingASharedList : public ListFileTest, public testing::WithParamInterface<SharedCase> {};
+
+TEST_P(SavingASharedList, CarriesThisWindowsChangesOverToTheOtherCopysList) {
+    const SharedCase& row = GetParam();
+    m_dir.Write("tablespin.ini", "[Restaurants]\nItems=" + row.loaded + "\n");
+    ListBox list;
+    CLoadedList loaded = LoadRestaurantList(&m_owner, *list);
+    for (const std::string& name : row.removed) {
+        Names entries = list.Entries();
+        (*list).DeleteString(static_cast<UINT>(std::find(entries.begin(), entries.end(), name) - entries.begin()));
+    }
+    for (const std::string& name : row.added)
+        (*list).AddString(name.c_str());
+    m_dir.Write("tablespin.ini", "[Restaurants]\nItems=" + row.theirs + "\n");
+    ASSERT_TRUE(SaveRestaurantList(&m_owner, *list, loaded));
+    EXPECT_EQ(m_dir.Read("tablespin.ini"), "[Restaurants]\nItems=" + row.written + "\n");
+    EXPECT_TRUE(m_boxes.shown.empty());
+}
+
+const SharedCase kSharedCases[] = {
+    {"BothAdded", "Deli,Pizza", {}, {"Curry"}, "Deli,Pizza,Sushi", "Curry,Deli,Pizza,Sushi"},
+    {"ThisRemovedTheOtherAdded", "Deli,Pizza", {"Pizza"}, {}, "Deli,Pizza,Sushi", "Deli,Sushi"},
+    {"BothRemovedTheSameName", "Deli,Pizza,Sushi", {"Pizza"}, {}, "Deli,Sushi", "Deli,Sushi"},
+    {"OneOfTwoEqualNamesGoes", "Deli,Deli,Pizza", {"Deli"}, {"Deli"}, "Deli,Deli,Pizza,Wok", "Deli,Deli,Pizza,Wok"},
+    {"RemovedOnceOfTwo", "Deli,Deli,Pizza", {"Deli"}, {}, "Deli,Deli,Pizza,Wok", "Deli,Pizza,Wok"},
+    {"TheFilesOrderKept", "b,a", {}, {"c"}, "z,b,a", "z,b,a,c"},
+    {"TheOtherCopyEmptiedIt", "Deli,Pizza", {"Deli"}, {"Wok"}, "", "Wok"},
+    {"UnchangedFileSavesThisList", "Deli,Pizza", {"Deli"}, {"Wok"}, "Deli,Pizza", "Pizza,Wok"},
+};
+INSTANTIATE_TEST_SUITE_P(Cases, SavingASharedList, testing::ValuesIn(kSharedCases),
+                         [](const testing::TestParamInfo<SharedCase>& info) { return info.param.name; });
 }  // namespace
