@@ -3,6 +3,7 @@
 
 #include "Globals.h"
 #include "LiteralBytes.h"
+#include "OwnListBox.h"
 #include "RecordingMessageBoxes.h"
 #include "TempDir.h"
 #include "fw/CListBox.h"
@@ -17,33 +18,6 @@
 #include <vector>
 
 namespace {
-using Names = std::vector<std::string>;
-
-// A list box of its own, as the main dialog's is: sorted, and empty at the start.
-class ListBox {
-public:
-    ListBox() { m_list.Create(LBS_SORT); }
-    ~ListBox() { m_list.DestroyWindow(); }
-    CListBox& operator*() { return m_list; }
-
-    void Append(const Names& names) {
-        for (const std::string& name : names)
-            m_list.InsertString(-1, name.c_str());
-    }
-    Names Entries() const {
-        Names names;
-        for (int i = 0; i < m_list.GetCount(); ++i) {
-            CString text;
-            m_list.GetText(i, text);
-            names.push_back(text.Bytes());
-        }
-        return names;
-    }
-
-private:
-    CListBox m_list;
-};
-
 // The list file of a test, in a fresh directory.
 class ListFileTest : public testing::Test {
 protected:

@@ -1,0 +1,44 @@
+// One copy of the program's list handling in a process of its own, driven line by line, for
+// the tests of two copies on one list file. Usage: ListFileCopy LISTFILE; then on standard
+// input "load", "add NAME", "remove NAME" or "save", each answered with one line on standard output.
+#include "Globals.h"
+#include "OwnListBox.h"
+#include "RecordingMessageBoxes.h"
+#include "TablespinApp.h"
+#include "listfile/RestaurantList.h"
+
+#include <algorithm>
+#include <iostream>
+#include <string>
+
+int main(int argc, char** argv) {
+    if (argc != 2)
+        return 2;
+    AfxInitToolkit();
+    g_strIniPath = argv[1];
+    RecordingMessageBoxes boxes;
+    CWnd owner;
+    ListBox list;
+    CLoadedList loaded;
+    for (std::string command; std::getline(std::cin, command);) {
+        if (command == "load") {
+            loaded = LoadRestaurantList(&owner, *list);
+            std::cout << "loaded " << (*list).GetCount() << std::endl;
+        } else if (command.rfind("add ", 0) == 0) {
+            (*list).AddString(command.substr(4).c_str());
+            std::cout << "added" << std::endl;
+        } else if (command.rfind("remove ", 0) == 0) {
+            Names entries = list.Entries();
+            auto found = std::find(entries.begin(), entries.end(), command.substr(7));
+            if (found != entries.end())
+                (*list).DeleteString(static_cast<UINT>(found - entries.begin()));
+            std::cout << (found != entries.end() ? "removed" : "no such name") << std::endl;
+        } else if (command == "save") {
+            bool saved = SaveRestaurantList(&owner, *list, loaded);
+            std::cout << (saved ? "saved" : "not saved") << std::endl;
+        } else {
+            std::cout << "unknown command" << std::endl;
+        }
+    }
+    return 0;
+}
