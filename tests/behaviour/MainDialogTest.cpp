@@ -107,12 +107,36 @@ TEST_F(MainDialogTest, AddWithAnEmptyEditBoxIsRefusedAndChangesNothing) {
     EXPECT_TRUE(boxes.shown.empty());
 }
 
+// The list file keeps names of up to 255 bytes from Add; a longer one is refused, not listed.
+TEST_F(MainDialogTest, AddRefusesANameTooLongToSaveAndKeepsItForEditing) {
+    StoreList("a");
+    const std::string longest(255, 'n');
+    RunMainDialog([&](Driver& driver) {
+        AddName(driver, longest + "x");
+        ExpectOneBox(boxes, "That name is too long: a name holds at most 255 bytes.", "User Headspace Error");
+        EXPECT_EQ(driver.ListEntries(IDC_RESTAURANT_LIST), (Names{"a"}));
+        EXPECT_EQ(driver.Text(IDC_NEW_RESTAURANT), longest + "x");
+        driver.Click(IDCANCEL);  // nothing changed: no question
+        EXPECT_FALSE(MainDialogOpen(driver));
+    });
+    EXPECT_TRUE(boxes.shown.empty());
+    RunMainDialog([&](Driver& driver) {
+        AddName(driver, longest);
+        EXPECT_TRUE(boxes.shown.empty());
+        EXPECT_EQ(driver.ListEntries(IDC_RESTAURANT_LIST), (Names{"a", longest}));
+        boxes.AnswerNext(IDYES);
+        driver.Click(IDCANCEL);
+    });
+    EXPECT_EQ(StoredLine(), "Items=a," + longest);
+}
+
 TEST_F(MainDialogTest, RefusalsAreOwnedErrorBoxes) {
     RunMainDialog([&](Driver& driver) {
         driver.Click(IDC_ADD);
         driver.Click(IDC_REMOVE);
+        AddName(driver, std::string(256, 'x'));
     });
-    ASSERT_EQ(boxes.shown.size(), 2u);
+    ASSERT_EQ(boxes.shown.size(), 3u);
     for (const RecordingMessageBoxes::Box& box : boxes.shown) {
         EXPECT_TRUE(box.owned) << box.text;
         EXPECT_EQ(box.type, static_cast<UINT>(MB_OK | MB_ICONERROR)) << box.text;
@@ -291,6 +315,7 @@ TEST_F(MainDialogTest, AFailedSaveKeepsTheWindowOpenWithTheList) {
             driver.Click(IDCANCEL);
             ASSERT_EQ(boxes.shown.size(), 2u);
             EXPECT_EQ(boxes.shown[1].caption, "List Not Saved");
+            EXPECT_NE(boxes.shown[1].text.find(path.string() + ": "), std::string::npos) << "names the file";
             EXPECT_TRUE(boxes.shown[1].owned);
             EXPECT_TRUE(MainDialogOpen(driver));
             EXPECT_EQ(driver.ListEntries(IDC_RESTAURANT_LIST), (Names{"Pizza"}));
@@ -300,6 +325,42 @@ TEST_F(MainDialogTest, AFailedSaveKeepsTheWindowOpenWithTheList) {
         });
         EXPECT_EQ(boxes.shown.size(), 3u);
     }
+}
+
+// A list longer than the file's block is shown as far as it could be read, and the window
+// says so as it opens.
+TEST_F(MainDialogTest, AListCutAtLoadIsToldAsTheWindowOpens) {
+    std::string value = std::string(20000, 'x');
+    for (int i = 0; i < 100; ++i)
+        value += ",Name" + std::to_string(i);
+    StoreList(value);
+    RunMainDialog([&](Driver& driver) {
+        ASSERT_EQ(boxes.shown.size(), 1u);
+        EXPECT_EQ(boxes.shown[0].caption, "Really Big Restaurant List");
+        EXPECT_TRUE(boxes.shown[0].owned);
+        EXPECT_NE(boxes.shown[0].text.find("the first 69 were read"), std::string::npos) << boxes.shown[0].text;
+        Names entries = driver.ListEntries(IDC_RESTAURANT_LIST);
+        // 20,472 bytes of value: the long name, Name0 to Name67, then the fragment "Name6"
+        ASSERT_EQ(entries.size(), 69u);
+        EXPECT_EQ(entries.back(), "Name67");
+        driver.Click(IDCANCEL);
+    });
+}
+
+// Two copies of the program on one list: another copy saves while this window is open; this
+// window's save keeps that copy's names along with its own.
+TEST_F(MainDialogTest, SavingKeepsTheNamesAnotherCopySavedMeanwhile) {
+    StoreList("Deli,Pizza,Sushi");
+    RunMainDialog([&](Driver& driver) {
+        AddName(driver, "Curry House");
+        driver.ClickListEntry(IDC_RESTAURANT_LIST, 3);  // Sushi
+        driver.Click(IDC_REMOVE);
+        StoreList("Deli,Pizza,Sushi,Wok");  // the other copy added Wok
+        boxes.AnswerNext(IDYES);
+        driver.Click(IDCANCEL);
+        EXPECT_FALSE(MainDialogOpen(driver));
+    });
+    EXPECT_EQ(StoredLine(), "Items=Curry House,Deli,Pizza,Wok");
 }
 
 // Every way of closing the window ends in the same quit path.

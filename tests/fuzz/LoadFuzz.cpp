@@ -16,10 +16,13 @@ void Require(bool condition) {
         std::abort();
 }
 
-std::vector<std::string> LoadList() {
+std::vector<std::string> LoadList(CLoadedList* pLoaded = nullptr) {
     CListBox list;
     list.Create(LBS_SORT);
-    LoadRestaurantList(list);
+    CWnd owner;
+    CLoadedList loaded = LoadRestaurantList(&owner, list);
+    if (pLoaded)
+        *pLoaded = loaded;
     Require(list.GetCurSel() == LB_ERR);
     std::vector<std::string> names;
     for (int i = 0; i < list.GetCount(); ++i) {
@@ -31,26 +34,23 @@ std::vector<std::string> LoadList() {
     return names;
 }
 
-bool SaveList(const std::vector<std::string>& names) {
+bool SaveList(const std::vector<std::string>& names, const CLoadedList& loaded) {
     CListBox list;
     list.Create(LBS_SORT);
     for (const std::string& name : names)
         list.InsertString(-1, name.c_str());
     CWnd owner;
-    bool saved = SaveRestaurantList(&owner, list);
+    bool saved = SaveRestaurantList(&owner, list, loaded);
     list.DestroyWindow();
     return saved;
 }
 
 bool IsBlank(char ch) { return ch == ' ' || ch == '\t'; }
 
-// What a save can give back: names of at most 255 bytes, not the one empty name alone, and
-// no blank at the very start or end of the line (the reader trims those; a first line without
-// "Items=" or a line cut by the block can leave them in the names loaded).
+// What a save can give back: not the one empty name alone, and no blank at the very start or
+// end of the line (the reader trims those; a first line without "Items=" can leave them in the
+// names loaded).
 bool FormatHolds(const std::vector<std::string>& names) {
-    for (const std::string& name : names)
-        if (name.size() > 255)
-            return false;
     if (names.size() == 1 && names[0].empty())
         return false;
     return names.empty() || ((names.front().empty() || !IsBlank(names.front().front())) &&
@@ -61,14 +61,15 @@ bool FormatHolds(const std::vector<std::string>& names) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     WriteFuzzFile(data, size);
     g_strIniPath = FuzzFilePath().c_str();
-    std::vector<std::string> loaded = LoadList();
+    CLoadedList snapshot;
+    std::vector<std::string> loaded = LoadList(&snapshot);
     std::size_t bytes = 0;
     for (const std::string& name : loaded) {
         Require(name.find_first_of(std::string(",\r\n", 3)) == std::string::npos);
         bytes += name.size() + 1;
     }
     Require(bytes <= 20480 - 6);
-    Require(SaveList(loaded));
+    Require(SaveList(loaded, snapshot));
     if (FormatHolds(loaded))
         Require(LoadList() == loaded);
     return 0;

@@ -55,16 +55,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const char* text = reinterpret_cast<const char*>(data) + 1 + fileBytes;
     std::vector<std::string> names = HoldableNames(size > 0 ? std::string(text, size - 1 - fileBytes) : "");
     g_strIniPath = FuzzFilePath().c_str();
+    CWnd owner;
+    CListBox before;
+    before.Create(LBS_SORT);
+    CLoadedList snapshot = LoadRestaurantList(&owner, before);  // as the window loaded it
+    before.DestroyWindow();
     CListBox saved;
     saved.Create(LBS_SORT);
     Fill(saved, names);
-    CWnd owner;
-    Require(SaveRestaurantList(&owner, saved));
+    Require(SaveRestaurantList(&owner, saved, snapshot));
     saved.DestroyWindow();
 
     CListBox loaded;
     loaded.Create(LBS_SORT);
-    LoadRestaurantList(loaded);
+    LoadRestaurantList(&owner, loaded);
     bool onlyEmpty = names.size() == 1 && names[0].empty();
     Require(loaded.GetCount() == (onlyEmpty ? 0 : static_cast<int>(names.size())));
     for (int i = 0; i < loaded.GetCount(); ++i) {

@@ -19,12 +19,14 @@ trap '[[ -n $pid ]] && kill "$pid" 2>/dev/null; rm -rf "$work"' EXIT
 mkdir -m 700 "$work/runtime"
 "$here/make-hostile-files.sh" "$work/files"
 
-# Each case: its directory, then the caption of the box a spin shows for the names loaded.
+# Each case: its directory, the caption of the box a spin shows for the names loaded, and the
+# caption of a box that comes as the window opens, if one does.
 cases=(
   "normal|Heads or Tails"               # the two names
   "noise|Empty Restaurant List"
   "nul|Empty Restaurant List"
-  "one-mb-line|Infinite Spin"           # the first name, cut short; the rest never arrives
+  # Only a fragment of the first name arrives, which is not shown; the window says the list was cut.
+  "one-mb-line|Empty Restaurant List|Really Big Restaurant List"
   "no-newline|Empty Restaurant List"
   "directory|Empty Restaurant List"
   "sparse|Empty Restaurant List"
@@ -52,10 +54,16 @@ fingerprint() {
 
 # Runs one case in the current directory; prints why it fails, if it does.
 run_case() {
-  local caption=$1 before win box
+  local caption=$1 opening=$2 before win box
   before=$(fingerprint tablespin.ini)
   XDG_RUNTIME_DIR=$work/runtime "$exe" > program.log 2>&1 &
   pid=$!
+  if [[ -n $opening ]]; then
+    box=$(wait_for_window "^$opening" "$window_wait")
+    [[ -n $box ]] || { echo "no box captioned \"$opening\" as the window opened"; return 1; }
+    xdotool windowfocus --sync "$box"
+    xdotool key Return
+  fi
   win=$(wait_for_window '^Tablespin$' "$window_wait")
   [[ -n $win ]] || { echo "no window titled Tablespin appeared"; return 1; }
   xwininfo -id "$win" | grep -q "Map State: IsViewable" || { echo "window not viewable"; return 1; }
@@ -87,7 +95,8 @@ failed=0
 for entry in "${cases[@]}"; do
   name=${entry%%|*}
   cd "$work/files/$name"
-  if run_case "${entry#*|}" > why.txt; then
+  IFS='|' read -r _ caption opening <<< "$entry"
+  if run_case "$caption" "${opening:-}" > why.txt; then
     echo "PASS $name"
   else
     echo "FAIL $name: $(cat why.txt)"
