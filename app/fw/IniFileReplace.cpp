@@ -63,7 +63,9 @@ bool WriteNewText(std::FILE* old, const NewText& text, std::FILE* out) {
 
 std::string TempName(const std::string& path, unsigned n) {
     fs::path file(path);
-    std::string hidden = "." + file.filename().string() + "." + std::to_string(os::ProcessId()) + "." + std::to_string(n);
+    std::string hidden(1, '.');
+    hidden.append(file.filename().string()).append(1, '.').append(std::to_string(os::ProcessId()));
+    hidden.append(1, '.').append(std::to_string(n));
     return (file.parent_path() / hidden).string();
 }
 

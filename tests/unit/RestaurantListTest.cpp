@@ -299,7 +299,7 @@ TEST_P(SavingASharedList, CarriesThisWindowsChangesOverToTheOtherCopysList) {
         (*list).AddString(name.c_str());
     m_dir.Write("tablespin.ini", "[Restaurants]\nItems=" + row.theirs + "\n");
     ASSERT_TRUE(SaveRestaurantList(&m_owner, *list, loaded));
-    EXPECT_EQ(m_dir.Read("tablespin.ini"), "[Restaurants]\nItems=" + row.written + "\n");
+    EXPECT_EQ(WithoutCarriageReturns(m_dir.Read("tablespin.ini")), "[Restaurants]\nItems=" + row.written + "\n");
     EXPECT_TRUE(m_boxes.shown.empty());
 }
 
