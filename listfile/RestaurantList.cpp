@@ -53,12 +53,6 @@ StoredList ReadStoredList() {
     return stored;
 }
 
-void TellListCut(CWnd* pOwner, std::size_t namesRead) {
-    std::string text = "Storage buffer exhausted.  The list file holds more names than fit; the first " +
-                       std::to_string(namesRead) + " were read, and saving will keep only those.";
-    pOwner->MessageBox(text.c_str(), kBigListCaption, MB_OK | MB_ICONINFORMATION);
-}
-
 void TellNotSaved(CWnd* pOwner, const CString& reason) {
     std::string text = "The restaurant list could not be saved, so the window stays open.\n\n" +
                        g_strIniPath.Bytes() + ": " + reason.Bytes() +
@@ -90,13 +84,17 @@ BOOL WriteList(CWnd* pOwner, const CListBox& list) {
 }
 }  // namespace
 
-CLoadedList LoadRestaurantList(CWnd* pOwner, CListBox& list) {
+CLoadedList LoadRestaurantList(CListBox& list) {
     StoredList stored = ReadStoredList();
     for (const CString& name : stored.names)
         list.InsertString(-1, name);
-    if (stored.cut)
-        TellListCut(pOwner, stored.names.size());
-    return {stored.section, stored.names};
+    return {stored.section, stored.names, stored.cut};
+}
+
+void TellListCutAtLoad(CWnd* pOwner, const CLoadedList& loaded) {
+    std::string text = "Storage buffer exhausted.  The list file holds more names than fit; the first " +
+                       std::to_string(loaded.names.size()) + " were read, and saving will keep only those.";
+    pOwner->MessageBox(text.c_str(), kBigListCaption, MB_OK | MB_ICONINFORMATION);
 }
 
 BOOL SaveRestaurantList(CWnd* pOwner, CListBox& list, const CLoadedList& loaded) {

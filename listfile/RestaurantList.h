@@ -16,13 +16,16 @@ class CWnd;
 struct CLoadedList {
     std::string section;  // the section block's bytes up to the count GetPrivateProfileSectionA gave
     std::vector<CString> names;
+    bool cut = false;  // the list did not fit the block: names holds the whole names that arrived
 };
 
 // Appends the stored names to the (empty) list box, in the file's order, selecting none.
 // A missing file or section, or one holding only "Items=", leaves the list empty. A list too
-// long for the section block loads as far as it arrived, without the name the cut falls in,
-// after one information box owned by pOwner that says how many names were read.
-CLoadedList LoadRestaurantList(CWnd* pOwner, CListBox& list);
+// long for the section block loads as far as it arrived, without the name the cut falls in.
+CLoadedList LoadRestaurantList(CListBox& list);
+// For a list cut at load: an information box owned by pOwner saying how many names were read
+// and that saving keeps only those.
+void TellListCutAtLoad(CWnd* pOwner, const CLoadedList& loaded);
 
 // Replaces the section with the list box's entries, in index order. When the file no longer
 // holds what was loaded (another copy of the program has saved since), the list written is

@@ -12,6 +12,12 @@
 #include "listfile/RestaurantList.h"
 #include "resource.h"
 
+namespace {
+// Posted by OnInitDialog when the list was cut at load, so that the box saying so comes once
+// the window is up. No control or menu entry has this identifier.
+constexpr UINT kTellListCut = 0x7F00;
+}  // namespace
+
 BEGIN_MESSAGE_MAP(CTablespinDlg, CDialog)
     ON_WM_SYSCOMMAND()
     ON_WM_PAINT()
@@ -20,6 +26,7 @@ BEGIN_MESSAGE_MAP(CTablespinDlg, CDialog)
     ON_BN_CLICKED(IDC_MYSTERY, OnMystery)
     ON_BN_CLICKED(IDC_ADD, OnAdd)
     ON_BN_CLICKED(IDC_REMOVE, OnRemove)
+    ON_COMMAND(kTellListCut, CTablespinDlg::OnListCutAtLoad)
 END_MESSAGE_MAP()
 
 CTablespinDlg::CTablespinDlg(CWnd* pParent)
@@ -44,7 +51,9 @@ BOOL CTablespinDlg::OnInitDialog() {
     AddAboutEntryToSystemMenu();
     SetIcon(m_hIcon, TRUE);
     SetIcon(m_hIcon, FALSE);
-    m_loaded = LoadRestaurantList(this, m_listRestaurants);
+    m_loaded = LoadRestaurantList(m_listRestaurants);
+    if (m_loaded.cut)
+        PostMessage(WM_COMMAND, MakeCommandWParam(kTellListCut, 0));
     AfxKernel().srand(static_cast<unsigned int>(AfxKernel().time()));
     m_bBeep = 0;
     if (AfxKernel().GetVersion() < 0x80000000UL)
@@ -96,6 +105,8 @@ void CTablespinDlg::PaintMinimisedIcon() {
 HCURSOR CTablespinDlg::OnQueryDragIcon() { return m_hIcon; }
 
 void CTablespinDlg::OnMystery() {}
+
+void CTablespinDlg::OnListCutAtLoad() { TellListCutAtLoad(this, m_loaded); }
 
 void CTablespinDlg::OnAdd() {
     int length = m_editNew.GetWindowTextLength();

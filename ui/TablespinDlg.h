@@ -26,6 +26,7 @@ protected:
     void OnMystery();
     void OnAdd();
     void OnRemove();
+    void OnListCutAtLoad();
 
     DECLARE_MESSAGE_MAP()
 

@@ -38,6 +38,9 @@ public:
     void UpdateWindow();
     // Sends a message to this window; only WM_ICONERASEBKGND is used by the program.
     LRESULT SendMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
+    // Queues a message for a dialog window, to be dispatched through its message maps by its
+    // modal loop once what is waiting has been handled (the program posts only WM_COMMAND).
+    BOOL PostMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
     // The window's own copy of its system menu (bRevert FALSE), or nullptr when it has none.
     CMenu* GetSystemMenu(BOOL bRevert);
     // Destroys a window made with a control's Create.

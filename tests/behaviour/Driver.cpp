@@ -13,6 +13,7 @@ void Driver::OnShown(CDialog* pDialog) { Get().RunScript(*pDialog); }
 void Driver::RunScript(CDialog& dialog) {
     m_scripted.push_back(&dialog);
     PrepareForScript(dialog);
+    Settle();  // what the dialog posted while it opened, as its modal loop would handle it
     if (m_scripts.empty()) {
         ADD_FAILURE() << "no script for dialog " << dialog.GetTemplateId();
     } else {

@@ -19,8 +19,7 @@ void Require(bool condition) {
 std::vector<std::string> LoadList(CLoadedList* pLoaded = nullptr) {
     CListBox list;
     list.Create(LBS_SORT);
-    CWnd owner;
-    CLoadedList loaded = LoadRestaurantList(&owner, list);
+    CLoadedList loaded = LoadRestaurantList(list);
     if (pLoaded)
         *pLoaded = loaded;
     Require(list.GetCurSel() == LB_ERR);

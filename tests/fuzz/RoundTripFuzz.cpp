@@ -58,7 +58,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     CWnd owner;
     CListBox before;
     before.Create(LBS_SORT);
-    CLoadedList snapshot = LoadRestaurantList(&owner, before);  // as the window loaded it
+    CLoadedList snapshot = LoadRestaurantList(before);  // as the window loaded it
     before.DestroyWindow();
     CListBox saved;
     saved.Create(LBS_SORT);
@@ -68,7 +68,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     CListBox loaded;
     loaded.Create(LBS_SORT);
-    LoadRestaurantList(&owner, loaded);
+    LoadRestaurantList(loaded);
     bool onlyEmpty = names.size() == 1 && names[0].empty();
     Require(loaded.GetCount() == (onlyEmpty ? 0 : static_cast<int>(names.size())));
     for (int i = 0; i < loaded.GetCount(); ++i) {

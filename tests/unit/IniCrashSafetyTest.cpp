@@ -67,7 +67,10 @@ TEST_P(IniWriteDeath, LeavesTheOldFileOrTheNewOneWhole) {
     });
     ASSERT_EQ(code, 42) << "the write never reached " << GetParam().point;
     EXPECT_EQ(dir.Read("list.ini"), GetParam().newListOnDisk ? newFile : oldFile);
-    // What the dead process left behind does not stand in the way of the next write.
+    // What the dead process left behind is hidden, and does not stand in the way of the next write.
+    for (const std::filesystem::directory_entry& entry : std::filesystem::directory_iterator(dir.Path()))
+        EXPECT_TRUE(entry.path().filename() == "list.ini" || entry.path().filename().string()[0] == '.')
+            << entry.path();
     ASSERT_TRUE(ini::WriteSection("Restaurants", BlockWithList("after").c_str(), path.c_str()));
     EXPECT_EQ(dir.Read("list.ini"), FileWithList("after"));
 }

@@ -22,7 +22,7 @@ int main(int argc, char** argv) {
     CLoadedList loaded;
     for (std::string command; std::getline(std::cin, command);) {
         if (command == "load") {
-            loaded = LoadRestaurantList(&owner, *list);
+            loaded = LoadRestaurantList(*list);
             std::cout << "loaded " << (*list).GetCount() << std::endl;
         } else if (command.rfind("add ", 0) == 0) {
             (*list).AddString(command.substr(4).c_str());

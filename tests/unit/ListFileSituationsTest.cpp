@@ -166,7 +166,7 @@ protected:
         ActingAs acting(user);
         CWnd owner;
         ListBox list;
-        CLoadedList loaded = LoadRestaurantList(&owner, *list);
+        CLoadedList loaded = LoadRestaurantList(*list);
         (*list).AddString("Wok");
         FileSizeLimit full(limit);
         return SaveRestaurantList(&owner, *list, loaded);

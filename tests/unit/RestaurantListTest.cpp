@@ -26,19 +26,20 @@ protected:
 
     Names Load() {
         ListBox list;
-        LoadRestaurantList(&m_owner, *list);
+        m_loaded = LoadRestaurantList(*list);
         EXPECT_EQ((*list).GetCurSel(), LB_ERR) << "a load selects nothing";
         return list.Entries();
     }
     // Saves the list box over the file as it stands, as though this window had loaded it.
     BOOL SaveOverTheFile(CListBox& list) {
         ListBox scratch;
-        CLoadedList loaded = LoadRestaurantList(&m_owner, *scratch);
+        CLoadedList loaded = LoadRestaurantList(*scratch);
         m_boxes.shown.clear();
         return SaveRestaurantList(&m_owner, list, loaded);
     }
 
     CWnd m_owner;
+    CLoadedList m_loaded;  // of the last Load
     TempDir m_dir;
     RecordingMessageBoxes m_boxes;
 };
@@ -121,10 +122,11 @@ TEST_P(LoadingALongList, ShowsTheWholeNamesThatArrivedAndSaysSoOnce) {
     Names names = Load();
     ASSERT_EQ(names.size(), row.namesShown);
     EXPECT_EQ(names.back(), row.lastShown);
-    if (!row.told) {
-        EXPECT_TRUE(m_boxes.shown.empty());
+    EXPECT_EQ(m_loaded.cut, row.told);
+    EXPECT_TRUE(m_boxes.shown.empty()) << "the dialog says so once it is up";
+    if (!row.told)
         return;
-    }
+    TellListCutAtLoad(&m_owner, m_loaded);
     ASSERT_EQ(m_boxes.shown.size(), 1u);
     EXPECT_EQ(m_boxes.shown[0].text, "Storage buffer exhausted.  The list file holds more names than fit; the first " +
                                          std::to_string(row.namesShown) + " were read, and saving will keep only those.");
@@ -264,7 +266,7 @@ TEST_F(ListFileTest, AFailedSaveSaysWhereAndWhyAndLeavesTheFile) {
 TEST_F(ListFileTest, AddedNamesSaveAtTheirSortedPlaceAndLoadBackThere) {
     m_dir.Write("tablespin.ini", "[Restaurants]\nItems=Zorba,Alpha,Mango\n");
     ListBox list;
-    CLoadedList loaded = LoadRestaurantList(&m_owner, *list);
+    CLoadedList loaded = LoadRestaurantList(*list);
     (*list).AddString("beta");
     ASSERT_TRUE(SaveRestaurantList(&m_owner, *list, loaded));
     Names shown = list.Entries();
@@ -290,7 +292,7 @@ TEST_P(SavingASharedList, CarriesThisWindowsChangesOverToTheOtherCopysList) {
     const SharedCase& row = GetParam();
     m_dir.Write("tablespin.ini", "[Restaurants]\nItems=" + row.loaded + "\n");
     ListBox list;
-    CLoadedList loaded = LoadRestaurantList(&m_owner, *list);
+    CLoadedList loaded = LoadRestaurantList(*list);
     for (const std::string& name : row.removed) {
         Names entries = list.Entries();
         (*list).DeleteString(static_cast<UINT>(std::find(entries.begin(), entries.end(), name) - entries.begin()));

@@ -6,7 +6,9 @@
 #include "QtListBox.h"
 #include "QtWidgetText.h"
 
+#include <QMetaObject>
 #include <QPainter>
+#include <QPointer>
 #include <QWidget>
 
 namespace {
@@ -70,6 +72,20 @@ LRESULT CWnd::SendMessage(UINT message, WPARAM wParam, LPARAM) {
     QWidget* widget = WidgetOf(m_hWnd);
     painter->fillRect(widget->rect(), widget->palette().window());
     return 1;
+}
+
+// The modal loop runs queued calls in order, after the events already waiting (showing the window).
+BOOL CWnd::PostMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    QPointer<QtDialogWindow> window = QtDialogWindow::FromWidget(WidgetOf(m_hWnd));
+    if (window == nullptr)
+        return FALSE;
+    QMetaObject::invokeMethod(
+        window, [window, message, wParam, lParam] {
+            if (window)
+                window->Send(message, wParam, lParam);
+        },
+        Qt::QueuedConnection);
+    return TRUE;
 }
 
 // Like the framework's temporary objects, the returned menu is valid until the next call.

@@ -46,6 +46,10 @@ LRESULT CWnd::SendMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     return ::SendMessageA(m_hWnd, message, wParam, lParam);
 }
 
+BOOL CWnd::PostMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    return ::PostMessageA(m_hWnd, message, wParam, lParam);
+}
+
 // Like the framework's temporary objects, the returned menu is valid until the next call.
 CMenu* CWnd::GetSystemMenu(BOOL bRevert) {
     static CMenu systemMenu;

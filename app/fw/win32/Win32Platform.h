@@ -20,6 +20,7 @@
 #undef LoadIcon
 #undef LoadString
 #undef MessageBox
+#undef PostMessage
 #undef SendMessage
 #undef SetWindowText
 
