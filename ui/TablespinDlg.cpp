@@ -114,7 +114,7 @@ void CTablespinDlg::OnAdd() {
         MessageBox("Nothing to add.", "User Headspace Error", MB_OK | MB_ICONERROR);
         return;
     }
-    // The list file keeps what Add takes, so a name that could not be saved is never listed.
+    // Names are 0 to 255 bytes, as the list file has them: a longer one is refused, not listed.
     if (length > kLongestAddedName) {
         MessageBox("That name is too long: a name holds at most 255 bytes.", "User Headspace Error",
                    MB_OK | MB_ICONERROR);

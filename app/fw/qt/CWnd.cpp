@@ -6,9 +6,7 @@
 #include "QtListBox.h"
 #include "QtWidgetText.h"
 
-#include <QMetaObject>
 #include <QPainter>
-#include <QPointer>
 #include <QWidget>
 
 namespace {
@@ -74,17 +72,11 @@ LRESULT CWnd::SendMessage(UINT message, WPARAM wParam, LPARAM) {
     return 1;
 }
 
-// The modal loop runs queued calls in order, after the events already waiting (showing the window).
 BOOL CWnd::PostMessage(UINT message, WPARAM wParam, LPARAM lParam) {
-    QPointer<QtDialogWindow> window = QtDialogWindow::FromWidget(WidgetOf(m_hWnd));
+    QtDialogWindow* window = QtDialogWindow::FromWidget(WidgetOf(m_hWnd));
     if (window == nullptr)
         return FALSE;
-    QMetaObject::invokeMethod(
-        window, [window, message, wParam, lParam] {
-            if (window)
-                window->Send(message, wParam, lParam);
-        },
-        Qt::QueuedConnection);
+    window->Post(message, wParam, lParam);
     return TRUE;
 }
 

@@ -14,6 +14,7 @@
 #include <QEventLoop>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QTimer>
 
@@ -272,6 +273,30 @@ void QtDialogWindow::paintEvent(QPaintEvent* event) {
     m_painting = true;
     Send(WM_PAINT, 0, 0);
     m_painting = false;
+    if (!m_drawn) {
+        m_drawn = true;
+        for (const PostedMessage& posted : m_waitingToBeDrawn)
+            Queue(posted);
+        m_waitingToBeDrawn.clear();
+    }
+}
+
+void QtDialogWindow::Post(UINT message, WPARAM wParam, LPARAM lParam) {
+    if (m_drawn)
+        Queue({message, wParam, lParam});
+    else
+        m_waitingToBeDrawn.push_back({message, wParam, lParam});
+}
+
+// A message queued for a dialog that has ended meanwhile is dropped, as its window is gone.
+void QtDialogWindow::Queue(const PostedMessage& posted) {
+    QPointer<QtDialogWindow> window(this);
+    QMetaObject::invokeMethod(
+        this, [window, posted] {
+            if (window && window->IsRunning())
+                window->Send(posted.message, posted.wParam, posted.lParam);
+        },
+        Qt::QueuedConnection);
 }
 
 // A right click on the background (or on a static text, which lets clicks through) opens the

@@ -55,6 +55,10 @@ public:
 
     // Sends a message through the dialog's message maps, then to the default processing.
     LRESULT Send(UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
+    // Queues a message for Send in the modal loop. Until the window has first been drawn it
+    // waits for that, so that what it starts (a message box) comes after the window appears,
+    // as on Windows, where the dialog is on screen before its loop takes a posted message.
+    void Post(UINT message, WPARAM wParam, LPARAM lParam);
 
     // Shows the window and runs its modal loop until EndModal; onShown runs inside the loop.
     int RunModal(const std::function<void()>& onShown);
@@ -90,6 +94,12 @@ private:
     void RunPendingClose();
     // What waits for the running handler's end: a close request, input held back.
     void AfterHandler();
+    struct PostedMessage {
+        UINT message;
+        WPARAM wParam;
+        LPARAM lParam;
+    };
+    void Queue(const PostedMessage& posted);
 
     CDialog* m_pDialog;
     QtDialogWindow* m_owner = nullptr;
@@ -102,6 +112,8 @@ private:
     bool m_ended = false;
     bool m_pendingClose = false;
     bool m_painting = false;
+    bool m_drawn = false;
+    std::vector<PostedMessage> m_waitingToBeDrawn;
     int m_baseDepth = 0;
     int m_blockCount = 0;
 };
