@@ -34,6 +34,8 @@ CTablespinDlg::CTablespinDlg(CWnd* pParent)
     m_hIcon = AfxGetApp()->LoadIcon(IDR_MAINFRAME);
 }
 
+CTablespinDlg::~CTablespinDlg() = default;
+
 void CTablespinDlg::DoDataExchange(CDataExchange* pDX) {
     CDialog::DoDataExchange(pDX);
     DDX_Control(pDX, IDC_SPIN, m_btnSpin);
@@ -51,8 +53,8 @@ BOOL CTablespinDlg::OnInitDialog() {
     AddAboutEntryToSystemMenu();
     SetIcon(m_hIcon, TRUE);
     SetIcon(m_hIcon, FALSE);
-    m_loaded = LoadRestaurantList(m_listRestaurants);
-    if (m_loaded.cut)
+    m_pLoaded = std::make_unique<CLoadedList>(LoadRestaurantList(m_listRestaurants));
+    if (m_pLoaded->cut)
         PostMessage(WM_COMMAND, MakeCommandWParam(kTellListCut, 0));
     AfxKernel().srand(static_cast<unsigned int>(AfxKernel().time()));
     m_bBeep = 0;
@@ -106,7 +108,7 @@ HCURSOR CTablespinDlg::OnQueryDragIcon() { return m_hIcon; }
 
 void CTablespinDlg::OnMystery() {}
 
-void CTablespinDlg::OnListCutAtLoad() { TellListCutAtLoad(this, m_loaded); }
+void CTablespinDlg::OnListCutAtLoad() { TellListCutAtLoad(this, *m_pLoaded); }
 
 void CTablespinDlg::OnAdd() {
     int length = m_editNew.GetWindowTextLength();
@@ -147,7 +149,7 @@ void CTablespinDlg::OnCancel() {
                                           MB_YESNO | MB_ICONQUESTION);
         // A list that could not be saved is not thrown away: the window stays open with it,
         // and the save has said why.
-        if (answer == IDYES && !SaveRestaurantList(this, m_listRestaurants, m_loaded))
+        if (answer == IDYES && !SaveRestaurantList(this, m_listRestaurants, *m_pLoaded))
             return;
     }
     CDialog::OnCancel();

@@ -5,12 +5,15 @@
 #include "fw/CDialog.h"
 #include "fw/CEdit.h"
 #include "fw/CListBox.h"
-#include "listfile/RestaurantList.h"
+
+#include <memory>
+
+struct CLoadedList;
 
 class CTablespinDlg : public CDialog {
 public:
     explicit CTablespinDlg(CWnd* pParent = nullptr);
-    ~CTablespinDlg() override = default;
+    ~CTablespinDlg() override;
 
     BOOL OnInitDialog() override;
 
@@ -50,7 +53,7 @@ private:
     CString m_strSelected;
     CString m_strNewRestaurant;
     HICON m_hIcon;
-    CLoadedList m_loaded;  // what the list box was filled with, for the save to compare
+    std::unique_ptr<CLoadedList> m_pLoaded;  // what the list box was filled with, for the save to compare
     int m_nCount = 0;
     BYTE m_bBeep = 0;
     BYTE m_bDirty = 0;

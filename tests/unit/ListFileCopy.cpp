@@ -4,7 +4,6 @@
 #include "Globals.h"
 #include "OwnListBox.h"
 #include "RecordingMessageBoxes.h"
-#include "TablespinApp.h"
 #include "listfile/RestaurantList.h"
 
 #include <algorithm>
@@ -14,7 +13,6 @@
 int main(int argc, char** argv) {
     if (argc != 2)
         return 2;
-    AfxInitToolkit();
     g_strIniPath = argv[1];
     RecordingMessageBoxes boxes;
     CWnd owner;
