@@ -47,9 +47,14 @@ wait_for_window() {
   echo "$found"
 }
 
-# What must not change: a file's checksum, or a directory's listing.
+# What must not change: a directory's listing, or a file's inode, size and change times (any
+# write or replacement changes them) and, below 64 MiB, its checksum. Checksumming the sparse
+# file would read 8 GB of zeros twice a run.
 fingerprint() {
-  if [[ -d $1 ]]; then echo "directory: $(ls -A "$1")"; else sha1sum < "$1"; fi
+  if [[ -d $1 ]]; then echo "directory: $(ls -A "$1")"; return; fi
+  stat -c '%i %s %y %z' "$1"
+  (( $(stat -c %s "$1") < 64 * 1024 * 1024 )) && sha1sum < "$1"
+  return 0
 }
 
 # Runs one case in the current directory; prints why it fails, if it does.
