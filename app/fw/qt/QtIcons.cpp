@@ -6,8 +6,13 @@
 #include "resource.h"
 
 #include <QIcon>
+#include <QIconEngine>
 #include <QImage>
+#include <QPainter>
 #include <QPixmap>
+
+#include <utility>
+#include <vector>
 
 namespace {
 constexpr std::size_t kDirectorySize = 6;
@@ -54,11 +59,18 @@ QImage ReadPicture(const unsigned char* picture, int width, int height) {
     return image;
 }
 
+// Where one 16-colour picture of an .ico file stands.
+struct IcoPicture {
+    int width;
+    int height;
+    const unsigned char* bits;
+};
+
 // Every 16-colour picture of an .ico file; others (and anything malformed) are skipped.
-QIcon ReadIcon(QtIconFile file) {
-    QIcon icon;
+std::vector<IcoPicture> FindPictures(QtIconFile file) {
+    std::vector<IcoPicture> pictures;
     if (file.size < kDirectorySize)
-        return icon;
+        return pictures;
     unsigned count = ReadLittle(file.data + 4, 2);
     for (unsigned i = 0; i < count && kDirectorySize + kEntrySize * (i + 1) <= file.size; ++i) {
         const unsigned char* entry = file.data + kDirectorySize + kEntrySize * i;
@@ -69,9 +81,66 @@ QIcon ReadIcon(QtIconFile file) {
         if (ReadLittle(entry + 6, 2) != 4 || offset + static_cast<std::size_t>(length) > file.size ||
             length < PictureSize(width, height))
             continue;
-        icon.addPixmap(QPixmap::fromImage(ReadPicture(file.data + offset, width, height)));
+        pictures.push_back({width, height, file.data + offset});
     }
-    return icon;
+    return pictures;
+}
+
+// The icon's pictures drawn from the file's bytes when asked for, not kept as pixmaps: a window
+// icon is asked for each size once, and six sizes held as pixmaps would cost the program the
+// better part of a megabyte for its whole life.
+class IcoEngine : public QIconEngine {
+public:
+    explicit IcoEngine(std::vector<IcoPicture> pictures) : m_pictures(std::move(pictures)) {}
+
+    QPixmap pixmap(const QSize& size, QIcon::Mode, QIcon::State) override {
+        const IcoPicture* best = BestFor(size);
+        if (best == nullptr)
+            return {};
+        QImage image = ReadPicture(best->bits, best->width, best->height);
+        if (image.size() != size)
+            image = image.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        return QPixmap::fromImage(std::move(image));
+    }
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override {
+        painter->drawPixmap(rect, pixmap(rect.size(), mode, state));
+    }
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override {
+        QList<QSize> sizes;
+        for (const IcoPicture& picture : m_pictures)
+            sizes.append(QSize(picture.width, picture.height));
+        return sizes;
+    }
+    QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override {
+        const IcoPicture* best = BestFor(size);
+        return best == nullptr ? QSize() : QSize(best->width, best->height).boundedTo(size);
+    }
+    QIconEngine* clone() const override { return new IcoEngine(m_pictures); }
+    QString key() const override { return QStringLiteral("TablespinIco"); }
+    bool isNull() override { return m_pictures.empty(); }
+
+private:
+    // The smallest picture at least as big as asked for, else the biggest.
+    const IcoPicture* BestFor(const QSize& size) const {
+        const IcoPicture* best = nullptr;
+        for (const IcoPicture& picture : m_pictures) {
+            bool bigEnough = picture.width >= size.width() && picture.height >= size.height();
+            bool bestBigEnough = best != nullptr && best->width >= size.width() && best->height >= size.height();
+            if (best == nullptr || (bigEnough && (!bestBigEnough || picture.width < best->width)) ||
+                (!bigEnough && !bestBigEnough && picture.width > best->width))
+                best = &picture;
+        }
+        return best;
+    }
+
+    std::vector<IcoPicture> m_pictures;
+};
+
+QIcon ReadIcon(QtIconFile file) {
+    std::vector<IcoPicture> pictures = FindPictures(file);
+    if (pictures.empty())
+        return QIcon();
+    return QIcon(new IcoEngine(std::move(pictures)));
 }
 }  // namespace
 
