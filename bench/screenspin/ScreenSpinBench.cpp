@@ -18,6 +18,7 @@
 #include "TablespinDlg.h"
 #include "TempDir.h"
 #include "WineSpinProcess.h"
+#include "QtSpinWindow.h"
 #include "X11ScreenWatcher.h"
 
 #include <QAbstractButton>
@@ -91,20 +92,6 @@ public:
 QtSubjectKernel* g_qtKernel = nullptr;
 std::optional<Watched> g_qtWatched;
 
-QWidget* MainWindow() {
-    for (QWidget* widget : QApplication::topLevelWidgets())
-        if (widget->isVisible() && widget->windowTitle() == "Tablespin")
-            return widget;
-    return nullptr;
-}
-
-QAbstractButton* SpinButton(QWidget* window) {
-    for (QAbstractButton* button : window->findChildren<QAbstractButton*>())
-        if (button->text() == "&Spin The Tablespin")
-            return button;
-    return nullptr;
-}
-
 SpinRecord QtRecord(const std::vector<BenchKernel::Step>& steps, Clock::time_point clickStart, Clock::time_point clickEnd) {
     SpinRecord record;
     record.clickStart = Ns(clickStart);
@@ -117,12 +104,9 @@ SpinRecord QtRecord(const std::vector<BenchKernel::Step>& steps, Clock::time_poi
 
 // Inside the main dialog's modal loop: settle, watch the list's inside, click Spin, close.
 void QtSpinWatched(CDialog* dialog) {
-    QElapsedTimer settle;
-    settle.start();
-    while (settle.elapsed() < 500)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    QWidget* window = MainWindow();
-    QAbstractButton* spin = window ? SpinButton(window) : nullptr;
+    QtSettleOnDisplay();
+    QWidget* window = QtMainWindow();
+    QAbstractButton* spin = window ? QtSpinButton(window) : nullptr;
     g_qtKernel->list = window ? window->findChild<QtListBox*>() : nullptr;
     if (spin != nullptr && g_qtKernel->list != nullptr) {
         QWidget* inside = g_qtKernel->list->viewport();

@@ -21,6 +21,7 @@
 #include "TempDir.h"
 #include "TestExecutable.h"
 #include "X11PingProbe.h"
+#include "QtSpinWindow.h"
 #include "X11ScreenWatcher.h"
 
 #include <QAbstractButton>
@@ -94,13 +95,6 @@ struct SpinCapture {
 SpinCapture g_capture;
 PaintLog g_paints;
 
-QWidget* MainWindow() {
-    for (QWidget* widget : QApplication::topLevelWidgets())
-        if (widget->isVisible() && widget->windowTitle() == "Tablespin")
-            return widget;
-    return nullptr;
-}
-
 // The list box's rectangle in the window's pixels.
 X11ScreenWatcher::Area ListBoxArea(QWidget* window) {
     QAbstractItemView* list = window->findChild<QAbstractItemView*>();
@@ -110,22 +104,12 @@ X11ScreenWatcher::Area ListBoxArea(QWidget* window) {
     return {topLeft.x(), topLeft.y(), list->width(), list->height()};
 }
 
-QAbstractButton* SpinButton(QWidget* window) {
-    for (QAbstractButton* button : window->findChildren<QAbstractButton*>())
-        if (button->text() == "&Spin The Tablespin")
-            return button;
-    return nullptr;
-}
-
 // Inside the main dialog's modal loop: let the window settle on the display, then click Spin
 // while the watcher reads the window back, and close the dialog.
 void SpinOnceShown(CDialog* dialog) {
-    QElapsedTimer settle;
-    settle.start();
-    while (settle.elapsed() < 500)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    QWidget* window = MainWindow();
-    QAbstractButton* spin = window ? SpinButton(window) : nullptr;
+    QtSettleOnDisplay();
+    QWidget* window = QtMainWindow();
+    QAbstractButton* spin = window ? QtSpinButton(window) : nullptr;
     if (spin == nullptr) {
         std::fprintf(stderr, "spin bench: the main window or its Spin button was not found\n");
         dialog->EndDialog(IDCANCEL);
