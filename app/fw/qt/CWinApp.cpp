@@ -44,8 +44,6 @@ void AfxInitToolkit() {
     // Every window is a modal dialog; closing one must not end the others' loops.
     app->setQuitOnLastWindowClosed(false);
     QGuiApplication::setDesktopFileName(QStringLiteral("tablespin"));
-    if (const QIcon* icon = QtLoadIcon(IDR_MAINFRAME))
-        QApplication::setWindowIcon(*icon);
     static QtConnectOnFirstInput connectOnFirstInput;
     app->installEventFilter(&connectOnFirstInput);
 }

@@ -3,6 +3,7 @@
 
 #include "CMenu.h"
 #include "QtDialogWindow.h"
+#include "QtIcons.h"
 #include "QtListBox.h"
 #include "QtWidgetText.h"
 
@@ -49,7 +50,7 @@ void CWnd::GetClientRect(CRect* rect) const {
 void CWnd::SetIcon(HICON hIcon, BOOL) {
     // Qt keeps one icon per window and picks the size it needs from it.
     if (hIcon != nullptr)
-        WidgetOf(m_hWnd)->window()->setWindowIcon(*reinterpret_cast<const QIcon*>(hIcon));
+        QtSetWindowIcon(*WidgetOf(m_hWnd)->window(), *reinterpret_cast<const QIcon*>(hIcon));
 }
 
 void CWnd::SetRedraw(BOOL bRedraw) { DrawingSurface(WidgetOf(m_hWnd))->setUpdatesEnabled(bRedraw != FALSE); }

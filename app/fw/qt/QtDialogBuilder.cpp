@@ -7,6 +7,7 @@
 #include "QtDialogWindow.h"
 #include "QtIcons.h"
 #include "QtListBox.h"
+#include "QtProgramFont.h"
 #include "QtWidgetText.h"
 
 #include <QCheckBox>
@@ -85,6 +86,7 @@ QRect QtDialogBuilder::ToPixels(int x, int y, int cx, int cy) const {
 }
 
 void QtDialogBuilder::Build(QtDialogWindow& window) const {
+    QtAdoptDialogFont(m_font);
     window.setFont(m_font);
     QtSetWidgetText(&window, m_template.caption);
     window.setFixedSize(ToPixels(0, 0, m_template.cx, m_template.cy).size());
@@ -96,6 +98,8 @@ void QtDialogBuilder::Build(QtDialogWindow& window) const {
         widget->setGeometry(ToPixels(control.x, control.y, control.cx, control.cy));
         widget->setEnabled(!(control.style & WS_DISABLED));
         widget->setVisible(control.style & WS_VISIBLE);
+        if (control.kind == ControlKind::Static && (control.style & WS_TABSTOP))
+            AllowFocus(*widget);
         window.AddControl(control.id, widget);
         if (auto* label = qobject_cast<QLabel*>(widget))
             FitLabel(*label);
@@ -154,10 +158,15 @@ QWidget* QtDialogBuilder::MakeStatic(const ControlTemplate& control, QtDialogWin
     label->setWordWrap(!(style & SS_CENTERIMAGE));
     if (style & SS_SUNKEN)
         label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    label->setFocusPolicy((style & WS_TABSTOP) ? Qt::TabFocus : Qt::NoFocus);
     QtSetWidgetText(label, control.text ? control.text : "");
     return label;
 }
+
+// A label that can take the focus when it is given its text or made ready to show makes a text
+// document of its own there and then, in the toolkit's default font, which costs start-up more
+// than the rest of the dialog's labels; given the focus only after both, it makes one when it
+// first has the focus.
+void QtDialogBuilder::AllowFocus(QWidget& label) { label.setFocusPolicy(Qt::TabFocus); }
 
 // The template's rectangles were made for MS Sans Serif; a one-line label whose text is a
 // little wider in this machine's font grows to show it whole rather than wrap out of sight.

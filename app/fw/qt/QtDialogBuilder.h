@@ -28,6 +28,7 @@ private:
     QWidget* MakeStatic(const ControlTemplate& control, QtDialogWindow& window) const;
     QWidget* MakeListBox(const ControlTemplate& control, QtDialogWindow& window) const;
     void FitLabel(QLabel& label) const;
+    static void AllowFocus(QWidget& label);
     QWidget* MakeEdit(const ControlTemplate& control, QtDialogWindow& window) const;
     // Labels: a static's mnemonic leads to the control after it; text-less controls take the
     // accessible name of the label above them, and output fields that label as their label.

@@ -5,6 +5,8 @@
 #include "CWinApp.h"
 #include "DialogTemplates.h"
 #include "QtDialogBuilder.h"
+#include "QtIcons.h"
+#include "QtProgramFont.h"
 #include "QtWidgetText.h"
 #include "QtWindowState.h"
 
@@ -57,6 +59,7 @@ QtDialogWindow::QtDialogWindow(CDialog* pDialog, const DialogTemplate& dialogTem
       m_owner(owner ? FromWidget(owner->window()) : nullptr),
       m_systemMenu(this) {
     setSizeGripEnabled(false);
+    m_systemMenu.setFont(QtDesktopFont());
     QtDialogBuilder(dialogTemplate).Build(*this);
     ResetSystemMenu();
 }
@@ -137,7 +140,7 @@ int QtDialogWindow::RunModal(const std::function<void()>& onShown) {
         setWindowModality(Qt::WindowModal);
         m_owner->BlockInput(true);
     }
-    show();
+    QtShowWithIcon(*this);
     activateWindow();
     QTimer::singleShot(0, this, onShown);
     if (!m_ended) {

@@ -10,7 +10,13 @@
 #include <QImage>
 #include <QPainter>
 #include <QPixmap>
+#include <QTimer>
+#include <QVariant>
+#include <QWidget>
 
+#include <algorithm>
+#include <array>
+#include <cstring>
 #include <utility>
 #include <vector>
 
@@ -39,22 +45,57 @@ std::size_t PictureSize(int width, int height) {
     return kBitmapHeaderSize + kPaletteSize + (Stride(width, 4) + Stride(width, 1)) * static_cast<std::size_t>(height);
 }
 
-// One picture of the icon: a 4-bit bitmap (colours), then a 1-bit mask (set: transparent).
+// Two pixels for each byte of a 4-bit row, from the picture's palette.
+struct PixelPair {
+    QRgb left;
+    QRgb right;
+};
+using PairTable = std::array<PixelPair, 256>;
+
+PairTable PairsOf(const unsigned char* palette) {
+    QRgb colourOf[16];
+    for (int i = 0; i < 16; ++i)
+        colourOf[i] = qRgb(palette[4 * i + 2], palette[4 * i + 1], palette[4 * i]);
+    PairTable pairs;
+    for (int byte = 0; byte < 256; ++byte)
+        pairs[static_cast<std::size_t>(byte)] = {colourOf[byte >> 4], colourOf[byte & 0x0F]};
+    return pairs;
+}
+
+void ReadColourRow(const unsigned char* row, int width, const PairTable& pairs, QRgb* pixels) {
+    for (int x = 0; x + 1 < width; x += 2)
+        std::memcpy(pixels + x, &pairs[row[x >> 1]], sizeof(PixelPair));
+    if (width % 2 != 0)
+        pixels[width - 1] = pairs[row[width >> 1]].left;
+}
+
+// A set mask bit makes its pixel transparent.
+void ApplyMaskRow(const unsigned char* row, int width, QRgb* pixels) {
+    for (int x = 0; x < width; x += 8) {
+        unsigned bits = row[x >> 3];
+        if (bits == 0xFF && x + 8 <= width) {
+            std::fill_n(pixels + x, 8, 0u);
+            continue;
+        }
+        for (int bit = 0; bits != 0 && bit < 8 && x + bit < width; ++bit, bits = (bits << 1) & 0xFF)
+            if (bits & 0x80)
+                pixels[x + bit] = 0;
+    }
+}
+
+// One picture of the icon: a 4-bit bitmap (colours), then a 1-bit mask (set: transparent). A
+// window icon has every size read when the window is made, so this is on start-up's path.
 QImage ReadPicture(const unsigned char* picture, int width, int height) {
     const unsigned char* palette = picture + kBitmapHeaderSize;
+    const PairTable pairs = PairsOf(palette);
     const unsigned char* colours = palette + kPaletteSize;
     const unsigned char* mask = colours + Stride(width, 4) * static_cast<std::size_t>(height);
     QImage image(width, height, QImage::Format_ARGB32);
+    uchar* bits = image.bits();
     for (int y = 0; y < height; ++y) {
-        const unsigned char* colourRow = BitmapRow(colours, width, height, 4, y);
-        const unsigned char* maskRow = BitmapRow(mask, width, height, 1, y);
-        auto* pixels = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < width; ++x) {
-            int index = (x % 2 == 0) ? colourRow[x / 2] >> 4 : colourRow[x / 2] & 0x0F;
-            bool transparent = (maskRow[x / 8] >> (7 - x % 8)) & 1;
-            const unsigned char* bgr = palette + 4 * index;
-            pixels[x] = transparent ? 0u : qRgb(bgr[2], bgr[1], bgr[0]);
-        }
+        auto* pixels = reinterpret_cast<QRgb*>(bits + image.bytesPerLine() * y);
+        ReadColourRow(BitmapRow(colours, width, height, 4, y), width, pairs, pixels);
+        ApplyMaskRow(BitmapRow(mask, width, height, 1, y), width, pixels);
     }
     return image;
 }
@@ -100,7 +141,9 @@ public:
         QImage image = ReadPicture(best->bits, best->width, best->height);
         if (image.size() != size)
             image = image.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-        return QPixmap::fromImage(std::move(image));
+        // Kept as read, not premultiplied: the window system takes window icons in this form,
+        // and a pixmap made without conversion hands its pixels over as they are.
+        return QPixmap::fromImage(std::move(image), Qt::NoFormatConversion);
     }
     void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override {
         painter->drawPixmap(rect, pixmap(rect.size(), mode, state));
@@ -149,4 +192,28 @@ const QIcon* QtLoadIcon(UINT nID) {
         return nullptr;
     static const QIcon mainIcon = ReadIcon(QtMainIconFile());
     return &mainIcon;
+}
+
+namespace {
+constexpr const char* kIconProperty = "tablespinWindowIcon";
+}  // namespace
+
+void QtSetWindowIcon(QWidget& window, const QIcon& icon) {
+    if (window.testAttribute(Qt::WA_WState_Created))
+        window.setWindowIcon(icon);
+    else
+        window.setProperty(kIconProperty, QVariant::fromValue(icon));
+}
+
+void QtShowWithIcon(QWidget& window) {
+    bool first = !window.testAttribute(Qt::WA_WState_Created);
+    window.show();
+    if (!first)
+        return;
+    QVariant kept = window.property(kIconProperty);
+    window.setProperty(kIconProperty, QVariant());
+    const QIcon* program = QtLoadIcon(IDR_MAINFRAME);
+    QIcon icon = kept.isValid() ? kept.value<QIcon>() : program != nullptr ? *program : QIcon();
+    if (!icon.isNull())
+        QTimer::singleShot(0, &window, [&window, icon] { window.setWindowIcon(icon); });
 }

@@ -18,3 +18,15 @@ struct QtIconFile {
     std::size_t size;
 };
 QtIconFile QtMainIconFile();
+
+class QWidget;
+
+// The icon a top-level window shows: `icon`, or the program's when it is given none. Until the
+// window has been shown it is kept, for QtShowWithIcon to hand over.
+void QtSetWindowIcon(QWidget& window, const QIcon& icon);
+
+// Shows the window, and gives it its icon at the loop's next turn, before the window is drawn.
+// An icon the window (or the application) holds as the window is made is handed to the window
+// system twice, every size each time, and all of it before the window appears: together more
+// than making the dialog's controls costs.
+void QtShowWithIcon(QWidget& window);

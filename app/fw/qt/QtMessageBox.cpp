@@ -2,6 +2,8 @@
 #include "QtMessageBox.h"
 
 #include "QtDialogWindow.h"
+#include "QtIcons.h"
+#include "QtProgramFont.h"
 #include "QtWidgetText.h"
 #include "QtWindowState.h"
 
@@ -27,6 +29,7 @@ QtMessageBox::QtMessageBox(QWidget* owner, LPCSTR text, LPCSTR caption, UINT typ
     : QMessageBox(owner),
       m_ownerWindow(owner != nullptr ? QtDialogWindow::FromWidget(owner->window()) : nullptr),
       m_question((type & MB_TYPEMASK) == MB_YESNO) {
+    setFont(QtDesktopFont());
     setIcon(IconFor(type));
     setWindowTitle(QtTextFromBytes(caption ? caption : ""));
     setTextFormat(Qt::PlainText);
@@ -49,7 +52,7 @@ int QtMessageBox::Run() {
         m_ownerWindow->BlockInput(true);
     QEventLoop loop;
     connect(this, &QMessageBox::finished, &loop, &QEventLoop::quit);
-    show();
+    QtShowWithIcon(*this);
     loop.exec(QEventLoop::DialogExec);
     if (m_ownerWindow != nullptr) {
         m_ownerWindow->BlockInput(false);

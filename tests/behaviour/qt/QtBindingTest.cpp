@@ -4,12 +4,17 @@
 #include "DialogSession.h"
 
 #include "app/fw/qt/QtDialogWindow.h"
+#include "app/fw/qt/QtIcons.h"
 #include "app/fw/qt/QtWidgetText.h"
 #include "fw/MessageBoxService.h"
+#include "resource.h"
 
 #include <QAbstractItemView>
 #include <QAccessible>
 #include <QApplication>
+#include <QBuffer>
+#include <QIcon>
+#include <QImageReader>
 #include <QContextMenuEvent>
 #include <QMenu>
 #include <QMessageBox>
@@ -219,6 +224,32 @@ TEST_F(QtBindingTest, TheWindowIconHasThePictureAtEveryDesktopSize) {
         std::sort(sizes.begin(), sizes.end(), [](QSize a, QSize b) { return a.width() < b.width(); });
         EXPECT_EQ(sizes, expected);
     });
+}
+
+// The program reads its icon file itself; every picture must come out as Qt's own reader of
+// .ico files makes it (transparent pixels may differ only in the colour nobody sees).
+TEST_F(QtBindingTest, TheIconsPicturesReadAsQtsIcoReaderReadsThem) {
+    QtIconFile file = QtMainIconFile();
+    QByteArray bytes(reinterpret_cast<const char*>(file.data), static_cast<qsizetype>(file.size));
+    QBuffer buffer(&bytes);
+    QImageReader reader(&buffer, "ico");
+    const QIcon* icon = QtLoadIcon(IDR_MAINFRAME);
+    ASSERT_NE(icon, nullptr);
+    ASSERT_EQ(reader.imageCount(), 6);
+    for (int i = 0; i < reader.imageCount(); ++i) {
+        ASSERT_TRUE(reader.jumpToImage(i));
+        QImage expected = reader.read().convertToFormat(QImage::Format_ARGB32);
+        QImage read = icon->pixmap(expected.size()).toImage().convertToFormat(QImage::Format_ARGB32);
+        ASSERT_EQ(read.size(), expected.size());
+        int differing = 0;
+        for (int y = 0; y < read.height(); ++y)
+            for (int x = 0; x < read.width(); ++x) {
+                QRgb want = expected.pixel(x, y);
+                QRgb got = read.pixel(x, y);
+                differing += qAlpha(want) != qAlpha(got) || (qAlpha(want) != 0 && want != got);
+            }
+        EXPECT_EQ(differing, 0) << expected.width() << " px";
+    }
 }
 
 }  // namespace

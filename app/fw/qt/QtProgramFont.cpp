@@ -1,0 +1,24 @@
+// The fonts of the program's windows.
+#include "QtProgramFont.h"
+
+#include <QApplication>
+#include <QFont>
+
+namespace {
+bool g_adopted = false;
+}  // namespace
+
+const QFont& QtDesktopFont() {
+    static const QFont desktop = QApplication::font();
+    return desktop;
+}
+
+void QtAdoptDialogFont(const QFont& dialogFont) {
+    if (g_adopted)
+        return;
+    QtDesktopFont();  // kept before it is replaced
+    g_adopted = true;
+    QApplication::setFont(dialogFont);
+    // A message box sizes itself to its caption as measured in the font of this class of widget.
+    QApplication::setFont(QtDesktopFont(), "QMdiSubWindowTitleBar");
+}
