@@ -163,9 +163,8 @@ QWidget* QtDialogBuilder::MakeStatic(const ControlTemplate& control, QtDialogWin
 }
 
 // A label that can take the focus when it is given its text or made ready to show makes a text
-// document of its own there and then, in the toolkit's default font, which costs start-up more
-// than the rest of the dialog's labels; given the focus only after both, it makes one when it
-// first has the focus.
+// document of its own there and then, which costs start-up more than all the dialog's other
+// labels; allowed the focus only after both, it makes one when it first has the focus.
 void QtDialogBuilder::AllowFocus(QWidget& label) { label.setFocusPolicy(Qt::TabFocus); }
 
 // The template's rectangles were made for MS Sans Serif; a one-line label whose text is a
