@@ -9,8 +9,9 @@ bool g_adopted = false;
 }  // namespace
 
 const QFont& QtDesktopFont() {
-    static const QFont desktop = QApplication::font();
-    return desktop;
+    // Kept for the program's life and never destroyed: a font must not outlive the toolkit.
+    static const QFont* desktop = new QFont(QApplication::font());
+    return *desktop;
 }
 
 void QtAdoptDialogFont(const QFont& dialogFont) {
