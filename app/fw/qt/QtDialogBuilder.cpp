@@ -7,7 +7,7 @@
 #include "QtDialogWindow.h"
 #include "QtIcons.h"
 #include "QtListBox.h"
-#include "QtProgramFont.h"
+#include "QtDialogFontScope.h"
 #include "QtWidgetText.h"
 
 #include <QCheckBox>
@@ -86,7 +86,7 @@ QRect QtDialogBuilder::ToPixels(int x, int y, int cx, int cy) const {
 }
 
 void QtDialogBuilder::Build(QtDialogWindow& window) const {
-    QtAdoptDialogFont(m_font);
+    QtDialogFontScope controlsFont(m_font);
     window.setFont(m_font);
     QtSetWidgetText(&window, m_template.caption);
     window.setFixedSize(ToPixels(0, 0, m_template.cx, m_template.cy).size());

@@ -6,7 +6,6 @@
 #include "DialogTemplates.h"
 #include "QtDialogBuilder.h"
 #include "QtIcons.h"
-#include "QtProgramFont.h"
 #include "QtWidgetText.h"
 #include "QtWindowState.h"
 
@@ -59,7 +58,6 @@ QtDialogWindow::QtDialogWindow(CDialog* pDialog, const DialogTemplate& dialogTem
       m_owner(owner ? FromWidget(owner->window()) : nullptr),
       m_systemMenu(this) {
     setSizeGripEnabled(false);
-    m_systemMenu.setFont(QtDesktopFont());
     QtDialogBuilder(dialogTemplate).Build(*this);
     ResetSystemMenu();
 }

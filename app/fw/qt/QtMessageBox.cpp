@@ -3,7 +3,6 @@
 
 #include "QtDialogWindow.h"
 #include "QtIcons.h"
-#include "QtProgramFont.h"
 #include "QtWidgetText.h"
 #include "QtWindowState.h"
 
@@ -29,7 +28,6 @@ QtMessageBox::QtMessageBox(QWidget* owner, LPCSTR text, LPCSTR caption, UINT typ
     : QMessageBox(owner),
       m_ownerWindow(owner != nullptr ? QtDialogWindow::FromWidget(owner->window()) : nullptr),
       m_question((type & MB_TYPEMASK) == MB_YESNO) {
-    setFont(QtDesktopFont());
     setIcon(IconFor(type));
     setWindowTitle(QtTextFromBytes(caption ? caption : ""));
     setTextFormat(Qt::PlainText);
