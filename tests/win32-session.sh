@@ -33,13 +33,17 @@ start)
   # races with their start-up for the keyboard focus.
   mkdir -p "$WINEPREFIX"
   wineserver -k >/dev/null 2>&1 || true
-  wineserver -p >/dev/null 2>&1
   if [ ! -f "$WINEPREFIX/system.reg" ]; then
     "$wine" wineboot --init >/dev/null 2>&1
     # A Wine desktop of its own: Wine draws the frames and keeps the focus inside it.
     "$wine" reg add 'HKCU\Software\Wine\Explorer' /v Desktop /d Tablespin /f >/dev/null 2>&1
     "$wine" reg add 'HKCU\Software\Wine\Explorer\Desktops' /v Tablespin /d 1280x1024 /f >/dev/null 2>&1
+    # A new prefix goes on setting itself up in processes of its own after wineboot returns, on
+    # Wine's default desktop; the first test programs then raced them for their windows (made
+    # none, now and then). The session starts as it does on a prefix made earlier: after them.
+    wineserver -w
   fi
+  wineserver -p >/dev/null 2>&1
   "$wine" cmd /c exit >/dev/null 2>&1
   # The pointer rests in a corner, away from every control (buttons report where it hovers).
   if command -v xdotool >/dev/null 2>&1; then xdotool mousemove 0 0 >/dev/null 2>&1 || true; fi
