@@ -20,6 +20,10 @@ enum DriverKey : unsigned {
     KeyEnter = 0x0D,
     KeyEscape = 0x1B,
     KeySpace = 0x20,
+    KeyEnd = 0x23,
+    KeyHome = 0x24,
+    KeyUp = 0x26,
+    KeyDown = 0x28,
     KeyF1 = 0x70,
     KeyF4 = 0x73,
 };

@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QItemSelectionModel>
+#include <QKeyEvent>
 
 namespace {
 // Longer than a spin's longest step (its last pause is under 1.1 s), so a spin is reported once, at its end.
@@ -78,6 +79,27 @@ bool QtListBox::event(QEvent* event) {
         return QListView::event(event);
     CatchUp();
     return true;
+}
+
+namespace {
+bool MovesTheCaret(const QKeyEvent* event) {
+    switch (event->key()) {
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_Home:
+    case Qt::Key_End:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown: return true;
+    default: return false;
+    }
+}
+}  // namespace
+
+void QtListBox::keyPressEvent(QKeyEvent* event) {
+    QListView::keyPressEvent(event);
+    const QModelIndex caret = currentIndex();
+    if (MovesTheCaret(event) && caret.isValid() && !selectionModel()->isSelected(caret))
+        selectionModel()->select(caret, QItemSelectionModel::ClearAndSelect);
 }
 
 void QtListBox::currentChanged(const QModelIndex& current, const QModelIndex& previous) {

@@ -38,6 +38,9 @@ public:
 
 protected:
     bool event(QEvent* event) override;
+    // As in Windows' list box, a key that moves the caret selects the entry it lands on, also when
+    // the caret stays where it was (Home on the first entry while nothing is selected).
+    void keyPressEvent(QKeyEvent* event) override;
     // As in Windows' single-selection list box, the user can move the selection but not clear
     // it: Ctrl with a click or Space, and a click below the entries, leave it as it is.
     QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
