@@ -6,6 +6,7 @@
 #include "DialogTemplates.h"
 #include "QtDialogBuilder.h"
 #include "QtIcons.h"
+#include "QtSystemMenu.h"
 #include "QtWidgetText.h"
 #include "QtWindowState.h"
 
@@ -187,7 +188,7 @@ bool QtDialogWindow::HandleDialogKey(const QKeyEvent* event) {
     else if (key == Qt::Key_F4 && event->modifiers() == Qt::AltModifier)
         Send(WM_SYSCOMMAND, SC_CLOSE, 0);
     else if (IsSystemMenuKey(event))
-        OpenSystemMenu(mapToGlobal(QPoint(0, 0)));
+        OpenSystemMenu(mapToGlobal(QPoint(0, 0)), true);
     else
         return PressPlainMnemonic(event);
     return true;
@@ -250,8 +251,8 @@ void QtDialogWindow::RequestHelp() {
     AfterHandler();
 }
 
-void QtDialogWindow::OpenSystemMenu(const QPoint& globalPos) {
-    QAction* chosen = m_systemMenu.exec(globalPos);
+void QtDialogWindow::OpenSystemMenu(const QPoint& globalPos, bool fromKeyboard) {
+    QAction* chosen = QtRunSystemMenu(m_systemMenu, globalPos, fromKeyboard);
     activateWindow();  // back from the menu, as the window manager would have it
     if (chosen != nullptr && IsRunning())
         Send(WM_SYSCOMMAND, static_cast<WPARAM>(chosen->data().toUInt()), 0);
@@ -306,7 +307,7 @@ void QtDialogWindow::contextMenuEvent(QContextMenuEvent* event) {
     QWidget* under = childAt(event->pos());
     bool background = under == nullptr || qobject_cast<QLabel*>(under) != nullptr;
     if (event->reason() == QContextMenuEvent::Mouse && background && !IsInputBlocked())
-        OpenSystemMenu(event->globalPos());
+        OpenSystemMenu(event->globalPos(), false);
 }
 
 void QtDialogWindow::changeEvent(QEvent* event) {

@@ -90,7 +90,7 @@ private:
     void PressDefaultButton();
     bool PressPlainMnemonic(const QKeyEvent* event);
     void RequestHelp();
-    void OpenSystemMenu(const QPoint& globalPos);
+    void OpenSystemMenu(const QPoint& globalPos, bool fromKeyboard);
     void RunPendingClose();
     // What waits for the running handler's end: a close request, input held back.
     void AfterHandler();
