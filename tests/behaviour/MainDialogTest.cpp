@@ -234,17 +234,19 @@ TEST_F(MainDialogTest, TabAndShiftTabVisitTheTabStopsInTemplateOrder) {
     });
 }
 
-// Without a mouse: Tab reaches the list, the arrow keys and Home and End move its selection,
-// and Alt+R removes the selected name.
+// Without a mouse: Tab reaches the list, the arrow keys, Home, End and the page keys move its
+// selection (the whole list fits in the box: a page goes to its end), and Alt+R removes the
+// selected name.
 TEST_F(MainDialogTest, TheKeyboardSelectsANameInTheListAndRemovesIt) {
     StoreList("Deli,Noodle Bar,Taqueria,Wok");
     RunMainDialog([&](Driver& driver) {
         driver.PressKey(KeyTab);
         ASSERT_EQ(driver.FocusedControl(), IDC_RESTAURANT_LIST);
         EXPECT_EQ(driver.ListSelection(IDC_RESTAURANT_LIST), LB_ERR);  // the focus alone selects nothing
-        const std::pair<unsigned, int> steps[] = {{KeyHome, 0}, {KeyDown, 1}, {KeyDown, 2}, {KeyEnd, 3},
-                                                  {KeyUp, 2},   {KeyHome, 0}, {KeyUp, 0},   {KeyEnd, 3},
-                                                  {KeyDown, 3}, {KeyUp, 2}};
+        const std::pair<unsigned, int> steps[] = {{KeyHome, 0},     {KeyDown, 1},   {KeyDown, 2}, {KeyEnd, 3},
+                                                  {KeyUp, 2},       {KeyHome, 0},   {KeyUp, 0},   {KeyEnd, 3},
+                                                  {KeyDown, 3},     {KeyPageUp, 0}, {KeyPageDown, 3},
+                                                  {KeyUp, 2}};
         for (const auto& [key, selected] : steps) {
             driver.PressKey(key);
             EXPECT_EQ(driver.ListSelection(IDC_RESTAURANT_LIST), selected) << "after key " << key;

@@ -93,6 +93,8 @@ Qt::Key QtKeyOf(unsigned key) {
     case KeyEnter: return Qt::Key_Return;
     case KeyEscape: return Qt::Key_Escape;
     case KeySpace: return Qt::Key_Space;
+    case KeyPageUp: return Qt::Key_PageUp;
+    case KeyPageDown: return Qt::Key_PageDown;
     case KeyEnd: return Qt::Key_End;
     case KeyHome: return Qt::Key_Home;
     case KeyUp: return Qt::Key_Up;
