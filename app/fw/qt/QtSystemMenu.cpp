@@ -3,7 +3,6 @@
 
 #include <QAction>
 #include <QMenu>
-#include <QTimer>
 
 namespace {
 QAction* FirstEntry(const QMenu& menu) {
@@ -15,12 +14,7 @@ QAction* FirstEntry(const QMenu& menu) {
 }  // namespace
 
 QAction* QtRunSystemMenu(QMenu& menu, const QPoint& at, bool fromKeyboard) {
-    // Highlighted once the menu is up: a screen reader hears of the highlight only in a menu it
-    // has seen open, and the menu forgets a highlight given before it opens.
-    if (fromKeyboard)
-        QTimer::singleShot(0, &menu, [&menu] {
-            if (menu.isVisible() && menu.activeAction() == nullptr)
-                menu.setActiveAction(FirstEntry(menu));
-        });
+    // The menu keeps the highlight it is given before it opens, and reports it once it is open.
+    menu.setActiveAction(fromKeyboard ? FirstEntry(menu) : nullptr);
     return menu.exec(at);
 }
