@@ -5,14 +5,15 @@
 # copy of the program in a folder whose name has a space, a '#' and an accented letter, and the
 # URL spells that folder correctly. With no opener, or no page, F1 says "Failed to launch help."
 # in a box titled with the application's name and starts nothing.
-# Usage: help-opens.sh path/to/tablespin   (the page must lie where the program looks for it)
+# Usage: help-opens.sh path/to/tablespin [path/to/the/page/it/must/open]
 set -euo pipefail
 
 if [[ ${1:-} != --inside ]]; then
   exe=$(realpath "$1")
-  exec xvfb-run -a -s "-screen 0 1280x800x24" "$0" --inside "$exe"
+  exec xvfb-run -a -s "-screen 0 1280x800x24" "$0" --inside "$exe" ${2:+"$(realpath "$2")"}
 fi
 exe=$2
+wanted_page=${3:-}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 mkdir "$work/opener" "$work/no-opener" "$work/list"
@@ -89,6 +90,7 @@ echo "opened: ${urls[*]}"
 [[ ${urls[1]:-} == file://*#0x20064 ]] || fail "About box: not the page's section 0x20064: ${urls[1]:-}"
 page=$(python3 -c 'import sys, urllib.parse; print(urllib.parse.unquote(urllib.parse.urlsplit(sys.argv[1]).path))' "${urls[0]:-}")
 [[ -f $page ]] || fail "the URL names no file: $page"
+[[ -z $wanted_page || $page == "$wanted_page" ]] || fail "opened $page, not $wanted_page"
 for section in 0x20066 0x20064; do
   grep -q "<section id=\"$section\">" "$page" || fail "the page has no section $section"
 done
