@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # Checks the Debian package as a user installs it: its name, version and architecture; library
-# dependencies computed from the binary and Qt's Wayland plugin recommended; the program, the
-# launcher, the icons at every size, the AppStream metadata, the help page, the manual page, the
-# copyright file and the changelog in it, the launcher and the metadata valid; then unpacks it
-# into a temporary root and starts the packaged program there under Xvfb (its window appears and
-# Esc closes it; F1 opens the packaged help page).
+# dependencies computed from the binary, Qt's Wayland plugin and xdg-open recommended; the
+# program, the launcher, the icons at every size, the AppStream metadata, the help page, the manual
+# page, the copyright file and the changelog in it, the launcher and the metadata valid; then
+# unpacks it into a temporary root and starts the packaged program there under Xvfb (its window
+# appears and Esc closes it; F1 opens the packaged help page).
 # Usage: check-package.sh path/to/tablespin_<version>_<arch>.deb
 set -euo pipefail
 deb=$(realpath "$1")
@@ -24,7 +24,9 @@ check "package tablespin for $(field Architecture)" test "$(field Package)" = ta
 for library in libqt6widgets6 libc6; do
   check "depends on $library: $(field Depends)" grep -Eq "(^|, )$library( |,|$)" <<<"$(field Depends)"
 done
-check "recommends qt6-wayland: $(field Recommends)" grep -Eq '(^|, )qt6-wayland( |,|$)' <<<"$(field Recommends)"
+for recommended in qt6-wayland xdg-utils; do
+  check "recommends $recommended: $(field Recommends)" grep -Eq "(^|, )$recommended( |,|$)" <<<"$(field Recommends)"
+done
 
 dpkg-deb -x "$deb" "$root/fs"
 wanted=(usr/bin/tablespin usr/share/applications/tablespin.desktop usr/share/tablespin/help.html
