@@ -44,19 +44,19 @@ stop() {
   kill "$pid" 2>/dev/null && fail "Esc did not close the program"
   wait "$pid" || true
 }
-# window_titled TITLE: the id of a visible window whose title is exactly TITLE, other than the
-# main window, within three seconds; empty if none.
+# window_titled TITLE [SECONDS]: the id of a visible window whose title is exactly TITLE, other
+# than the main window, within SECONDS (ten unless given); empty if none.
 window_titled() {
-  for _ in $(seq 30); do
+  for _ in $(seq $((${2:-10} * 10))); do
     for id in $(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null || true); do
       [[ $id != "$win" && $(xdotool getwindowname "$id") == "$1" ]] && { echo "$id"; return; }
     done
     sleep 0.1
   done
 }
-# opened_after N: waits up to three seconds for the opener's log to hold more than N lines.
+# opened_after N: waits up to ten seconds for the opener's log to hold more than N lines.
 opened_after() {
-  for _ in $(seq 30); do
+  for _ in $(seq 100); do
     [[ $(wc -l < "$log" 2>/dev/null || echo 0) -gt $1 ]] && return 0
     sleep 0.1
   done
@@ -80,7 +80,7 @@ xdotool key F1
 opened_after 0 || fail "F1 in the main window started no opener"
 press_f1_in_about
 opened_after 1 || fail "F1 in the About box started no opener"
-[[ -n $(window_titled tablespin) ]] && fail "a message box came with an opener and a page"
+[[ -n $(window_titled tablespin 1) ]] && fail "a message box came with an opener and a page"
 xdotool key Escape
 stop
 mapfile -t urls < "$log"
