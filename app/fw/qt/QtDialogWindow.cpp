@@ -6,6 +6,7 @@
 #include "DialogTemplates.h"
 #include "QtDialogBuilder.h"
 #include "QtIcons.h"
+#include "QtQueueRules.h"
 #include "QtWidgetText.h"
 #include "QtWindowState.h"
 
@@ -15,16 +16,10 @@
 #include <QEventLoop>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QPointer>
 #include <QPushButton>
 #include <QTimer>
 
 namespace {
-// How many message handlers are running, nested; a modal loop records the depth it runs at.
-int g_handlerDepth = 0;
-// Set by the kernel's waits: the window system holds input back for the loop.
-bool g_inputHeldBack = false;
-
 Qt::WindowFlags WindowFlagsFor(const DialogTemplate& dialogTemplate) {
     // WS_EX_APPWINDOW: a window of its own in the task bar; otherwise a dialog over its owner.
     Qt::WindowFlags flags = (dialogTemplate.exStyle & WS_EX_APPWINDOW) ? Qt::Window : Qt::Dialog;
@@ -99,40 +94,22 @@ void QtDialogWindow::ResetSystemMenu() {
     m_systemMenu.addAction(QStringLiteral("&Close\tAlt+F4"))->setData(static_cast<uint>(SC_CLOSE));
 }
 
+// What reaches the window while a wait holds messages back (an assistive tool's press) waits
+// with them; painting is done at once.
 LRESULT QtDialogWindow::Send(UINT message, WPARAM wParam, LPARAM lParam) {
-    ++g_handlerDepth;
+    if (QtQueueRules::Instance().IsHoldingBack() && message != WM_PAINT) {
+        QtQueueRules::Instance().Post(this, message, wParam, lParam);
+        return 0;
+    }
+    QtQueueRules::Handler handler;
     LRESULT result = 0;
     if (!m_pDialog->OnWndMsg(message, wParam, lParam, &result))
         result = QtDefWindowProc(m_pDialog, message, wParam, lParam);
-    --g_handlerDepth;
-    AfterHandler();
     return result;
 }
 
-void QtDialogWindow::NoteInputHeldBack() { g_inputHeldBack = true; }
-
-void QtDialogWindow::AfterHandler() {
-    if (g_handlerDepth != m_baseDepth)
-        return;
-    if (g_inputHeldBack) {
-        g_inputHeldBack = false;
-        QTimer::singleShot(0, this, [] {});
-    }
-    RunPendingClose();
-}
-
-// A close request never interrupts a handler of this window (a spin, a question): it is
-// handled once the handler has returned, unless the dialog has ended meanwhile.
-void QtDialogWindow::RunPendingClose() {
-    if (!m_pendingClose || g_handlerDepth != m_baseDepth)
-        return;
-    m_pendingClose = false;
-    if (IsRunning())
-        Send(WM_SYSCOMMAND, SC_CLOSE, 0);
-}
-
 int QtDialogWindow::RunModal(const std::function<void()>& onShown) {
-    m_baseDepth = g_handlerDepth;
+    QtQueueRules::Instance().EnterLoop(this);
     m_running = true;
     if (m_owner != nullptr) {
         setWindowModality(Qt::WindowModal);
@@ -153,6 +130,7 @@ int QtDialogWindow::RunModal(const std::function<void()>& onShown) {
         m_owner->activateWindow();
     }
     m_running = false;
+    QtQueueRules::Instance().LeaveLoop(this);
     return m_result;
 }
 
@@ -161,7 +139,7 @@ int QtDialogWindow::RunModal(const std::function<void()>& onShown) {
 void QtDialogWindow::EndModal(int nResult) {
     m_result = nResult;
     m_ended = true;
-    m_pendingClose = false;
+    QtQueueRules::Instance().DropClose(this);
     if (m_running)
         hide();
     if (m_loop != nullptr)
@@ -244,10 +222,8 @@ void QtDialogWindow::PressDefaultButton() {
 void QtDialogWindow::RequestHelp() {
     CWinApp* app = AfxGetApp();
     CWnd* target = app != nullptr && app->m_pMainWnd != nullptr ? app->m_pMainWnd : m_pDialog;
-    ++g_handlerDepth;
+    QtQueueRules::Handler handler;
     target->OnWndMsg(WM_COMMAND, MakeCommandWParam(ID_HELP, 0), 0, nullptr);
-    --g_handlerDepth;
-    AfterHandler();
 }
 
 void QtDialogWindow::OpenSystemMenu(const QPoint& globalPos) {
@@ -262,11 +238,8 @@ void QtDialogWindow::closeEvent(QCloseEvent* event) {
     event->ignore();
     if (!IsRunning() || IsInputBlocked())
         return;
-    if (g_handlerDepth > m_baseDepth) {
-        m_pendingClose = true;
-        return;
-    }
-    Send(WM_SYSCOMMAND, SC_CLOSE, 0);
+    if (!QtQueueRules::Instance().DeferClose(this))
+        Send(WM_SYSCOMMAND, SC_CLOSE, 0);
 }
 
 void QtDialogWindow::paintEvent(QPaintEvent* event) {
@@ -277,27 +250,16 @@ void QtDialogWindow::paintEvent(QPaintEvent* event) {
     if (!m_drawn) {
         m_drawn = true;
         for (const PostedMessage& posted : m_waitingToBeDrawn)
-            Queue(posted);
+            QtQueueRules::Instance().Post(this, posted.message, posted.wParam, posted.lParam);
         m_waitingToBeDrawn.clear();
     }
 }
 
 void QtDialogWindow::Post(UINT message, WPARAM wParam, LPARAM lParam) {
     if (m_drawn)
-        Queue({message, wParam, lParam});
+        QtQueueRules::Instance().Post(this, message, wParam, lParam);
     else
         m_waitingToBeDrawn.push_back({message, wParam, lParam});
-}
-
-// A message queued for a dialog that has ended meanwhile is dropped, as its window is gone.
-void QtDialogWindow::Queue(const PostedMessage& posted) {
-    QPointer<QtDialogWindow> window(this);
-    QMetaObject::invokeMethod(
-        this, [window, posted] {
-            if (window && window->IsRunning())
-                window->Send(posted.message, posted.wParam, posted.lParam);
-        },
-        Qt::QueuedConnection);
 }
 
 // A right click on the background (or on a static text, which lets clicks through) opens the

@@ -65,11 +65,6 @@ public:
     void EndModal(int nResult);
     bool IsRunning() const { return m_running && !m_ended; }
 
-    // The kernel's waits (Sleep, Beep) leave the user's input in the window system's queue; once
-    // the running handler has returned, the loop is woken to handle it (else it would wait for
-    // the next event from the window system).
-    static void NoteInputHeldBack();
-
     // Owned dialogs and message boxes block their owner while they run.
     void BlockInput(bool bBlock);
     bool IsInputBlocked() const { return m_blockCount > 0; }
@@ -91,15 +86,11 @@ private:
     bool PressPlainMnemonic(const QKeyEvent* event);
     void RequestHelp();
     void OpenSystemMenu(const QPoint& globalPos);
-    void RunPendingClose();
-    // What waits for the running handler's end: a close request, input held back.
-    void AfterHandler();
     struct PostedMessage {
         UINT message;
         WPARAM wParam;
         LPARAM lParam;
     };
-    void Queue(const PostedMessage& posted);
 
     CDialog* m_pDialog;
     QtDialogWindow* m_owner = nullptr;
@@ -110,11 +101,9 @@ private:
     int m_result = IDCANCEL;
     bool m_running = false;
     bool m_ended = false;
-    bool m_pendingClose = false;
     bool m_painting = false;
     bool m_drawn = false;
     std::vector<PostedMessage> m_waitingToBeDrawn;
-    int m_baseDepth = 0;
     int m_blockCount = 0;
 };
 
