@@ -89,6 +89,9 @@ BOOL CKernelServices::Beep(DWORD dwFreq, DWORD dwDuration) {
     return TRUE;
 }
 
+// The connection to the sound server starts on the tone player's own thread.
+void CKernelServices::PrepareBeep() { QtTonePlayer::Instance().StartConnecting(); }
+
 // Linux has no WinHelp engine: an existing help file is handed to the desktop's opener.
 BOOL CKernelServices::WinHelpA(LPCSTR lpszHelp, UINT, ULONG_PTR) {
     std::error_code error;

@@ -35,9 +35,6 @@ constexpr auto kHandOver = 1ms;
 // How long a tone waits for the player's thread to hand it to the server; one that takes longer
 // has a server that is not answering, and the tone is a silent wait.
 constexpr auto kAnswerLimit = 3ms;
-// How long a tone waits for a connection under way (the first tone after the user's first key
-// may come at once); a server that takes longer leaves that tone silent.
-constexpr auto kConnectWait = 250ms;
 // How long the player's end waits for its thread to close the stream; a hung server is left.
 constexpr auto kFarewell = 200ms;
 
@@ -120,7 +117,6 @@ struct QtTonePlayer::State {
     // The player's thread: connects, then plays each tone offered until the player is gone.
     static void Run(std::shared_ptr<State> state);
     // The user-interface side.
-    void AwaitConnection(Clock::time_point deadline);
     bool Offer(std::vector<std::int16_t> tone);
     std::optional<Clock::time_point> AwaitWritten(Clock::time_point deadline);
     void Leave();
@@ -192,11 +188,6 @@ void QtTonePlayer::State::Finish(bool failed) {
     changed.notify_all();
 }
 
-void QtTonePlayer::State::AwaitConnection(Clock::time_point deadline) {
-    std::unique_lock lock(mutex);
-    changed.wait_until(lock, deadline, [this] { return phase != Phase::Connecting; });
-}
-
 // Takes the tone when the stream is ready and the tone before has been handed over whole.
 bool QtTonePlayer::State::Offer(std::vector<std::int16_t> tone) {
     std::lock_guard lock(mutex);
@@ -252,12 +243,12 @@ bool QtTonePlayer::WaitUntilReady(std::chrono::milliseconds timeout) {
 
 // whilePlaying runs a little after the hand-over: the client library's thread that sends the
 // samples on may have been woken on this thread's processor, and work done here at once would
-// hold the tone back. The tone's end is reckoned from the hand-over.
+// hold the tone back. The tone's end is reckoned from the hand-over. A tone that comes while the
+// connection is still under way never waits for it: it is a silent wait of its own length.
 void QtTonePlayer::Play(unsigned frequencyHz, unsigned milliseconds, const std::function<void()>& whilePlaying) {
     const auto length = std::chrono::milliseconds(milliseconds);
     const Clock::time_point start = Clock::now();
     StartConnecting();
-    m_state->AwaitConnection(start + kConnectWait);
     std::optional<Clock::time_point> written;
     if (m_state->Offer(SineSamples(frequencyHz, milliseconds)))
         written = m_state->AwaitWritten(start + kAnswerLimit);

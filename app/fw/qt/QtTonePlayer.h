@@ -10,8 +10,10 @@
 //  [x] per tone: the sine (faded in and out over 1 ms), then silence up to a whole number of the
 //      server's blocks; Play returns the tone's length after the server took it (no drain, no
 //      round trip), and has the caller's work done while it plays
+//  [x] the connection starts once the program's window has been drawn (CKernelServices::
+//      PrepareBeep), off the start-up path, so that it is ready by the user's first key
 //  [x] no server, not connected yet, a server busy with the tone before, or a failed write:
-//      the tone is a silent wait of its length
+//      the tone is a silent wait of its length, never longer
 #pragma once
 
 #include <chrono>
@@ -29,8 +31,9 @@ public:
     QtTonePlayer(const QtTonePlayer&) = delete;
     QtTonePlayer& operator=(const QtTonePlayer&) = delete;
 
-    // Starts connecting to the sound server in the background; later calls do nothing.
-    // The toolkit's start-up calls it so the stream is ready by the first spin.
+    // Starts connecting to the sound server on the player's thread and returns at once; later
+    // calls do nothing. The binding calls it once its first window has been drawn, so that the
+    // stream is ready before the user's first key; Play calls it too.
     void StartConnecting();
 
     // Plays a tone of frequencyHz for milliseconds and returns once it has been played.

@@ -37,6 +37,9 @@ BOOL CKernelServices::Beep(DWORD dwFreq, DWORD dwDuration) {
     return result;
 }
 
+// Windows' Beep needs nothing readied.
+void CKernelServices::PrepareBeep() {}
+
 BOOL CKernelServices::WinHelpA(LPCSTR lpszHelp, UINT uCommand, ULONG_PTR dwData) {
     CWinApp* app = AfxGetApp();
     HWND hMain = (app != nullptr && app->m_pMainWnd != nullptr) ? app->m_pMainWnd->m_hWnd : nullptr;
