@@ -7,6 +7,8 @@
 // held until the spin ends without holding the whole queue, painting and pings included.
 #include "Win32SentCommands.h"
 
+#include "Win32DefaultButton.h"
+
 namespace Win32SentCommands {
 namespace {
 // The binding's state: how many of the program's handlers run, nested, and the buttons'
@@ -30,7 +32,10 @@ LRESULT CALLBACK WatchedButton(HWND hButton, UINT message, WPARAM wParam, LPARAM
         ::PostMessageA(hButton, message, wParam, lParam);
         return 0;
     }
-    return ::CallWindowProcA(TheState().buttonProcedure, hButton, message, wParam, lParam);
+    LRESULT result = ::CallWindowProcA(TheState().buttonProcedure, hButton, message, wParam, lParam);
+    if (message == WM_SETFOCUS || message == WM_KILLFOCUS)
+        Win32DefaultButton::FollowFocus(hButton, message, wParam);
+    return result;
 }
 
 BOOL CALLBACK WatchIfButton(HWND hChild, LPARAM) {

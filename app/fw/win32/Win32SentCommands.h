@@ -28,6 +28,7 @@ public:
 // back to hDlg, and the sender's SendMessage returns 0.
 bool PostBackIfSentDuringHandler(HWND hDlg, UINT message, WPARAM wParam, LPARAM lParam);
 
-// Watches the dialog's buttons for BM_CLICK sent while a handler runs.
+// Watches the dialog's buttons for BM_CLICK sent while a handler runs, and has the default push
+// button follow the focus among them (Win32DefaultButton).
 void WatchButtons(HWND hDlg);
 }  // namespace Win32SentCommands
