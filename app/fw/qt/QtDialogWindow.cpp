@@ -1,8 +1,7 @@
-// QtDialogWindow: input to messages, the system-menu stand-in and the modal loop.
+// QtDialogWindow: clicks and close requests to messages, the system-menu stand-in and the modal loop.
 #include "QtDialogWindow.h"
 
 #include "CDialog.h"
-#include "CWinApp.h"
 #include "DialogTemplates.h"
 #include "KernelServices.h"
 #include "QtDialogBuilder.h"
@@ -11,11 +10,9 @@
 #include "QtWidgetText.h"
 #include "QtWindowState.h"
 
-#include <QAbstractButton>
 #include <QCloseEvent>
 #include <QContextMenuEvent>
 #include <QEventLoop>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
@@ -29,30 +26,14 @@ Qt::WindowFlags WindowFlagsFor(const DialogTemplate& dialogTemplate) {
            Qt::WindowCloseButtonHint;
 }
 
-bool NoModifiers(const QKeyEvent* event) {
-    return (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
-}
-
-// The keys that open a window's menu: Alt+Space as on Windows, and Shift+F10 and the Menu key,
-// which reach the program where the window manager keeps Alt+Space for its own menu.
-bool IsSystemMenuKey(const QKeyEvent* event) {
-    const int key = event->key();
-    return (key == Qt::Key_Space && event->modifiers() == Qt::AltModifier) ||
-           (key == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier) || (key == Qt::Key_Menu && NoModifiers(event));
-}
-
-// Keys of the window, not of the control that has the focus.
-bool IsWindowKey(const QKeyEvent* event) {
-    return event->key() == Qt::Key_F1 || (event->key() == Qt::Key_F4 && event->modifiers() == Qt::AltModifier) ||
-           IsSystemMenuKey(event);
-}
 }  // namespace
 
 QtDialogWindow::QtDialogWindow(CDialog* pDialog, const DialogTemplate& dialogTemplate, QWidget* owner)
     : QDialog(owner, WindowFlagsFor(dialogTemplate)),
       m_pDialog(pDialog),
       m_owner(owner ? FromWidget(owner->window()) : nullptr),
-      m_systemMenu(this) {
+      m_systemMenu(this),
+      m_keys(*this) {
     setSizeGripEnabled(false);
     QtDialogBuilder(dialogTemplate).Build(*this);
     ResetSystemMenu();
@@ -150,81 +131,8 @@ void QtDialogWindow::EndModal(int nResult) {
 void QtDialogWindow::BlockInput(bool bBlock) { m_blockCount += bBlock ? 1 : -1; }
 
 void QtDialogWindow::keyPressEvent(QKeyEvent* event) {
-    if (!HandleDialogKey(event))
+    if (!m_keys.Handle(event))
         QWidget::keyPressEvent(event);  // not QDialog's: Esc and Enter are handled above
-}
-
-// The dialog manager's keys; false for keys it leaves alone.
-bool QtDialogWindow::HandleDialogKey(const QKeyEvent* event) {
-    const int key = event->key();
-    if ((key == Qt::Key_Return || key == Qt::Key_Enter) && NoModifiers(event))
-        PressDefaultButton();
-    else if (key == Qt::Key_Escape && NoModifiers(event))
-        Send(WM_COMMAND, MakeCommandWParam(IDCANCEL, BN_CLICKED), 0);
-    else if (key == Qt::Key_F1 && NoModifiers(event))
-        RequestHelp();
-    else if (key == Qt::Key_F4 && event->modifiers() == Qt::AltModifier)
-        Send(WM_SYSCOMMAND, SC_CLOSE, 0);
-    else if (IsSystemMenuKey(event))
-        OpenSystemMenu(mapToGlobal(QPoint(0, 0)));
-    else
-        return PressPlainMnemonic(event);
-    return true;
-}
-
-namespace {
-// The letter a control's text marks with '&' (a doubled "&&" marks nothing), or a null QChar.
-QChar MnemonicOf(const QString& text) {
-    for (qsizetype i = 0; i + 1 < text.size(); ++i) {
-        if (text[i] != '&')
-            continue;
-        if (text[i + 1] != '&')
-            return text[i + 1].toLower();
-        ++i;
-    }
-    return QChar();
-}
-}  // namespace
-
-// While a button or the check box has the focus, a plain letter is a mnemonic (buttons take no
-// typing), as the dialog manager has it; in the edit box the letter is typed instead.
-bool QtDialogWindow::PressPlainMnemonic(const QKeyEvent* event) {
-    if (!NoModifiers(event) || qobject_cast<QAbstractButton*>(focusWidget()) == nullptr)
-        return false;
-    QString typed = event->text().toLower();
-    if (typed.size() != 1 || !typed[0].isLetterOrNumber())
-        return false;
-    for (QWidget* control : findChildren<QWidget*>()) {
-        auto* button = qobject_cast<QAbstractButton*>(control);
-        auto* label = qobject_cast<QLabel*>(control);
-        QString text = button != nullptr ? button->text() : label != nullptr ? label->text() : QString();
-        if (MnemonicOf(text) != typed[0])
-            continue;
-        if (label != nullptr && label->buddy() != nullptr)
-            label->buddy()->setFocus(Qt::ShortcutFocusReason);
-        else if (button != nullptr && button->isEnabled()) {
-            button->setFocus(Qt::ShortcutFocusReason);
-            button->click();
-        }
-        return true;
-    }
-    return false;
-}
-
-// A focused push button takes Enter itself; here Enter reaches the default button.
-void QtDialogWindow::PressDefaultButton() {
-    auto* focused = qobject_cast<QPushButton*>(focusWidget());
-    QPushButton* button = focused != nullptr ? focused : m_defaultButton;
-    if (button != nullptr && button->isEnabled())
-        button->click();
-}
-
-// The help command goes to the main window, from which it is routed to the application.
-void QtDialogWindow::RequestHelp() {
-    CWinApp* app = AfxGetApp();
-    CWnd* target = app != nullptr && app->m_pMainWnd != nullptr ? app->m_pMainWnd : m_pDialog;
-    QtQueueRules::Handler handler;
-    target->OnWndMsg(WM_COMMAND, MakeCommandWParam(ID_HELP, 0), 0, nullptr);
 }
 
 void QtDialogWindow::OpenSystemMenu(const QPoint& globalPos) {
@@ -279,26 +187,10 @@ void QtDialogWindow::changeEvent(QEvent* event) {
         QtWindowStateChanged(*this);
 }
 
-// The window's own keys (the system-menu keys, Alt+F4, F1) come before the focused control's;
-// a mnemonic clicks its button at once, as the dialog manager does.
+// The window's own keys come before the focused control's (QtDialogKeys).
 bool QtDialogWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::KeyPress) {
-        auto* key = static_cast<QKeyEvent*>(event);
-        if (IsWindowKey(key) && HandleDialogKey(key))
-            return true;
-    }
-    // The platform sends the Menu key as a context-menu request to the focused control, just
-    // before the key itself, which opens the system menu; the control's own menu stays shut.
-    if (event->type() == QEvent::ContextMenu &&
-        static_cast<QContextMenuEvent*>(event)->reason() == QContextMenuEvent::Keyboard)
+    if (m_keys.FilterControlEvent(watched, event))
         return true;
-    if (event->type() == QEvent::Shortcut) {
-        if (auto* button = qobject_cast<QAbstractButton*>(watched); button != nullptr && button->isEnabled()) {
-            button->setFocus(Qt::ShortcutFocusReason);
-            button->click();
-            return true;
-        }
-    }
     return QDialog::eventFilter(watched, event);
 }
 
