@@ -10,6 +10,7 @@
 #include "QtWidgetText.h"
 #include "QtWindowState.h"
 
+#include <QAbstractButton>
 #include <QCloseEvent>
 #include <QContextMenuEvent>
 #include <QEventLoop>
@@ -187,10 +188,19 @@ void QtDialogWindow::changeEvent(QEvent* event) {
         QtWindowStateChanged(*this);
 }
 
-// The window's own keys come before the focused control's (QtDialogKeys).
+// The window's own keys come before the focused control's (QtDialogKeys). A button's delayed
+// click (an assistive tool's press action: the button's only timer) that comes due during a wait
+// is held back, and the button no longer shows itself held down: its timer comes again and clicks
+// once the wait is over, so neither the box's check state nor its state word changes under it.
 bool QtDialogWindow::eventFilter(QObject* watched, QEvent* event) {
     if (m_keys.FilterControlEvent(watched, event))
         return true;
+    if (event->type() == QEvent::Timer && QtQueueRules::Instance().IsHoldingBack()) {
+        if (auto* button = qobject_cast<QAbstractButton*>(watched)) {
+            button->setDown(false);
+            return true;
+        }
+    }
     return QDialog::eventFilter(watched, event);
 }
 

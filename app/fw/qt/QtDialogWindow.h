@@ -9,6 +9,7 @@
 //      the Menu key, a right click on the background
 //  [x] while a handler runs, what may run meanwhile: QtQueueRules (close requests, held-back
 //      input and posted messages wait for the handler's end, in order)
+//  [x] a press that an assistive tool makes during a wait (Qt's delayed click) waits too
 //  [x] EndDialog hides the window at once, though its modal loop ends only when control returns to it
 //  [x] the owner is blocked (and reports itself disabled) while an owned dialog or box runs
 //  [x] never maximised: asked to (the title bar's button, the compositor's keys), it stays as it is
