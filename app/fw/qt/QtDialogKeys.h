@@ -5,8 +5,8 @@
 //  [x] Esc -> IDCANCEL; Alt+F4 -> WM_SYSCOMMAND SC_CLOSE
 //  [x] F1 without Shift/Ctrl/Alt -> ID_HELP to the application's main window
 //  [x] Alt+Space, Shift+F10 and the Menu key open the system-menu stand-in
-//  [x] mnemonics click their button at once (Qt would click 100 ms later); while a button has the
-//      focus a plain letter is a mnemonic too
+//  [x] mnemonics click their button at once (Qt 6.4's shortcut clicks it after its press
+//      animation); while a button has the focus a plain letter is a mnemonic too
 //  [x] the window's keys (F1, Alt+F4, the system-menu keys) come before the focused control's
 #pragma once
 

@@ -23,9 +23,10 @@ constexpr std::uint32_t kSampleRate = 48000;
 // One whole tone: the server starts playing once the tone is all in its buffer, so a busy
 // machine that is late with the second half cannot break a tone in two.
 constexpr unsigned kBufferMs = 10;
-// A tone and the silence after it fill a whole number of these: PipeWire's PulseAudio service
-// plays only whole blocks of its own (256 samples, or any power of two up to this on a busy
-// desktop), and holds the end of a tone that stops inside one back until the next tone comes.
+// A tone and the silence after it fill a whole number of these: the PulseAudio service of
+// PipeWire 0.3.65 (Debian 12) plays only whole blocks of its own (256 samples, or any power of two
+// up to this on a busy desktop), and holds the end of a tone that stops inside one back until the
+// next tone comes.
 constexpr std::size_t kBlockMultiple = 1024;
 constexpr unsigned kWarmUpMs = 5;  // silence played once, so the first tone finds the sink running
 constexpr unsigned kFadeMs = 1;    // ramps at both ends against clicks, inside the tone's length
@@ -89,8 +90,8 @@ pa_simple* OpenWarmStream(const QtPulseSimple& pulse) {
     int error = 0;
     pa_simple* stream = pulse.New(nullptr, "Tablespin", PA_STREAM_PLAYBACK, nullptr, "Spin tones", &sampleFormat, nullptr,
                                   &buffer, &error);
-    // Played out by waiting, not by a drain: PipeWire's service drops the first block written
-    // after a drain.
+    // Played out by waiting, not by a drain: the PulseAudio service of PipeWire 0.3.65 (Debian 12)
+    // drops the first block written after a drain.
     std::vector<std::int16_t> warmUp(SamplesFor(kWarmUpMs));
     if (stream != nullptr && !(Write(pulse, stream, warmUp) && Write(pulse, stream, SilenceAfter(warmUp.size())))) {
         pulse.Free(stream);

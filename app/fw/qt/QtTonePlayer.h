@@ -2,7 +2,8 @@
 //
 // What it covers:
 //  [x] one PulseAudio-protocol playback stream for the program's life: the PulseAudio daemon,
-//      or PipeWire's PulseAudio service, which takes audio in whole blocks of its own
+//      or PipeWire's PulseAudio service (0.3.65, Debian 12), which takes audio in whole blocks of
+//      its own
 //  [x] the stream opened, and every call into the server made, on a thread of the player's own,
 //      so a server that is slow or stops answering can stall neither start-up nor a spin;
 //      the sound library itself is loaded there too (QtPulseSimple)
