@@ -4,15 +4,14 @@
 // first: the list box's LB_SETCURSEL leaves its view and drawing to them (QtListBox::SetCurSel).
 #include "KernelServices.h"
 
+#include "QtHelp.h"
 #include "QtListBox.h"
 #include "QtPreciseWait.h"
 #include "QtQueueRules.h"
 #include "QtTonePlayer.h"
 
 #include <QCoreApplication>
-#include <QDesktopServices>
 #include <QEventLoop>
-#include <QUrl>
 
 #include <chrono>
 #include <cstring>
@@ -92,10 +91,7 @@ BOOL CKernelServices::Beep(DWORD dwFreq, DWORD dwDuration) {
 // The connection to the sound server starts on the tone player's own thread.
 void CKernelServices::PrepareBeep() { QtTonePlayer::Instance().StartConnecting(); }
 
-// Linux has no WinHelp engine: an existing help file is handed to the desktop's opener.
-BOOL CKernelServices::WinHelpA(LPCSTR lpszHelp, UINT, ULONG_PTR) {
-    std::error_code error;
-    if (lpszHelp == nullptr || !std::filesystem::is_regular_file(lpszHelp, error))
-        return FALSE;
-    return QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromLocal8Bit(lpszHelp))) ? TRUE : FALSE;
+// Linux has no WinHelp engine: the program's help page opens at the context's section.
+BOOL CKernelServices::WinHelpA(LPCSTR lpszHelp, UINT uCommand, ULONG_PTR dwData) {
+    return QtHelp::Open(lpszHelp, uCommand, dwData);
 }
