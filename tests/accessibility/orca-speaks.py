@@ -80,8 +80,8 @@ def drive(timeline_path, opened):
     key("alt+f")
     time.sleep(1)
     second = step("spin with Final", lambda: spin(field), 4)
-    step("Tab", lambda: key("Tab") or second, 2)
-    step("Shift+F10", lambda: key("shift+F10"), 2)
+    step("Tab", lambda: key("Tab") or second, 3)
+    step("Shift+F10", lambda: key("shift+F10"), 3)
     key("Escape")
     time.sleep(1)
     with open(timeline_path, "w") as out:
