@@ -2,6 +2,7 @@
 #include "IniReading.h"
 
 #include "AsciiCase.h"
+#include "IniSectionSearch.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -52,16 +53,21 @@ bool ScanFile(std::FILE* file, CIniLineScanner& scanner, std::uint64_t limit) {
 }
 
 void ReadSection(std::FILE* file, LPCSTR section, DWORD size, SectionBlock& out) {
-    bool inSection = false;
+    SectionSearch search(section);
     CIniLineScanner scanner(std::max<std::size_t>(size, kLeastLineCap), Want::HeadersOnly, [&](const CIniLine& line) -> Want {
-        if (line.kind == CIniLine::Header) {
-            if (inSection)
-                return Want::Stop;  // the section has ended
-            inSection = !line.clipped && SameSectionName(line.text, section);
-        } else if (inSection && line.kind == CIniLine::Entry && !out.Add(line.text)) {
-            return Want::Stop;  // the block is full
+        switch (search.Place(line)) {
+        case SectionSearch::Before:
+            return Want::HeadersOnly;
+        case SectionSearch::Inside:
+            if (line.kind == CIniLine::Entry && !out.Add(line.text))
+                return Want::Stop;  // the block is full
+            return Want::Everything;
+        case SectionSearch::Header:
+            return Want::Everything;
+        case SectionSearch::After:
+            break;
         }
-        return inSection ? Want::Everything : Want::HeadersOnly;
+        return Want::Stop;  // the section has ended
     });
     ScanFile(file, scanner, kReadLimit);
 }

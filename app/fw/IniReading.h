@@ -14,7 +14,8 @@ namespace ini {
 
 // The bytes read from a file at a time.
 constexpr std::size_t kChunkSize = 64 * 1024;
-// The least of a line the scanner keeps: a header name longer than this matches no section.
+// The least of a line's text the scanner keeps (header names have their own cap, the same for
+// every scanner: kHeaderNameCap).
 constexpr std::size_t kLeastLineCap = 4096;
 constexpr std::uint64_t kNoLimit = ~std::uint64_t{0};
 // The most of a file the reader looks at. The program's own section is at most 20,480 bytes;

@@ -2,6 +2,7 @@
 #include "IniWritePlan.h"
 
 #include "IniReading.h"
+#include "IniSectionSearch.h"
 #include "OsFiles.h"
 
 #include <cerrno>
@@ -29,22 +30,25 @@ SectionPlace PlaceInNewFile() {
 }
 
 bool FindSection(std::FILE* file, LPCSTR section, SectionPlace& place) {
-    bool inSection = false;
+    SectionSearch search(section);
     using Want = CIniLineScanner::Want;
     CIniLineScanner scanner(kLeastLineCap, Want::HeadersOnly, [&](const CIniLine& line) -> Want {
         place.lastLineHasLineEnd = line.hasLineEnd;
-        if (line.kind == CIniLine::Header) {
-            if (inSection) {
-                place.ended = true;
-                return Want::Stop;
-            }
-            if (line.clipped || !SameSectionName(line.text, section))
-                return Want::HeadersOnly;
-            inSection = place.found = true;
+        switch (search.Place(line)) {
+        case SectionSearch::Header:
+            place.found = true;
             place.headerEnd = place.bodyEnd = line.end;
             place.headerHasLineEnd = line.hasLineEnd;
-        } else if (inSection && line.kind != CIniLine::Blank) {
-            place.bodyEnd = line.end;  // blank lines after the last entry stay, as separators
+            break;
+        case SectionSearch::Inside:
+            if (line.kind != CIniLine::Blank)
+                place.bodyEnd = line.end;  // blank lines after the last entry stay, as separators
+            break;
+        case SectionSearch::After:
+            place.ended = true;
+            return Want::Stop;
+        case SectionSearch::Before:
+            break;
         }
         return Want::HeadersOnly;  // kinds and offsets are all the writer needs
     });

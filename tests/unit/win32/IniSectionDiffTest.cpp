@@ -156,6 +156,11 @@ const WriteCase kWriteFiles[] = {
     {"other last, no final newline", "[Restaurants]\r\nItems=old\r\n[After]\r\nk=v", false, false},
     {"repeated section", "[Restaurants]\r\nItems=one\r\n[Other]\r\nk=v\r\n[Restaurants]\r\nItems=two\r\n", false, false},
     {"name in other case", "[restaurants]\r\nItems=old\r\n[After]\r\nk=v\r\n", false, true},
+    // Long lines: whatever Windows' reader finds, the write must replace.
+    {"padded header", "[Before]\r\nk=v\r\n[" + std::string(5000, ' ') + "Restaurants]\r\nItems=old\r\n[After]\r\nk=v\r\n", false, false},
+    {"header padded past the block", "[" + std::string(25000, ' ') + "Restaurants" + std::string(25000, '\t') + "]\r\nItems=old\r\n", false, false},
+    {"long comment first", ";" + std::string(30000, 'c') + "\r\n[Restaurants]\r\nItems=old\r\n[After]\r\nk=v\r\n", false, false},
+    {"padded header after", "[Restaurants]\r\nItems=old\r\n[" + std::string(25000, ' ') + "After]\r\nk=v\r\n", false, false},
 };
 
 struct BlockCase {
@@ -198,6 +203,46 @@ TEST(IniSectionDiff, WritesTheSameSections) {
                 EXPECT_EQ(Printable(dir.Read(byPortable)), Printable(dir.Read(byWindows)));
             }
         }
+}
+
+// Lines far longer than any block: a header whose name or "]" stands thousands of bytes into
+// its line, a long comment or entry before the section, long blanks inside the name.
+std::vector<FileCase> LongLineFiles() {
+    const std::string pad4 = std::string(5000, ' ');
+    const std::string pad20 = std::string(25000, ' ');
+    const std::string tabs = std::string(6000, '\t');
+    const std::string junk = std::string(30000, 'j');
+    return {
+        {"blanks before the name, 5000", "[" + pad4 + "Restaurants]\r\nItems=a,b\r\n"},
+        {"blanks before the name, 25000", "[" + pad20 + "Restaurants]\r\nItems=a,b\r\n"},
+        {"blanks after the name, 5000", "[Restaurants" + pad4 + "]\r\nItems=a,b\r\n"},
+        {"blanks after the name, 25000", "[Restaurants" + pad20 + "]\r\nItems=a,b\r\n"},
+        {"tabs both sides", "[" + tabs + "Restaurants" + tabs + "]\r\nItems=a,b\r\n"},
+        {"blanks before the bracket", pad20 + "[Restaurants]\r\nItems=a,b\r\n"},
+        {"junk after the bracket", "[Restaurants]" + junk + "\r\nItems=a,b\r\n"},
+        {"junk and a late bracket", "[Restaurants]" + junk + "]\r\nItems=a,b\r\n"},
+        {"blanks and a late bracket", "[Restaurants]" + pad20 + "]\r\nItems=a,b\r\n"},
+        {"blanks inside the name", "[Rest" + pad20 + "aurants]\r\nItems=a,b\r\n"},
+        {"long comment first", ";" + junk + "\r\n[Restaurants]\r\nItems=a,b\r\n"},
+        {"long entry first", "k=" + junk + "\r\n[Restaurants]\r\nItems=a,b\r\n"},
+        {"long header of another", "[" + junk + "]\r\nk=v\r\n[Restaurants]\r\nItems=a,b\r\n"},
+        {"padded header ends the section", "[Restaurants]\r\nItems=a,b\r\n[" + pad20 + "Other]\r\nk=v\r\n"},
+        {"padded header of ours second", "[Restaurants]\r\nItems=a\r\n[" + pad20 + "Restaurants]\r\nItems=b\r\n"},
+        {"long open bracket line in the section", "[Restaurants]\r\nItems=a\r\n[" + junk + "\r\nk=v\r\n"},
+    };
+}
+
+TEST(IniSectionDiff, ReadsLongLinesAlike) {
+    TempDir dir;
+    int index = 0;
+    for (const FileCase& file : LongLineFiles()) {
+        std::string name = FileName("long", index++);
+        dir.Write(name, file.text);
+        Read windows = Windows(dir.File(name), 20480);
+        Read portable = Portable(dir.File(name), 20480);
+        EXPECT_EQ(portable.count, windows.count) << file.name;
+        EXPECT_EQ(Printable(portable.block.substr(0, 200)), Printable(windows.block.substr(0, 200))) << file.name;
+    }
 }
 
 }  // namespace
