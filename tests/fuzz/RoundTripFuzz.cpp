@@ -1,11 +1,14 @@
 // Fuzzes the round trip: names that the format can hold, saved into any existing file, load
-// back as the same names in the same order.
+// back as the same names in the same order. The existing file's bytes may hold runs (0x01, a
+// byte, a count) that stand for that byte repeated, so that files reach far past 4 KiB and the
+// 20 KiB block: headers padded with thousands of blanks, long comments and entries.
 #include "FuzzFile.h"
 #include "Globals.h"
 #include "fw/CListBox.h"
 #include "fw/WindowStyles.h"
 #include "listfile/RestaurantList.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -42,6 +45,23 @@ std::vector<std::string> HoldableNames(const std::string& text) {
     return names;
 }
 
+// The existing file: runs expanded, at most 512 KiB, so that any list still fits beside it
+// within the part of a file that the reader reads.
+std::string ExistingFile(const std::uint8_t* data, std::size_t size) {
+    constexpr std::size_t kRunByte = 0x01, kRunUnit = 128, kMostBytes = 512 * 1024;
+    std::string file;
+    for (std::size_t i = 0; i < size && file.size() < kMostBytes; ++i) {
+        if (data[i] == kRunByte && i + 2 < size) {
+            file.append((data[i + 2] + 1u) * kRunUnit, static_cast<char>(data[i + 1]));
+            i += 2;
+        } else {
+            file.push_back(static_cast<char>(data[i]));
+        }
+    }
+    file.resize(std::min(file.size(), kMostBytes));
+    return file;
+}
+
 void Fill(CListBox& list, const std::vector<std::string>& names) {
     for (const std::string& name : names)
         list.InsertString(-1, name.c_str());
@@ -51,7 +71,8 @@ void Fill(CListBox& list, const std::vector<std::string>& names) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     // The first byte says how much of the rest is the existing file; the remainder is the names.
     std::size_t fileBytes = size > 0 ? std::min<std::size_t>(data[0] * 8u, size - 1) : 0;
-    WriteFuzzFile(data + (size > 0 ? 1 : 0), fileBytes);
+    std::string existing = ExistingFile(data + (size > 0 ? 1 : 0), fileBytes);
+    WriteFuzzFile(reinterpret_cast<const std::uint8_t*>(existing.data()), existing.size());
     const char* text = reinterpret_cast<const char*>(data) + 1 + fileBytes;
     std::vector<std::string> names = HoldableNames(size > 0 ? std::string(text, size - 1 - fileBytes) : "");
     g_strIniPath = FuzzFilePath().c_str();

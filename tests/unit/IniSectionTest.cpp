@@ -337,4 +337,32 @@ TEST(IniWriteThenRead, AWrittenSectionReadsBack) {
     EXPECT_EQ(ReadSection(path, 20480).block, BlockOf({"Items=a,,b", "Extra=1"}));
     EXPECT_EQ(ReadSection(path, 20480, "Z").block, BlockOf({"q=1"}));
 }
+// Whatever section the reader finds, however long its header's line, a write replaces: the
+// file then holds one such section, which reads back as what was written.
+TEST(IniWriteThenRead, ReplacesTheSectionTheReaderFindsOnLongLines) {
+    const std::string pad(25000, ' ');
+    struct LongLineFile {
+        const char* name;
+        std::string text;
+        bool found;  // the old section is the one found (else a new one is added)
+    };
+    const LongLineFile files[] = {
+        {"name 5000 blanks in", "[" + std::string(5000, ' ') + "Restaurants]\nItems=old\n[After]\nk=v\n", true},
+        {"name past the block", "[" + pad + "Restaurants]\nItems=old\n", true},
+        {"bracket past the block", "[Restaurants" + pad + "]\nItems=old\n", true},
+        {"long comment first", ";" + pad + "x\n[Restaurants]\nItems=old\n", true},
+        {"next header padded", "[Restaurants]\nItems=old\n[" + pad + "After]\nk=v\n", true},
+        {"name too long for any section", "[Restaurants" + pad + "x]\nItems=old\n", false},
+    };
+    TempDir dir;
+    for (const auto& [name, text, found] : files) {
+        SCOPED_TRACE(name);
+        dir.Write("list.ini", text);
+        ASSERT_TRUE(ini::WriteSection("Restaurants", "Items=new\0", dir.File("list.ini").c_str()));
+        EXPECT_EQ(ReadSection(dir.File("list.ini"), 20480).block, BlockOf({"Items=new"}));
+        std::string after = dir.Read("list.ini");
+        EXPECT_EQ(after.find("Items=old") == std::string::npos, found);
+        EXPECT_EQ(after.find("k=v") != std::string::npos, text.find("k=v") != std::string::npos);
+    }
+}
 }  // namespace
