@@ -27,15 +27,26 @@ Counts RemovedNames(const std::vector<CString>& loaded, const std::vector<CStrin
     return removed;
 }
 
-// The names this window added, in its list's order, each as often as it added it.
-std::vector<CString> AddedNames(const std::vector<CString>& loaded, const std::vector<CString>& mine) {
+// Takes one of name out of counts; false when counts held none.
+bool TakeOne(Counts& counts, const CString& name) {
+    auto found = counts.find(name.Bytes());
+    if (found == counts.end() || found->second == 0)
+        return false;
+    --found->second;
+    return true;
+}
+
+// The names this window added, in its list's order, each as often as it added it, less those
+// that the other copy added too (theirs holds them more often than loaded).
+std::vector<CString> AddedNames(const std::vector<CString>& loaded, const std::vector<CString>& mine,
+                                const std::vector<CString>& theirs) {
     Counts kept = CountNames(loaded);
+    Counts alsoTheirs = CountNames(theirs);
+    for (const CString& name : loaded)
+        TakeOne(alsoTheirs, name);
     std::vector<CString> added;
     for (const CString& name : mine) {
-        auto found = kept.find(name.Bytes());
-        if (found != kept.end() && found->second > 0)
-            --found->second;
-        else
+        if (!TakeOne(kept, name) && !TakeOne(alsoTheirs, name))
             added.push_back(name);
     }
     return added;
@@ -54,6 +65,6 @@ void MergeListChanges(const std::vector<CString>& loaded, const std::vector<CStr
         }
         merged.InsertString(-1, name);
     }
-    for (const CString& name : AddedNames(loaded, mine))
+    for (const CString& name : AddedNames(loaded, mine, theirs))
         merged.AddString(name);
 }

@@ -13,7 +13,8 @@ class CListBox;
 // to mine). Names are compared byte for byte and counted with their repeats: each name that
 // mine holds fewer times than loaded was removed, and takes one equal name out of theirs (the
 // first, when one is still there); each name that mine holds more times than loaded was added,
-// and goes in at the place the sorted list box gives it, in mine's order; theirs' other names
-// keep their order.
+// and goes in at the place the sorted list box gives it, in mine's order, unless theirs holds it
+// more times than loaded too (the other copy added it as well: it stands there once); theirs'
+// other names keep their order.
 void MergeListChanges(const std::vector<CString>& loaded, const std::vector<CString>& mine,
                       const std::vector<CString>& theirs, CListBox& merged);

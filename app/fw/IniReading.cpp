@@ -5,6 +5,7 @@
 #include "IniSectionSearch.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <filesystem>
 #include <vector>
 
@@ -30,9 +31,16 @@ bool SameSectionName(const std::string& header, LPCSTR section) {
 
 std::FILE* OpenRegularFile(const std::string& path) {
     std::error_code error;
-    if (!fs::is_regular_file(fs::status(path, error)))
-        return nullptr;
-    return std::fopen(path.c_str(), "rb");
+    fs::file_status status = fs::status(path, error);
+    if (fs::is_regular_file(status))
+        return std::fopen(path.c_str(), "rb");
+    if (status.type() == fs::file_type::not_found)
+        errno = ENOENT;
+    else if (error)
+        errno = error.default_error_condition().value();
+    else
+        errno = fs::is_directory(status) ? EISDIR : EINVAL;
+    return nullptr;
 }
 
 bool ScanFile(std::FILE* file, CIniLineScanner& scanner, std::uint64_t limit) {
@@ -52,13 +60,15 @@ bool ScanFile(std::FILE* file, CIniLineScanner& scanner, std::uint64_t limit) {
     return true;
 }
 
-void ReadSection(std::FILE* file, LPCSTR section, DWORD size, SectionBlock& out) {
+bool ReadSection(std::FILE* file, LPCSTR section, DWORD size, SectionBlock& out) {
     SectionSearch search(section);
+    bool lastLineAtLimit = false;  // the section's last line so far ends where the reading does
     CIniLineScanner scanner(std::max<std::size_t>(size, kLeastLineCap), Want::HeadersOnly, [&](const CIniLine& line) -> Want {
         switch (search.Place(line)) {
         case SectionSearch::Before:
             return Want::HeadersOnly;
         case SectionSearch::Inside:
+            lastLineAtLimit = !line.hasLineEnd && line.end == kReadLimit;
             if (line.kind == CIniLine::Entry && !out.Add(line.text))
                 return Want::Stop;  // the block is full
             return Want::Everything;
@@ -69,7 +79,13 @@ void ReadSection(std::FILE* file, LPCSTR section, DWORD size, SectionBlock& out)
         }
         return Want::Stop;  // the section has ended
     });
-    ScanFile(file, scanner, kReadLimit);
+    if (!ScanFile(file, scanner, kReadLimit))
+        return false;
+    if (lastLineAtLimit && std::fgetc(file) != EOF) {
+        errno = EFBIG;  // the line goes on past the part that is read
+        return false;
+    }
+    return true;
 }
 
 }  // namespace ini

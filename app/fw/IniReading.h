@@ -27,12 +27,15 @@ constexpr std::uint64_t kReadLimit = 1024 * 1024;
 // Whether a header's name (as the scanner gives it) names section: ASCII case ignored,
 // blanks at the ends of section ignored.
 bool SameSectionName(const std::string& header, LPCSTR section);
-// Opens path for reading when it names a regular file (not a directory, device or pipe).
+// Opens path for reading when it names a regular file (not a directory, device or pipe);
+// nullptr otherwise, with errno telling why (ENOENT: nothing there; EISDIR: a directory).
 std::FILE* OpenRegularFile(const std::string& path);
 // Feeds the file from its current position to the scanner, at most limit bytes of it, as
 // though the file ended there; false on a read error.
 bool ScanFile(std::FILE* file, CIniLineScanner& scanner, std::uint64_t limit = kNoLimit);
-// Copies the lines of the first section named `section` in the file's first 1 MiB into out.
-void ReadSection(std::FILE* file, LPCSTR section, DWORD size, SectionBlock& out);
+// Copies the lines of the first section named `section` in the file's first 1 MiB into out;
+// false, with errno set, on a read error, and (EFBIG) when the file goes on past its first
+// 1 MiB inside a line of the section, which out then holds cut short.
+bool ReadSection(std::FILE* file, LPCSTR section, DWORD size, SectionBlock& out);
 
 }  // namespace ini

@@ -16,6 +16,11 @@
 // bounded memory and time: reading stops when the section ends, when the block is full, or
 // after the file's first 1 MiB, which is read as though the file ended there (unlike Windows,
 // which reads a file of any size whole).
+// errno after a read, as GetLastError after Windows' own: 0 when the file was read (the section
+// there or not), ENOENT or ENOTDIR when the file or its folder is missing, and otherwise why the
+// file could not be read (EISDIR for a directory, EACCES, EIO), so that a caller can tell a
+// list that is gone from one it could not read; EFBIG when the first 1 MiB ended inside one of
+// the section's lines, which the block then holds cut short.
 //
 // Writing: the section's lines, from its header up to its last line that is not blank, are
 // replaced by the block's lines (NUL-ended, the block ended by an empty line), written as they

@@ -33,7 +33,7 @@ std::vector<std::string> LoadList(CLoadedList* pLoaded = nullptr) {
     return names;
 }
 
-bool SaveList(const std::vector<std::string>& names, const CLoadedList& loaded) {
+bool SaveList(const std::vector<std::string>& names, CLoadedList loaded) {
     CListBox list;
     list.Create(LBS_SORT);
     for (const std::string& name : names)
