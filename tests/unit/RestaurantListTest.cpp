@@ -238,8 +238,10 @@ const SaveCase kSaveCases[] = {
 INSTANTIATE_TEST_SUITE_P(Cases, Saving, testing::ValuesIn(kSaveCases),
                          [](const testing::TestParamInfo<SaveCase>& info) { return info.param.name; });
 
+#ifndef _WIN32
 // A list line that runs on past the 1 MiB that is read: its cut name is dropped and the user
 // told, as for a list cut at the block; the save is refused, so the file keeps the whole list.
+// (Windows' own profile functions read a file of any size whole.)
 TEST_F(ListFileTest, AListLineCutAtTheReadLimitDropsTheFragmentAndSaysSo) {
     const std::string head = "[Restaurants]\nItems=Alpha,Bravo,";
     const std::size_t readLimit = 1024 * 1024;
@@ -263,6 +265,7 @@ TEST_F(ListFileTest, AListLineCutAtTheReadLimitDropsTheFragmentAndSaysSo) {
     EXPECT_EQ(m_boxes.shown[0].caption, "List Not Saved");
     EXPECT_EQ(m_dir.Read("tablespin.ini"), file);
 }
+#endif
 
 TEST_F(ListFileTest, AFailedSaveSaysWhereAndWhyAndLeavesTheFile) {
     const std::string old = "[Restaurants]\nItems=old\n";
