@@ -97,7 +97,18 @@ BOOL WriteList(CWnd* pOwner, const CListBox& list, std::vector<CString>& written
     return FALSE;
 }
 
-// Writes the list that the save owes the file, given the file's list as read just now.
+// Makes the list box show names (what a save wrote), selecting none.
+void ShowNames(CListBox& list, const std::vector<CString>& names) {
+    for (int i = list.GetCount() - 1; i >= 0; --i)
+        list.DeleteString(static_cast<UINT>(i));
+    for (const CString& name : names)
+        list.InsertString(-1, name);
+}
+
+// Writes the list that the save owes the file, given the file's list as read just now. A merged
+// list, once written, is also what the list box shows: the window's list is the file's again,
+// so that a second save from it (a second Quit while the first question was open) finds
+// nothing of its own to carry over twice and drops nothing of the other copy's.
 BOOL WriteOwedList(CWnd* pOwner, CListBox& list, const CLoadedList& loaded, ReadOutcome outcome,
                    const CLoadedList& now, std::vector<CString>& written) {
     if (outcome == ReadOutcome::Gone || now.section == loaded.section)
@@ -108,6 +119,8 @@ BOOL WriteOwedList(CWnd* pOwner, CListBox& list, const CLoadedList& loaded, Read
     MergeListChanges(loaded.names, EntriesOf(list), now.names, merged);
     BOOL saved = WriteList(pOwner, merged, written);
     merged.DestroyWindow();
+    if (saved)
+        ShowNames(list, written);
     return saved;
 }
 }  // namespace

@@ -33,7 +33,8 @@ void TellListCutAtLoad(CWnd* pOwner, const CLoadedList& loaded);
 // Replaces the section with the list box's entries, in index order, and makes loaded what it
 // wrote. The file is read again first: when it no longer holds what loaded holds (another copy
 // of the program has saved since), the list written is the file's list with this list box's
-// changes since then carried over (MergeListChanges); when the file or its section is gone,
+// changes since then carried over (MergeListChanges), and the list box then shows that list;
+// when the file or its section is gone,
 // the list box's whole list is written; when the file cannot be read, nothing is written.
 // Names that do not fit the block are left out after one message owned by pOwner. When the
 // file cannot be read or written, a message owned by pOwner names it and the system's reason,
