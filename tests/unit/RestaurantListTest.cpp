@@ -18,7 +18,9 @@
 #include <string>
 #include <vector>
 
-#ifndef _WIN32
+#ifdef _WIN32
+#include <windows.h>
+#else
 #include <unistd.h>
 #endif
 
@@ -391,24 +393,34 @@ const VanishedCase kVanishedCases[] = {
 INSTANTIATE_TEST_SUITE_P(Cases, SavingAVanishedList, testing::ValuesIn(kVanishedCases),
                          [](const testing::TestParamInfo<VanishedCase>& info) { return info.param.name; });
 
-#ifndef _WIN32
+// A list file that is there but cannot be read again at the save (no read permission; on
+// Windows, a backup or sync tool holding it): nothing is written, and the user is told why.
 TEST_F(ListFileTest, AListThatCannotBeReadAgainIsNotWritten) {
+#ifndef _WIN32
     if (geteuid() == 0)
         GTEST_SKIP() << "root reads every file";
+#endif
     const std::string old = "[Restaurants]\nItems=Alpha,Bravo\n";
     m_dir.Write("tablespin.ini", old);
     ListBox list;
     CLoadedList loaded = LoadRestaurantList(*list);
     (*list).AddString("Delta");
+#ifdef _WIN32
+    HANDLE held = ::CreateFileA(m_dir.File("tablespin.ini").c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+    ASSERT_NE(held, INVALID_HANDLE_VALUE);
+    EXPECT_FALSE(SaveRestaurantList(&m_owner, *list, loaded));
+    ::CloseHandle(held);
+#else
     std::filesystem::permissions(m_dir.File("tablespin.ini"), std::filesystem::perms::owner_write);
     EXPECT_FALSE(SaveRestaurantList(&m_owner, *list, loaded));
     std::filesystem::permissions(m_dir.File("tablespin.ini"), std::filesystem::perms::owner_all);
     ASSERT_EQ(m_boxes.shown.size(), 1u);
-    EXPECT_EQ(m_boxes.shown[0].caption, "List Not Saved");
     EXPECT_NE(m_boxes.shown[0].text.find(": Permission denied."), std::string::npos) << m_boxes.shown[0].text;
+#endif
+    ASSERT_EQ(m_boxes.shown.size(), 1u);
+    EXPECT_EQ(m_boxes.shown[0].caption, "List Not Saved");
     EXPECT_EQ(m_dir.Read("tablespin.ini"), old);
 }
-#endif
 
 // A window that saves twice (the save question has no owner, so a second Quit asks again):
 // the second save starts from what the first wrote, also when another copy saved in between.
