@@ -5,6 +5,7 @@
 #include "Afx.h"
 #include "IniLineScanner.h"
 #include "IniSectionBlock.h"
+#include "Utf16Text.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -30,9 +31,16 @@ bool SameSectionName(const std::string& header, LPCSTR section);
 // Opens path for reading when it names a regular file (not a directory, device or pipe);
 // nullptr otherwise, with errno telling why (ENOENT: nothing there; EISDIR: a directory).
 std::FILE* OpenRegularFile(const std::string& path);
-// Feeds the file from its current position to the scanner, at most limit bytes of it, as
-// though the file ended there; false on a read error.
-bool ScanFile(std::FILE* file, CIniLineScanner& scanner, std::uint64_t limit = kNoLimit);
+// How a UTF-16 file reaches the scanner: as the program's text (what the reader gives), or one
+// byte per code unit, ASCII as itself and any other unit as 0x80, so that the scanner's offset
+// d stands for the file's offset 2 + 2d (what the writer needs; the lines' kinds, header names
+// of ASCII and line ends are the same either way).
+enum class Utf16As { Text, Units };
+// Feeds the file from its start to the scanner, at most limit bytes of it, as though the file
+// ended there; false on a read error. A file that starts with a UTF-16 byte-order mark is read
+// as UTF-16 (Utf16As), the mark itself as nothing; encoding, when given, receives which it was.
+bool ScanFile(std::FILE* file, CIniLineScanner& scanner, std::uint64_t limit = kNoLimit,
+              Utf16As as = Utf16As::Text, text::FileEncoding* encoding = nullptr);
 // Copies the lines of the first section named `section` in the file's first 1 MiB into out;
 // false, with errno set, on a read error, and (EFBIG) when the file goes on past its first
 // 1 MiB inside a line of the section, which out then holds cut short.

@@ -4,6 +4,7 @@
 #include "IniReading.h"
 #include "IniSectionSearch.h"
 #include "OsFiles.h"
+#include "OsText.h"
 
 #include <cerrno>
 #include <cstring>
@@ -15,6 +16,24 @@ std::string SectionBody(LPCSTR block, const std::string& lineEnd) {
     for (LPCSTR line = block; line && *line; line += std::strlen(line) + 1)
         body.append(line).append(lineEnd);
     return body;
+}
+
+// The scanner's offsets in a UTF-16 file stand for units (Utf16As::Units): made the file's. A
+// file of an odd size is no UTF-16 text that a unit could be written into (EILSEQ).
+bool PlaceInUtf16File(std::FILE* file, SectionPlace& place) {
+    auto fileOffset = [](std::uint64_t unit) { return text::kUtf16MarkSize + 2 * unit; };
+    place.headerEnd = fileOffset(place.headerEnd);
+    place.bodyEnd = fileOffset(place.bodyEnd);
+    if (std::fseek(file, 0, SEEK_END) != 0)
+        return false;
+    long size = std::ftell(file);
+    if (size < 0)
+        return false;
+    place.fileSize = static_cast<std::uint64_t>(size);
+    if (place.fileSize % 2 == 0)
+        return true;
+    errno = EILSEQ;
+    return false;
 }
 
 bool ReaderSeesSection(const SectionPlace& place, const NewText& text) {
@@ -52,21 +71,26 @@ bool FindSection(std::FILE* file, LPCSTR section, SectionPlace& place) {
         }
         return Want::HeadersOnly;  // kinds and offsets are all the writer needs
     });
-    bool read = ScanFile(file, scanner, kReadLimit + 1);
+    bool read = ScanFile(file, scanner, kReadLimit + 1, Utf16As::Units, &place.encoding);
     place.fileSize = scanner.Offset();
     place.lineEnd = scanner.FirstLineEnd().empty() ? os::NewFileLineEnd() : scanner.FirstLineEnd();
-    return read;
+    return read && (place.encoding == text::FileEncoding::Bytes || PlaceInUtf16File(file, place));
 }
 
 NewText PlanNewText(const SectionPlace& place, LPCSTR section, LPCSTR block) {
     const std::string& lineEnd = place.lineEnd;
     std::string body = SectionBody(block, lineEnd);
+    NewText planned;
     if (place.found) {
         std::string before = place.headerHasLineEnd || body.empty() ? "" : lineEnd;
-        return {place.headerEnd, before + body, place.bodyEnd};
+        planned = {place.headerEnd, before + body, place.bodyEnd};
+    } else {
+        std::string before = place.lastLineHasLineEnd ? "" : lineEnd;
+        planned = {place.fileSize, before + "[" + section + "]" + lineEnd + body, place.fileSize};
     }
-    std::string before = place.lastLineHasLineEnd ? "" : lineEnd;
-    return {place.fileSize, before + "[" + section + "]" + lineEnd + body, place.fileSize};
+    if (place.encoding != text::FileEncoding::Bytes)
+        planned.insert = text::BytesOf(os::TextToUtf16(planned.insert), place.encoding);
+    return planned;
 }
 
 bool PlanSectionWrite(std::FILE* old, LPCSTR section, LPCSTR block, NewText& text) {

@@ -365,4 +365,45 @@ TEST(IniWriteThenRead, ReplacesTheSectionTheReaderFindsOnLongLines) {
         EXPECT_EQ(after.find("k=v") != std::string::npos, text.find("k=v") != std::string::npos);
     }
 }
+
+// ---- List files in UTF-16, as Windows editors save "Unicode" text ----
+
+// text (ASCII and UTF-8) as UTF-16 with its byte-order mark, in the given byte order.
+std::string Utf16File(const std::u16string& text, bool bigEndian) {
+    std::string bytes = bigEndian ? "\xFE\xFF" : "\xFF\xFE";
+    for (char16_t unit : text) {
+        char high = static_cast<char>(unit >> 8), low = static_cast<char>(unit & 0xFF);
+        bytes.push_back(bigEndian ? high : low);
+        bytes.push_back(bigEndian ? low : high);
+    }
+    return bytes;
+}
+
+TEST(IniUtf16, ReadsAndWritesTheSectionInTheFilesEncoding) {
+    TempDir dir;
+    const std::string path = dir.File("list.ini");
+    for (bool bigEndian : {false, true}) {
+        SCOPED_TRACE(bigEndian ? "big endian" : "little endian");
+        dir.Write("list.ini", Utf16File(u"[Other]\r\nk=v\r\n[Restaurants]\r\nItems=Caf\u00e9 Roma,\u0141\u00f3d\u017a Bar,"
+                                        u"\U0001F355 Slice\r\n[After]\r\nz=1\r\n", bigEndian));
+        EXPECT_EQ(ReadSection(path, 20480).block, BlockOf({"Items=Caf\xC3\xA9 Roma,\xC5\x81\xC3\xB3" "d\xC5\xBA Bar,\xF0\x9F\x8D\x95 Slice"}));
+        ASSERT_TRUE(ini::WriteSection("Restaurants", "Items=Caf\xC3\xA9 Roma,Wok\0", path.c_str()));
+        EXPECT_EQ(dir.Read("list.ini"), Utf16File(u"[Other]\r\nk=v\r\n[Restaurants]\r\nItems=Caf\u00e9 Roma,Wok\r\n"
+                                                  u"[After]\r\nz=1\r\n", bigEndian));
+        // A file without the section: the new one is appended in UTF-16 too.
+        dir.Write("list.ini", Utf16File(u"[Other]\nk=v", bigEndian));
+        ASSERT_TRUE(ini::WriteSection("Restaurants", "Items=a\0", path.c_str()));
+        EXPECT_EQ(dir.Read("list.ini"), Utf16File(u"[Other]\nk=v\n[Restaurants]\nItems=a\n", bigEndian));
+        EXPECT_EQ(ReadSection(path, 20480).block, BlockOf({"Items=a"}));
+    }
+}
+
+TEST(IniUtf16, AFileOfAnOddSizeIsNotWritten) {
+    TempDir dir;
+    const std::string odd = Utf16File(u"[Restaurants]\nItems=a\n", false) + "x";
+    dir.Write("list.ini", odd);
+    EXPECT_FALSE(ini::WriteSection("Restaurants", "Items=b\0", dir.File("list.ini").c_str()));
+    EXPECT_EQ(errno, EILSEQ);
+    EXPECT_EQ(dir.Read("list.ini"), odd);
+}
 }  // namespace
