@@ -379,6 +379,17 @@ std::string Utf16File(const std::u16string& text, bool bigEndian) {
     return bytes;
 }
 
+// The names of the UTF-16 file below as the program holds them: in the ANSI code page on
+// Windows (Windows-1252 here; what it lacks becomes "?", as Windows' own reader gives it), in
+// UTF-8 elsewhere.
+#ifdef _WIN32
+const std::string kCafe = "Caf\xE9";
+const std::string kReadNames = "Items=Caf\xE9 Roma,L\xF3" "dz Bar,?? Slice";
+#else
+const std::string kCafe = "Caf\xC3\xA9";
+const std::string kReadNames = "Items=Caf\xC3\xA9 Roma,\xC5\x81\xC3\xB3" "d\xC5\xBA Bar,\xF0\x9F\x8D\x95 Slice";
+#endif
+
 TEST(IniUtf16, ReadsAndWritesTheSectionInTheFilesEncoding) {
     TempDir dir;
     const std::string path = dir.File("list.ini");
@@ -386,8 +397,9 @@ TEST(IniUtf16, ReadsAndWritesTheSectionInTheFilesEncoding) {
         SCOPED_TRACE(bigEndian ? "big endian" : "little endian");
         dir.Write("list.ini", Utf16File(u"[Other]\r\nk=v\r\n[Restaurants]\r\nItems=Caf\u00e9 Roma,\u0141\u00f3d\u017a Bar,"
                                         u"\U0001F355 Slice\r\n[After]\r\nz=1\r\n", bigEndian));
-        EXPECT_EQ(ReadSection(path, 20480).block, BlockOf({"Items=Caf\xC3\xA9 Roma,\xC5\x81\xC3\xB3" "d\xC5\xBA Bar,\xF0\x9F\x8D\x95 Slice"}));
-        ASSERT_TRUE(ini::WriteSection("Restaurants", "Items=Caf\xC3\xA9 Roma,Wok\0", path.c_str()));
+        EXPECT_EQ(ReadSection(path, 20480).block, BlockOf({kReadNames}));
+        const std::string block = BlockOf({"Items=" + kCafe + " Roma,Wok"}) + std::string(1, '\0');
+        ASSERT_TRUE(ini::WriteSection("Restaurants", block.c_str(), path.c_str()));
         EXPECT_EQ(dir.Read("list.ini"), Utf16File(u"[Other]\r\nk=v\r\n[Restaurants]\r\nItems=Caf\u00e9 Roma,Wok\r\n"
                                                   u"[After]\r\nz=1\r\n", bigEndian));
         // A file without the section: the new one is appended in UTF-16 too.

@@ -245,4 +245,73 @@ TEST(IniSectionDiff, ReadsLongLinesAlike) {
     }
 }
 
+
+// ---- UTF-16 files, as Windows editors save "Unicode" text ----
+
+std::string AsUtf16(const std::wstring& text, bool bigEndian) {
+    std::string bytes = bigEndian ? "\xFE\xFF" : "\xFF\xFE";
+    for (wchar_t unit : text) {
+        char high = static_cast<char>(unit >> 8), low = static_cast<char>(unit & 0xFF);
+        bytes.push_back(bigEndian ? high : low);
+        bytes.push_back(bigEndian ? low : high);
+    }
+    return bytes;
+}
+
+// Every shape of the 8-bit files that matters for UTF-16, with names in and out of the code page.
+std::vector<std::pair<std::string, std::wstring>> Utf16Texts() {
+    return {
+        {"plain", L"[Restaurants]\r\nItems=a,b,c\r\n"},
+        {"between others", L"[Before]\r\nk=v\r\n[Restaurants]\r\nItems=old\r\nExtra=1\r\n[After]\r\nk=v\r\n"},
+        {"accents", L"[Restaurants]\r\nItems=Caf\u00e9 Roma,Bl\u00fcte,Na\u00efve\r\n"},
+        {"outside the code page", L"[Restaurants]\r\nItems=\u0141\u00f3d\u017a Bar,\u5bff\u53f8,\U0001F355\r\n"},
+        {"LF, no final end", L"[Other]\nk=v\n[restaurants]\nItems = x , y "},
+        {"CR", L"[Restaurants]\rItems=a\r[After]\rk=v\r"},
+        {"no section", L"[Other]\r\nk=v\r\n"},
+        {"padded header", L"[" + std::wstring(5000, L' ') + L"Restaurants]\r\nItems=a\r\n"},
+        {"mark only", L""},
+    };
+}
+
+TEST(IniSectionDiff, ReadsUtf16FilesAlike) {
+    TempDir dir;
+    int index = 0;
+    for (bool bigEndian : {false, true})
+        for (const auto& [what, text] : Utf16Texts()) {
+            SCOPED_TRACE(what + (bigEndian ? ", big endian" : ", little endian"));
+            std::string name = FileName("u", index++);
+            dir.Write(name, AsUtf16(text, bigEndian));
+            Read windows = Windows(dir.File(name), 20480);
+            Read portable = Portable(dir.File(name), 20480);
+            EXPECT_EQ(portable.count, windows.count);
+            EXPECT_EQ(Printable(portable.block.substr(0, 200)), Printable(windows.block.substr(0, 200)));
+        }
+}
+
+// Load, add, save, load on the other program: the same UTF-16 file saved by each, then read
+// by Windows' reader and by the portable one, gives the same sections; Windows keeps a UTF-16
+// file UTF-16, and so does the portable writer, with the same mark.
+TEST(IniSectionDiff, WritesUtf16FilesAlike) {
+    TempDir dir;
+    int index = 0;
+    const std::string block = std::string("Items=a,Caf\xE9,new\0\0", 18);
+    for (bool bigEndian : {false, true})
+        for (const auto& [what, text] : Utf16Texts()) {
+            SCOPED_TRACE(what + (bigEndian ? ", big endian" : ", little endian"));
+            std::string byWindows = FileName("uw", index);
+            std::string byPortable = FileName("up", index++);
+            dir.Write(byWindows, AsUtf16(text, bigEndian));
+            dir.Write(byPortable, AsUtf16(text, bigEndian));
+            EXPECT_EQ(ini::WriteSection("Restaurants", block.data(), dir.File(byPortable).c_str()),
+                      ::WritePrivateProfileSectionA("Restaurants", block.data(), dir.File(byWindows).c_str()));
+            for (LPCSTR section : {"Restaurants", "Other", "Before", "After"}) {
+                EXPECT_EQ(SectionAsWindowsReadsIt(dir.File(byPortable), section),
+                          SectionAsWindowsReadsIt(dir.File(byWindows), section)) << "section " << section;
+                Read portable = Portable(dir.File(byWindows), 20480, section);
+                EXPECT_EQ(Printable(std::string(portable.block, 0, portable.count + 1)),
+                          SectionAsWindowsReadsIt(dir.File(byWindows), section)) << "section " << section;
+            }
+            EXPECT_EQ(Printable(dir.Read(byPortable).substr(0, 2)), Printable(dir.Read(byWindows).substr(0, 2)));
+        }
+}
 }  // namespace
