@@ -21,12 +21,15 @@ void Require(bool condition) {
 
 // What the format can hold: no NUL, CR, LF or ',' in a name, at most 255 bytes each, no blank
 // at the very start or end of the line (the reader trims those), the whole within one line.
-std::vector<std::string> HoldableNames(const std::string& text) {
+// In a UTF-16 file only ASCII keeps its bytes (the rest is text, converted), so there the names
+// are kept to ASCII.
+std::vector<std::string> HoldableNames(const std::string& text, bool asciiOnly) {
     std::vector<std::string> names(1);
     for (char ch : text) {
+        bool held = !asciiOnly || static_cast<unsigned char>(ch) < 0x80;
         if (ch == ',')
             names.emplace_back();
-        else if (ch != '\0' && ch != '\r' && ch != '\n' && names.back().size() < 255)
+        else if (held && ch != '\0' && ch != '\r' && ch != '\n' && names.back().size() < 255)
             names.back().push_back(ch);
     }
     std::size_t line = 5;
@@ -45,6 +48,10 @@ std::vector<std::string> HoldableNames(const std::string& text) {
     return names;
 }
 
+bool IsUtf16(const std::string& file) {
+    return file.size() >= 2 && ((file[0] == '\xFF' && file[1] == '\xFE') || (file[0] == '\xFE' && file[1] == '\xFF'));
+}
+
 // The existing file: runs expanded, at most 512 KiB, so that any list still fits beside it
 // within the part of a file that the reader reads.
 std::string ExistingFile(const std::uint8_t* data, std::size_t size) {
@@ -59,6 +66,8 @@ std::string ExistingFile(const std::uint8_t* data, std::size_t size) {
         }
     }
     file.resize(std::min(file.size(), kMostBytes));
+    if (IsUtf16(file) && file.size() % 2 != 0)
+        file.pop_back();  // UTF-16 text is whole units; a save refuses a file of an odd size
     return file;
 }
 
@@ -74,7 +83,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::string existing = ExistingFile(data + (size > 0 ? 1 : 0), fileBytes);
     WriteFuzzFile(reinterpret_cast<const std::uint8_t*>(existing.data()), existing.size());
     const char* text = reinterpret_cast<const char*>(data) + 1 + fileBytes;
-    std::vector<std::string> names = HoldableNames(size > 0 ? std::string(text, size - 1 - fileBytes) : "");
+    std::vector<std::string> names =
+        HoldableNames(size > 0 ? std::string(text, size - 1 - fileBytes) : "", IsUtf16(existing));
     g_strIniPath = FuzzFilePath().c_str();
     CWnd owner;
     CListBox before;
