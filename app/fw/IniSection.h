@@ -27,7 +27,7 @@
 // Writing: the section's lines, from its header up to its last line that is not blank, are
 // replaced by the block's lines (NUL-ended, the block ended by an empty line), written as they
 // are with the line end the file already uses (a new file: CRLF on Windows, LF elsewhere), and
-// in a UTF-16 file as UTF-16 in its byte order (one of an odd size is not written: EILSEQ). The
+// in a UTF-16 file as UTF-16 in its byte order (a stray odd last byte staying last). The
 // header line keeps its spelling; blank lines after the section stay; the section keeps its
 // place, or goes at the end of the file when new; a missing file is created; every other byte
 // of the file stays as it was. A symbolic link is written through; the file is replaced or

@@ -19,7 +19,8 @@ std::string SectionBody(LPCSTR block, const std::string& lineEnd) {
 }
 
 // The scanner's offsets in a UTF-16 file stand for units (Utf16As::Units): made the file's. A
-// file of an odd size is no UTF-16 text that a unit could be written into (EILSEQ).
+// stray last byte of a file of an odd size is no unit: the file's text ends before it, so a new
+// section goes in before it and the byte stays last.
 bool PlaceInUtf16File(std::FILE* file, SectionPlace& place) {
     auto fileOffset = [](std::uint64_t unit) { return text::kUtf16MarkSize + 2 * unit; };
     place.headerEnd = fileOffset(place.headerEnd);
@@ -29,11 +30,8 @@ bool PlaceInUtf16File(std::FILE* file, SectionPlace& place) {
     long size = std::ftell(file);
     if (size < 0)
         return false;
-    place.fileSize = static_cast<std::uint64_t>(size);
-    if (place.fileSize % 2 == 0)
-        return true;
-    errno = EILSEQ;
-    return false;
+    place.fileSize = static_cast<std::uint64_t>(size) & ~std::uint64_t{1};
+    return true;
 }
 
 bool ReaderSeesSection(const SectionPlace& place, const NewText& text) {

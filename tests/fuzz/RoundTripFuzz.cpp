@@ -66,8 +66,6 @@ std::string ExistingFile(const std::uint8_t* data, std::size_t size) {
         }
     }
     file.resize(std::min(file.size(), kMostBytes));
-    if (IsUtf16(file) && file.size() % 2 != 0)
-        file.pop_back();  // UTF-16 text is whole units; a save refuses a file of an odd size
     return file;
 }
 

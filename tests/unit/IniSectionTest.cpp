@@ -410,12 +410,17 @@ TEST(IniUtf16, ReadsAndWritesTheSectionInTheFilesEncoding) {
     }
 }
 
-TEST(IniUtf16, AFileOfAnOddSizeIsNotWritten) {
+// A stray last byte is no UTF-16 unit: it stays last, after the section written.
+TEST(IniUtf16, AStrayOddLastByteStaysLast) {
     TempDir dir;
-    const std::string odd = Utf16File(u"[Restaurants]\nItems=a\n", false) + "x";
-    dir.Write("list.ini", odd);
-    EXPECT_FALSE(ini::WriteSection("Restaurants", "Items=b\0", dir.File("list.ini").c_str()));
-    EXPECT_EQ(errno, EILSEQ);
-    EXPECT_EQ(dir.Read("list.ini"), odd);
+    for (const char* before : {"[Restaurants]\nItems=a\n", "[Other]\nk=v\n"}) {
+        SCOPED_TRACE(before);
+        std::u16string text(before, before + std::char_traits<char>::length(before));
+        dir.Write("list.ini", Utf16File(text, false) + "x");
+        ASSERT_TRUE(ini::WriteSection("Restaurants", "Items=b\0", dir.File("list.ini").c_str()));
+        std::u16string after = text.find(u"[Restaurants]") == 0 ? u"[Restaurants]\nItems=b\n" : text + u"[Restaurants]\nItems=b\n";
+        EXPECT_EQ(dir.Read("list.ini"), Utf16File(after, false) + "x");
+        EXPECT_EQ(ReadSection(dir.File("list.ini"), 20480).block, BlockOf({"Items=b"}));
+    }
 }
 }  // namespace
