@@ -1,7 +1,8 @@
 // Carrying one window's list changes over to the list another copy of the program has saved.
 #include "ListMerge.h"
 
-#include "fw/CListBox.h"
+#include "fw/CListBoxModel.h"
+#include "fw/CNameOrder.h"
 
 #include <map>
 #include <string>
@@ -53,8 +54,9 @@ std::vector<CString> AddedNames(const std::vector<CString>& loaded, const std::v
 }
 }  // namespace
 
-void MergeListChanges(const std::vector<CString>& loaded, const std::vector<CString>& mine,
-                      const std::vector<CString>& theirs, CListBox& merged) {
+std::vector<CString> MergeListChanges(const std::vector<CString>& loaded, const std::vector<CString>& mine,
+                                      const std::vector<CString>& theirs) {
+    CListBoxModel merged(true, AfxGetNameOrder());
     Counts removed = RemovedNames(loaded, mine);
     for (const CString& name : theirs) {
         auto found = removed.find(name.Bytes());
@@ -63,8 +65,12 @@ void MergeListChanges(const std::vector<CString>& loaded, const std::vector<CStr
                 removed.erase(found);
             continue;  // taken out, as this window took it out of its own list
         }
-        merged.InsertString(-1, name);
+        merged.InsertString(-1, name.Bytes());
     }
     for (const CString& name : AddedNames(loaded, mine, theirs))
-        merged.AddString(name);
+        merged.AddString(name.Bytes());
+    std::vector<CString> names;
+    for (int i = 0; i < merged.GetCount(); ++i)
+        names.emplace_back(merged.GetText(i).data(), static_cast<int>(merged.GetText(i).size()));
+    return names;
 }

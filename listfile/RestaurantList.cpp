@@ -8,7 +8,6 @@
 #include "fw/CListBox.h"
 #include "fw/Profile.h"
 #include "fw/ProfileError.h"
-#include "fw/WindowStyles.h"
 
 #include <cstring>
 #include <string>
@@ -80,10 +79,10 @@ std::vector<CString> EntriesOf(const CListBox& list) {
     return entries;
 }
 
-// Writes the list box's entries as the section, as many as the block holds; written: those.
-BOOL WriteList(CWnd* pOwner, const CListBox& list, std::vector<CString>& written) {
+// Writes names as the section, as many as the block holds; written: those.
+BOOL WriteList(CWnd* pOwner, const std::vector<CString>& names, std::vector<CString>& written) {
     CListFileWriter writer;
-    for (const CString& name : EntriesOf(list)) {
+    for (const CString& name : names) {
         if (!writer.Append(name, name.GetLength())) {
             pOwner->MessageBox("Storage buffer exhausted.  Truncating list.", kBigListCaption,
                                MB_OK | MB_ICONINFORMATION);
@@ -112,13 +111,9 @@ void ShowNames(CListBox& list, const std::vector<CString>& names) {
 BOOL WriteOwedList(CWnd* pOwner, CListBox& list, const CLoadedList& loaded, ReadOutcome outcome,
                    const CLoadedList& now, std::vector<CString>& written) {
     if (outcome == ReadOutcome::Gone || now.section == loaded.section)
-        return WriteList(pOwner, list, written);
+        return WriteList(pOwner, EntriesOf(list), written);
     // Another copy has saved since the load: its list, with this window's changes.
-    CListBox merged;
-    merged.Create(LBS_SORT);
-    MergeListChanges(loaded.names, EntriesOf(list), now.names, merged);
-    BOOL saved = WriteList(pOwner, merged, written);
-    merged.DestroyWindow();
+    BOOL saved = WriteList(pOwner, MergeListChanges(loaded.names, EntriesOf(list), now.names), written);
     if (saved)
         ShowNames(list, written);
     return saved;
