@@ -8,6 +8,7 @@
 #include "fw/CListBox.h"
 #include "fw/Profile.h"
 #include "fw/ProfileError.h"
+#include "fw/ProfileReadError.h"
 
 #include <cstring>
 #include <string>
@@ -21,7 +22,7 @@ constexpr std::size_t kLongestLine = kSectionBlockSize - 2;
 enum class ReadOutcome {
     Found,       // the section, as another copy or this one left it
     Gone,        // no file, no folder, or no such section in it
-    Unreadable,  // the file is there but could not be read; the system's reason is pending
+    Unreadable,  // the file is there but could not be read (AfxGetProfileReadErrorText says why)
 };
 
 // Whether the first line went on past the block, and where the cut fell: read again into a
@@ -52,7 +53,7 @@ void NoteCut(LPCSTR block, DWORD count, bool cutShort, CLoadedList& stored) {
 
 ReadOutcome ReadStoredList(CLoadedList& stored) {
     char block[kSectionBlockSize] = {};
-    AfxClearProfileError();
+    AfxClearProfileReadError();
     DWORD count = GetPrivateProfileSectionA(kListSection, block, kSectionBlockSize, g_strIniPath);
     stored = CLoadedList();
     if (count == 0)
@@ -143,7 +144,7 @@ BOOL SaveRestaurantList(CWnd* pOwner, CListBox& list, CLoadedList& loaded) {
     CLoadedList now;
     ReadOutcome outcome = ReadStoredList(now);
     if (outcome == ReadOutcome::Unreadable) {
-        TellNotSaved(pOwner, AfxGetProfileErrorText());
+        TellNotSaved(pOwner, AfxGetProfileReadErrorText());
         return FALSE;
     }
     std::vector<CString> written;

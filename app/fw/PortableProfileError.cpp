@@ -5,9 +5,3 @@
 #include <cstring>
 
 CString AfxGetProfileErrorText() { return CString(std::strerror(errno)); }
-
-void AfxClearProfileError() { errno = 0; }
-
-bool AfxProfileSectionIsMissing() { return errno == 0 || errno == ENOENT || errno == ENOTDIR; }
-
-bool AfxProfileSectionWasCutShort() { return errno == EFBIG; }

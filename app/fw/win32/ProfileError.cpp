@@ -20,12 +20,3 @@ CString AfxGetProfileErrorText() {
         words = "Error " + std::to_string(error);
     return CString(words.c_str());
 }
-
-void AfxClearProfileError() { ::SetLastError(ERROR_SUCCESS); }
-
-bool AfxProfileSectionIsMissing() {
-    DWORD error = ::GetLastError();
-    return error == ERROR_SUCCESS || error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND;
-}
-
-bool AfxProfileSectionWasCutShort() { return false; }
