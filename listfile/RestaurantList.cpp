@@ -8,6 +8,7 @@
 #include "fw/CListBox.h"
 #include "fw/Profile.h"
 #include "fw/ProfileError.h"
+#include "fw/ProfileSaveLock.h"
 #include "fw/WindowStyles.h"
 
 #include <cstring>
@@ -98,6 +99,12 @@ void TellListCutAtLoad(CWnd* pOwner, const CLoadedList& loaded) {
 }
 
 BOOL SaveRestaurantList(CWnd* pOwner, CListBox& list, const CLoadedList& loaded) {
+    // One save at a time: held from the read below until the new list is on disk.
+    CProfileSaveLock lock(g_strIniPath);
+    if (!lock.IsHeld()) {
+        TellNotSaved(pOwner, lock.Reason());
+        return FALSE;
+    }
     StoredList now = ReadStoredList();
     if (now.section == loaded.section)
         return WriteList(pOwner, list);

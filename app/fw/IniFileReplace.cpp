@@ -70,11 +70,19 @@ std::string TempName(const std::string& path, unsigned n) {
 }
 
 std::string WriteTarget(LPCSTR path) {
+    // The limit of links the system follows in one path.
+    constexpr int kMostLinks = 40;
+    fs::path at(path);
     std::error_code error;
-    if (!fs::is_symlink(fs::symlink_status(path, error)))
-        return path;
-    fs::path target = fs::canonical(path, error);
-    return error ? std::string(path) : target.string();
+    for (int links = 0; links <= kMostLinks; ++links) {
+        if (!fs::is_symlink(fs::symlink_status(at, error)))
+            return at.string();
+        fs::path next = fs::read_symlink(at, error);
+        if (error)
+            return path;
+        at = next.is_absolute() ? next : at.parent_path() / next;
+    }
+    return path;
 }
 
 void ReachWritePoint(const char* point) {

@@ -1,15 +1,23 @@
-// Two copies of the program on one list file, each in a process of its own: whatever the order
-// of their loads and saves, neither loses a name the other added.
+// Copies of the program on one list file, each in a process of its own: whatever the order of
+// their loads and saves, and however close together their saves come, none loses a name
+// another added.
 #include "TempDir.h"
+#include "fw/IniFileReplace.h"
+#include "fw/ProfileSaveLock.h"
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <memory>
+#include <sstream>
 #include <string>
+#include <vector>
 
 namespace {
 // A ListFileCopy process on the list file, spoken to through pipes.
@@ -17,8 +25,8 @@ class Copy {
 public:
     explicit Copy(const std::string& listFile) {
         int toChild[2], fromChild[2];
-        EXPECT_EQ(pipe(toChild), 0);
-        EXPECT_EQ(pipe(fromChild), 0);
+        EXPECT_EQ(pipe2(toChild, O_CLOEXEC), 0);  // no copy holds another's pipes open
+        EXPECT_EQ(pipe2(fromChild, O_CLOEXEC), 0);
         m_pid = fork();
         if (m_pid == 0) {
             dup2(toChild[0], STDIN_FILENO);
@@ -43,9 +51,16 @@ public:
 
     // Sends one command and returns the copy's answer.
     std::string Do(const std::string& command) {
+        Send(command);
+        return Answer();
+    }
+    // Sends one command without waiting for its answer, so that several copies act at once.
+    void Send(const std::string& command) {
         std::fputs((command + "\n").c_str(), m_in);
         std::fflush(m_in);
-        char answer[256] = {};
+    }
+    std::string Answer() {
+        char answer[1024] = {};
         if (!std::fgets(answer, sizeof answer, m_out))
             return "(no answer)";
         std::string line(answer);
@@ -85,5 +100,69 @@ TEST(TwoCopies, ANameOneRemovesStaysGoneWhenTheOtherSavesLater) {
     EXPECT_EQ(first.Do("save"), "saved");
     EXPECT_EQ(second.Do("save"), "saved");
     EXPECT_EQ(dir.Read("tablespin.ini"), "[Restaurants]\nItems=Deli,Sushi,Wok\n");
+}
+// A copy whose save cannot have the lock (another save holds it and never finishes) says so
+// after a few seconds, keeps the file as it was, and can save once the lock is free.
+TEST(TwoCopies, ASaveThatWaitsTooLongForTheLockIsNotSavedAndSaysSo) {
+    TempDir dir;
+    dir.Write("tablespin.ini", "[Restaurants]\nItems=Deli,Pizza\n");
+    Copy copy(dir.File("tablespin.ini"));
+    EXPECT_EQ(copy.Do("load"), "loaded 2");
+    EXPECT_EQ(copy.Do("add Wok"), "added");
+    {
+        CProfileSaveLock stuck(dir.File("tablespin.ini").c_str());
+        ASSERT_TRUE(stuck.IsHeld());
+        const std::string answer = copy.Do("save");
+        EXPECT_EQ(answer.rfind("not saved: List Not Saved: ", 0), 0u) << answer;
+        EXPECT_NE(answer.find(std::string(": ") + ini::kLockTimeoutReason + "."), std::string::npos) << answer;
+        EXPECT_EQ(dir.Read("tablespin.ini"), "[Restaurants]\nItems=Deli,Pizza\n");
+    }
+    EXPECT_EQ(copy.Do("save"), "saved");
+    EXPECT_EQ(dir.Read("tablespin.ini"), "[Restaurants]\nItems=Deli,Pizza,Wok\n");
+}
+
+// The names of an "Items=" line, in order.
+std::vector<std::string> ItemsOf(const std::string& file) {
+    std::vector<std::string> names;
+    std::size_t start = file.find("Items=");
+    if (start == std::string::npos)
+        return names;
+    std::istringstream items(file.substr(start + 6, file.find('\n', start) - start - 6));
+    for (std::string name; std::getline(items, name, ',');)
+        names.push_back(name);
+    return names;
+}
+
+// Ten copies load the list, each adds a name of its own, and all answer Yes within a few
+// milliseconds of each other: the file keeps every name, each once. Several rounds, since a
+// lost name shows only when two saves overlap.
+TEST(ManyCopies, TenSavingAtOnceKeepEveryName) {
+    constexpr int kCopies = 10;
+    constexpr int kRounds = 5;
+    int lost = 0;
+    for (int round = 0; round < kRounds; ++round) {
+        TempDir dir;
+        dir.Write("tablespin.ini", "[Other]\nkey=1\n\n[Restaurants]\nItems=Deli,Pizza\n");
+        std::vector<std::unique_ptr<Copy>> copies;
+        for (int i = 0; i < kCopies; ++i) {
+            copies.push_back(std::make_unique<Copy>(dir.File("tablespin.ini")));
+            ASSERT_EQ(copies.back()->Do("load"), "loaded 2");
+            ASSERT_EQ(copies.back()->Do("add Name" + std::to_string(i)), "added");
+        }
+        for (auto& copy : copies)
+            copy->Send("save");
+        for (auto& copy : copies)
+            EXPECT_EQ(copy->Answer(), "saved");
+        const std::string file = dir.Read("tablespin.ini");
+        EXPECT_EQ(file.rfind("[Other]\nkey=1\n\n[Restaurants]\nItems=", 0), 0u) << file;
+        std::vector<std::string> names = ItemsOf(file);
+        std::vector<std::string> expected = {"Deli", "Pizza"};
+        for (int i = 0; i < kCopies; ++i)
+            expected.push_back("Name" + std::to_string(i));
+        for (const std::string& name : expected)
+            lost += std::count(names.begin(), names.end(), name) == 1 ? 0 : 1;
+        EXPECT_EQ(names.size(), expected.size()) << file;
+    }
+    EXPECT_EQ(lost, 0) << "names lost or doubled in " << kRounds << " rounds of " << kCopies << " copies";
 }
 }  // namespace
