@@ -20,8 +20,10 @@ using NewTextPlanner = std::function<bool(std::FILE* old, NewText& text)>;
 // given its owner, group, mode and extended attributes (ACLs among them), the new text goes
 // to a hidden temporary file beside it (".name.pid.n", created exclusively) that is renamed
 // over it, so that the old text or the new one is there at every moment; otherwise the file
-// is overwritten in place, its owner, links and attributes untouched, and the room it grows
-// by is reserved before any byte changes. Windows: always through a temporary file, keeping
+// is overwritten in place, its owner, links and attributes untouched: the room it grows by is
+// reserved and the new bytes are journalled and synced (posix/InPlaceJournal.h) before any
+// byte changes, so that a process dying at any point leaves the old file or, once the next
+// start or save has finished the write from the journal, the new one. Windows: always through a temporary file, keeping
 // the permissions. Returns false with errno telling why (a directory: EISDIR; no write
 // permission: EACCES; a full disk: ENOSPC or EFBIG), the old file then as it was. No
 // temporary file outlives a call that returns; one left by a process that died stands in

@@ -15,7 +15,9 @@
 // The lock is an advisory one on a byte far beyond any real content (an open-file-description
 // lock on POSIX, LockFileEx on Windows): readers, and the system's own profile functions, are
 // never held up by it. A missing file is created empty to carry it, and removed again when
-// nothing was saved into it. Taking the lock waits for another copy's save for up to
+// nothing was saved into it. Once the lock is had, a save in place that a process died in is
+// finished (POSIX: its journal, see posix/InPlaceJournal.h), so that the save reads the list
+// as the last save left it. Taking the lock waits for another copy's save for up to
 // kWaitMilliseconds; a file replaced meanwhile is locked again as it now is. Where the file
 // system has no locks at all, the save goes on unlocked, as it would elsewhere.
 class CProfileSaveLock {
@@ -42,3 +44,7 @@ private:
     bool m_created = false;  // the file was missing, and made to carry the lock
     CString m_reason;
 };
+
+// Finishes a save of path that its process died in (while it wrote the file in place), unless
+// another copy is saving the list now; called before the list is read.
+void AfxFinishInterruptedSave(LPCSTR path);

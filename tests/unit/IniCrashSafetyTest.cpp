@@ -1,6 +1,7 @@
 // A write of a section never leaves a mix: a process that dies at any point of it, a disk that
 // fills up, or two processes writing at once leave the old file or a new one, whole.
 #include "fw/IniSection.h"
+#include "fw/ProfileSaveLock.h"
 
 #include "TempDir.h"
 
@@ -16,13 +17,16 @@
 #include <string>
 
 namespace {
+std::string OtherSection(const char* name) {
+    std::string section = "[" + std::string(name) + "]\n";
+    for (int i = 0; i < 4000; ++i)
+        section += "key" + std::to_string(i) + "=some value of the other section\n";
+    return section;
+}
+
 // Other sections around the list, large enough that a write copies them in several pieces.
 std::string FileWithList(const std::string& items) {
-    std::string file = "[Before]\n";
-    for (int i = 0; i < 4000; ++i)
-        file += "key" + std::to_string(i) + "=some value of the other section\n";
-    file += "\n[Restaurants]\nItems=" + items + "\n\n[After]\nlast=1\n";
-    return file;
+    return OtherSection("Before") + "\n[Restaurants]\nItems=" + items + "\n\n" + OtherSection("After");
 }
 
 std::string BlockWithList(const std::string& items) { return "Items=" + items + std::string(2, '\0'); }
@@ -45,40 +49,95 @@ int RunInChild(Body body) {
     return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
 }
 
+// The two ways a write goes: by replacement, and in place (a file with a second hard link).
+enum class Way { Replace, InPlace };
+
 struct DeathCase {
+    Way way;
     const char* point;
-    bool newListOnDisk;
+    bool newListAfterRestart;  // else the old one
 };
 void PrintTo(const DeathCase& row, std::ostream* out) { *out << row.point; }
 
-class IniWriteDeath : public testing::TestWithParam<DeathCase> {};
+// Each point of each way where a write may die, and what the next start finds.
+const DeathCase kDeaths[] = {
+    {Way::Replace, "partial", false},      // the temporary file holds part of the new text
+    {Way::Replace, "complete", false},     // it holds all of it, synced; the list is untouched
+    {Way::Replace, "renamed", true},       // it has replaced the list
+    {Way::InPlace, "partial", false},      // the journal holds part of the new bytes
+    {Way::InPlace, "complete", true},      // it holds them all, synced; the list is untouched
+    {Way::InPlace, "overwriting", true},   // the first piece of the list is overwritten
+    {Way::InPlace, "overwritten", true},   // the list is whole and synced, the journal still there
+};
 
-TEST_P(IniWriteDeath, LeavesTheOldFileOrTheNewOneWhole) {
+struct Change {
+    const char* name;
+    const char* before;
+    const char* after;
+};
+const Change kChanges[] = {{"Adding", "old one,old two", "old one,old two,new three"},
+                           {"Removing", "old one,old two,old three", "old two"}};
+
+class IniWriteDeath : public testing::TestWithParam<std::tuple<DeathCase, Change>> {};
+
+TEST_P(IniWriteDeath, LeavesTheOldFileOrTheNewOneWholeOnceStartedAgain) {
+    const auto& [death, change] = GetParam();
     TempDir dir;
     const std::string path = dir.File("list.ini");
-    const std::string oldFile = FileWithList("old one,old two");
-    const std::string newFile = FileWithList("new one,new two,new three");
+    const std::string oldFile = FileWithList(change.before);
+    const std::string newFile = FileWithList(change.after);
     dir.Write("list.ini", oldFile);
+    if (death.way == Way::InPlace)
+        std::filesystem::create_hard_link(path, dir.File("also-the-list.ini"));
     int code = RunInChild([&] {
-        g_diePoint = GetParam().point;
+        g_diePoint = death.point;
         ini::SetWritePointHook(DieAtPoint);
-        ini::WriteSection("Restaurants", BlockWithList("new one,new two,new three").c_str(), path.c_str());
+        ini::WriteSection("Restaurants", BlockWithList(change.after).c_str(), path.c_str());
         return 0;
     });
-    ASSERT_EQ(code, 42) << "the write never reached " << GetParam().point;
-    EXPECT_EQ(dir.Read("list.ini"), GetParam().newListOnDisk ? newFile : oldFile);
+    ASSERT_EQ(code, 42) << "the write never reached " << death.point;
+    AfxFinishInterruptedSave(path.c_str());  // the next start, before it reads the list
+    EXPECT_EQ(dir.Read("list.ini"), death.newListAfterRestart ? newFile : oldFile);
+    if (death.way == Way::InPlace) {
+        EXPECT_EQ(dir.Read("also-the-list.ini"), dir.Read("list.ini")) << "no longer one file";
+    }
     // What the dead process left behind is hidden, and does not stand in the way of the next write.
     for (const std::filesystem::directory_entry& entry : std::filesystem::directory_iterator(dir.Path()))
-        EXPECT_TRUE(entry.path().filename() == "list.ini" || entry.path().filename().string()[0] == '.')
+        EXPECT_TRUE(entry.path().filename() == "list.ini" || entry.path().filename() == "also-the-list.ini" ||
+                    entry.path().filename().string()[0] == '.')
             << entry.path();
     ASSERT_TRUE(ini::WriteSection("Restaurants", BlockWithList("after").c_str(), path.c_str()));
     EXPECT_EQ(dir.Read("list.ini"), FileWithList("after"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Points, IniWriteDeath,
-                         testing::Values(DeathCase{"partial", false}, DeathCase{"complete", false},
-                                         DeathCase{"renamed", true}),
-                         [](const testing::TestParamInfo<DeathCase>& info) { return std::string(info.param.point); });
+// A write that died after its journal was whole is finished by the next save too, before that
+// save reads the file, when no start came between.
+TEST(IniWriteDeathInPlace, TheNextSaveFinishesItBeforeReading) {
+    TempDir dir;
+    const std::string path = dir.File("list.ini");
+    dir.Write("list.ini", FileWithList("old one"));
+    std::filesystem::create_hard_link(path, dir.File("also-the-list.ini"));
+    ASSERT_EQ(RunInChild([&] {
+                  g_diePoint = "overwriting";
+                  ini::SetWritePointHook(DieAtPoint);
+                  ini::WriteSection("Restaurants", BlockWithList("new one,new two").c_str(), path.c_str());
+                  return 0;
+              }),
+              42);
+    {
+        CProfileSaveLock lock(path.c_str());
+        ASSERT_TRUE(lock.IsHeld());
+        EXPECT_EQ(dir.Read("list.ini"), FileWithList("new one,new two"));
+    }
+}
+
+std::string DeathName(const testing::TestParamInfo<std::tuple<DeathCase, Change>>& info) {
+    const DeathCase& death = std::get<0>(info.param);
+    return std::string(death.way == Way::Replace ? "Replace_" : "InPlace_") + death.point + "_" +
+           std::get<1>(info.param).name;
+}
+INSTANTIATE_TEST_SUITE_P(Points, IniWriteDeath, testing::Combine(testing::ValuesIn(kDeaths), testing::ValuesIn(kChanges)),
+                         DeathName);
 
 TEST(IniWriteFailure, AFullDiskLeavesTheOldFile) {
     TempDir dir;

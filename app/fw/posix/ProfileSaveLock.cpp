@@ -3,6 +3,7 @@
 #include "ProfileSaveLock.h"
 
 #include "FileLock.h"
+#include "InPlaceJournal.h"
 #include "IniFileReplace.h"
 
 #include <cerrno>
@@ -67,7 +68,9 @@ void CProfileSaveLock::Acquire() {
         int error = os::TryLockByte(fd);
         if (error == 0 && StillNames(fd, m_target)) {
             m_handle = fd;
-            m_held = true;
+            m_held = ini::FinishInterruptedWrite(fd);
+            if (!m_held)
+                m_reason = std::strerror(errno);
             return;
         }
         if (error != 0 && error != EAGAIN) {
@@ -96,4 +99,22 @@ void CProfileSaveLock::Release() {
         unlink(m_target.c_str());
     close(fd);  // ends the lock
     m_handle = -1;
+}
+
+void AfxFinishInterruptedSave(LPCSTR path) {
+    if (path == nullptr)
+        return;
+    const std::string target = ini::WriteTarget(path);
+    struct stat file {};
+    if (stat(target.c_str(), &file) != 0 || !S_ISREG(file.st_mode))
+        return;
+    const std::string journal = ini::JournalPathFor(file, false);
+    if (journal.empty() || access(journal.c_str(), F_OK) != 0)
+        return;  // no save died half-way: the case of nearly every start
+    int fd = open(target.c_str(), O_RDWR | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+    if (fd < 0)
+        return;
+    if (IsRegular(fd) && os::TryLockByte(fd) == 0 && StillNames(fd, target))
+        ini::FinishInterruptedWrite(fd);
+    close(fd);  // ends the lock
 }

@@ -107,3 +107,6 @@ void CProfileSaveLock::Release() {
         ::DeleteFileA(m_target.c_str());
     m_handle = -1;
 }
+
+// Windows saves only by replacement, which no death leaves half done.
+void AfxFinishInterruptedSave(LPCSTR) {}
