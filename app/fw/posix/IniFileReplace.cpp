@@ -31,7 +31,8 @@ int CreateTempBeside(const std::string& path, std::string& name) {
     static unsigned counter = 0;
     for (unsigned tries = 0; tries < kTempNameTries; ++tries) {
         name = TempName(path, counter++);
-        int fd = open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        // The owner's alone until it is whole: the list's own mode comes just before the rename.
+        int fd = open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
         if (fd >= 0 || errno != EEXIST)
             return fd;
     }
@@ -69,15 +70,32 @@ bool CopyExtendedAttributes(int from, int to) {
     return true;
 }
 
-// Gives the new file the old one's owner, group, extended attributes and mode, in that order
-// (a change of owner clears set-id bits; an access ACL and the mode's group bits go together).
+// Takes from the new file an access ACL that the old one lacks (inherited from the folder's
+// default ACL when it was made), so that nobody gains access by a save.
+bool DropAclTheOldLacks(int from, int to) {
+    constexpr const char* kAccessAcl = "system.posix_acl_access";
+    if (fgetxattr(from, kAccessAcl, nullptr, 0) >= 0 || fgetxattr(to, kAccessAcl, nullptr, 0) < 0)
+        return true;
+    return fremovexattr(to, kAccessAcl) == 0;
+}
+
+// Gives the new file the old one's owner, group, extended attributes (its access ACL exactly,
+// or none) and mode, in that order (a change of owner clears set-id bits; an access ACL and
+// the mode's group bits go together).
 bool GiveIdentityOf(const struct stat& old, int oldFd, int fd) {
     struct stat made {};
     if (fstat(fd, &made) != 0)
         return false;
     if ((made.st_uid != old.st_uid || made.st_gid != old.st_gid) && fchown(fd, old.st_uid, old.st_gid) != 0)
         return false;
-    return CopyExtendedAttributes(oldFd, fd) && fchmod(fd, old.st_mode & 07777) == 0;
+    return CopyExtendedAttributes(oldFd, fd) && DropAclTheOldLacks(oldFd, fd) && fchmod(fd, old.st_mode & 07777) == 0;
+}
+
+// A new file's mode, as one made by open(0666) under the process's umask would have.
+bool GiveNewFileMode(int fd) {
+    mode_t mask = umask(0);
+    umask(mask);
+    return fchmod(fd, 0666 & ~mask) == 0;
 }
 
 // Writes the new text to a temporary file and renames it over path. NotThisWay when the file
@@ -89,12 +107,14 @@ Outcome Replace(const std::string& path, const struct stat* old, int oldFd, std:
     int fd = CreateTempBeside(path, name);
     if (fd < 0)
         return old ? Outcome::NotThisWay : Outcome::Failed;
-    if (old && !GiveIdentityOf(*old, oldFd, fd)) {
-        Discard(fd, name);
-        return Outcome::NotThisWay;
-    }
     std::FILE* out = fdopen(fd, "wb");
     bool written = out && WriteNewText(in, text, out);
+    if (written && !((old ? GiveIdentityOf(*old, oldFd, fd) : GiveNewFileMode(fd)) && fsync(fd) == 0)) {
+        Discard(out ? -1 : fd, name);
+        if (out)
+            std::fclose(out);
+        return old ? Outcome::NotThisWay : Outcome::Failed;
+    }
     written = (out ? std::fclose(out) == 0 : close(fd) == 0) && written;
     if (!written) {
         Discard(-1, name);
