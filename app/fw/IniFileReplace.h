@@ -41,8 +41,13 @@ constexpr LPCSTR kLockTimeoutReason =
 // Writes the new text, the old file's parts copied from old (nullptr: none), to out; flushes
 // and syncs it. False, with errno set, on a read or write error.
 bool WriteNewText(std::FILE* old, const NewText& text, std::FILE* out);
-// The n-th name for a temporary file beside path: hidden, and unique to this process.
-std::string TempName(const std::string& path, unsigned n);
+// Creates a temporary file beside path that no other call or process uses, with a hidden name
+// (".name.pid.n") and the owner's access alone, marked in use while it is open
+// (os::CreateFileInUse); -1 with errno when the directory takes no new file.
+int CreateTempBeside(const std::string& path, std::string& name);
+// Removes the temporary files beside path that writes of it which died left behind; never one
+// still in use.
+void RemoveStaleTemporaries(const std::string& path);
 // Marks a point of a write where the process could die (SetWritePointHook in IniSection.h).
 void ReachWritePoint(const char* point);
 

@@ -1,5 +1,6 @@
 // A write of a section never leaves a mix: a process that dies at any point of it, a disk that
 // fills up, or two processes writing at once leave the old file or a new one, whole.
+#include "fw/IniFileReplace.h"
 #include "fw/IniSection.h"
 #include "fw/ProfileSaveLock.h"
 
@@ -108,6 +109,34 @@ TEST_P(IniWriteDeath, LeavesTheOldFileOrTheNewOneWholeOnceStartedAgain) {
             << entry.path();
     ASSERT_TRUE(ini::WriteSection("Restaurants", BlockWithList("after").c_str(), path.c_str()));
     EXPECT_EQ(dir.Read("list.ini"), FileWithList("after"));
+    // ... and the next write by replacement removes it.
+    if (death.way == Way::Replace) {
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path()), std::filesystem::directory_iterator()), 1);
+    }
+}
+
+// Temporary files that dead writes left go with the next write; one still being written (its
+// file open, as a live write has it) and files that only look alike stay.
+TEST(IniWriteTemporaries, TheNextWriteRemovesTheDeadOnesOnly) {
+    TempDir dir;
+    const std::string path = dir.File("list.ini");
+    dir.Write("list.ini", FileWithList("old"));
+    std::string live;
+    int liveFd = ini::CreateTempBeside(path, live);
+    ASSERT_GE(liveFd, 0);
+    const char* dead[] = {".list.ini.123.0", ".list.ini.99999.7"};
+    const char* alike[] = {".list.ini.swp", ".list.ini.12.x", ".other.ini.1.2", "list.ini.1.2"};
+    for (const char* name : dead)
+        dir.Write(name, "[Restaurants]\nItems=half a li");
+    for (const char* name : alike)
+        dir.Write(name, "not ours");
+    ASSERT_TRUE(ini::WriteSection("Restaurants", BlockWithList("new").c_str(), path.c_str()));
+    for (const char* name : dead)
+        EXPECT_FALSE(std::filesystem::exists(dir.Path() / name)) << name;
+    for (const char* name : alike)
+        EXPECT_TRUE(std::filesystem::exists(dir.Path() / name)) << name;
+    EXPECT_TRUE(std::filesystem::exists(live)) << "a temporary file still in use was removed";
+    close(liveFd);
 }
 
 // A write that died after its journal was whole is finished by the next save too, before that

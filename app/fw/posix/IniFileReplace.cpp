@@ -20,24 +20,7 @@
 namespace ini {
 namespace {
 
-// Tries at names already taken before a temporary file is given up.
-constexpr unsigned kTempNameTries = 100;
-
 enum class Outcome { Done, Failed, NotThisWay };
-
-// Creates a temporary file beside path that no other call or process uses; -1 when the
-// directory takes no new file.
-int CreateTempBeside(const std::string& path, std::string& name) {
-    static unsigned counter = 0;
-    for (unsigned tries = 0; tries < kTempNameTries; ++tries) {
-        name = TempName(path, counter++);
-        // The owner's alone until it is whole: the list's own mode comes just before the rename.
-        int fd = open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-        if (fd >= 0 || errno != EEXIST)
-            return fd;
-    }
-    return -1;
-}
 
 void Discard(int fd, const std::string& name) {
     KeepErrno keep;
@@ -103,6 +86,7 @@ bool GiveNewFileMode(int fd) {
 Outcome Replace(const std::string& path, const struct stat* old, int oldFd, std::FILE* in, const NewText& text) {
     if (old && old->st_nlink != 1)
         return Outcome::NotThisWay;
+    RemoveStaleTemporaries(path);
     std::string name;
     int fd = CreateTempBeside(path, name);
     if (fd < 0)

@@ -16,21 +16,6 @@ namespace fs = std::filesystem;
 
 namespace ini {
 namespace {
-constexpr unsigned kTempNameTries = 100;
-
-std::FILE* CreateTempBeside(const std::string& path, std::string& name) {
-    static unsigned counter = 0;
-    for (unsigned tries = 0; tries < kTempNameTries; ++tries) {
-        name = TempName(path, counter++);
-        int fd = _open(name.c_str(), _O_WRONLY | _O_CREAT | _O_EXCL | _O_BINARY, _S_IREAD | _S_IWRITE);
-        if (fd >= 0)
-            return _fdopen(fd, "wb");
-        if (errno != EEXIST)
-            return nullptr;
-    }
-    return nullptr;
-}
-
 bool MayWrite(const std::string& path, bool& exists) {
     std::error_code error;
     fs::file_status status = fs::status(path, error);
@@ -47,7 +32,9 @@ bool MayWrite(const std::string& path, bool& exists) {
 }
 
 bool WriteTemp(const std::string& path, std::FILE* old, const NewText& text, std::string& name) {
-    std::FILE* out = CreateTempBeside(path, name);
+    RemoveStaleTemporaries(path);
+    int fd = CreateTempBeside(path, name);
+    std::FILE* out = fd >= 0 ? _fdopen(fd, "wb") : nullptr;
     if (!out)
         return false;
     bool written = WriteNewText(old, text, out);
