@@ -62,7 +62,10 @@ bool WriteNewText(std::FILE* old, const NewText& text, std::FILE* out) {
 }
 
 // The start of every temporary file's name beside path: ".name.".
-std::string TempPrefix(const std::string& path) { return "." + fs::path(path).filename().string() + "."; }
+std::string TempPrefix(const std::string& path) {
+    std::string prefix(1, '.');
+    return prefix.append(fs::path(path).filename().string()).append(1, '.');
+}
 
 // Whether name is of a temporary file beside the file whose prefix is given: prefix, digits,
 // a dot, digits.
@@ -83,7 +86,8 @@ int CreateTempBeside(const std::string& path, std::string& name) {
     static unsigned counter = 0;
     const fs::path folder = fs::path(path).parent_path();
     for (unsigned tries = 0; tries < kTempNameTries; ++tries) {
-        std::string hidden = TempPrefix(path) + std::to_string(os::ProcessId()) + "." + std::to_string(counter++);
+        std::string hidden = TempPrefix(path);
+        hidden.append(std::to_string(os::ProcessId())).append(1, '.').append(std::to_string(counter++));
         name = (folder / hidden).string();
         int fd = os::CreateFileInUse(name);
         if (fd >= 0 || errno != EEXIST)

@@ -1,4 +1,4 @@
-// The INI section functions under their Windows names, for bindings on systems without them.
+// The INI section reader under its Windows name, for bindings on systems without one.
 #include "Profile.h"
 
 #include "IniSection.h"
@@ -8,8 +8,4 @@ DWORD GetPrivateProfileSectionA(LPCSTR lpAppName, LPSTR lpReturnedString, DWORD 
     // The list as its last save left it, also when that save's process died half-way.
     AfxFinishInterruptedSave(lpFileName);
     return ini::GetSection(lpAppName, lpReturnedString, nSize, lpFileName);
-}
-
-BOOL WritePrivateProfileSectionA(LPCSTR lpAppName, LPCSTR lpString, LPCSTR lpFileName) {
-    return ini::WriteSection(lpAppName, lpString, lpFileName);
 }
