@@ -1,5 +1,7 @@
 // A write of a section never leaves a mix: a process that dies at any point of it, a disk that
-// fills up, or two processes writing at once leave the old file or a new one, whole.
+// fills up, or two processes writing at once leave the old file or a new one, whole. The
+// deaths are real processes on both systems (GoogleTest's death tests); the full disk and the
+// two writers use POSIX means.
 #include "fw/IniFileReplace.h"
 #include "fw/IniSection.h"
 #include "fw/ProfileSaveLock.h"
@@ -8,18 +10,26 @@
 
 #include <gtest/gtest.h>
 
+#ifndef _WIN32
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#else
+#include <io.h>
+#endif
 
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 
 namespace {
 std::string OtherSection(const char* name) {
-    std::string section = "[" + std::string(name) + "]\n";
+    std::string section(1, '[');
+    section.append(name).append("]\n");
     for (int i = 0; i < 4000; ++i)
         section += "key" + std::to_string(i) + "=some value of the other section\n";
     return section;
@@ -33,22 +43,55 @@ std::string FileWithList(const std::string& items) {
 std::string BlockWithList(const std::string& items) { return "Items=" + items + std::string(2, '\0'); }
 
 const char* g_diePoint = nullptr;
+constexpr int kDied = 42;
 
 void DieAtPoint(const char* point) {
     if (std::strcmp(point, g_diePoint) == 0)
-        _exit(42);
+        _exit(kDied);
 }
 
-// Runs body in a child process; returns its exit code (or 128 + the signal that ended it).
-template <typename Body>
-int RunInChild(Body body) {
-    pid_t child = fork();
-    if (child == 0)
-        _exit(body());
-    int status = 0;
-    waitpid(child, &status, 0);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+// The work of a process that dies where its write reaches point (exit code kDied); one that
+// never gets there ends with 0.
+void WriteAndDieAt(const char* point, const std::string& path, const std::string& items) {
+    g_diePoint = point;
+    ini::SetWritePointHook(DieAtPoint);
+    ini::WriteSection("Restaurants", BlockWithList(items).c_str(), path.c_str());
+    _exit(0);
 }
+
+// A folder named after the test: on Windows a death test's child runs the test again from its
+// start, and finds the same folder in the same state.
+class TestFolder {
+public:
+    TestFolder() {
+        const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
+        std::string name("tablespin-death-");
+        name.append(test->test_suite_name()).append(1, '.').append(test->name());
+        for (char& ch : name)
+            ch = ch == '/' ? '_' : ch;
+        m_path = std::filesystem::temp_directory_path() / name;
+        std::filesystem::remove_all(m_path);
+        std::filesystem::create_directories(m_path);
+    }
+    ~TestFolder() {
+        std::error_code ignored;
+        std::filesystem::remove_all(m_path, ignored);
+    }
+    const std::filesystem::path& Path() const { return m_path; }
+    std::string File(const std::string& name) const { return (m_path / name).string(); }
+    void Write(const std::string& name, const std::string& bytes) const {
+        std::ofstream(m_path / name, std::ios::binary) << bytes;
+    }
+    std::string Read(const std::string& name) const {
+        std::ifstream in(m_path / name, std::ios::binary);
+        std::ostringstream content;
+        content << in.rdbuf();
+        return content.str();
+    }
+
+private:
+    std::filesystem::path m_path;
+};
 
 // The two ways a write goes: by replacement, and in place (a file with a second hard link).
 enum class Way { Replace, InPlace };
@@ -65,10 +108,12 @@ const DeathCase kDeaths[] = {
     {Way::Replace, "partial", false},      // the temporary file holds part of the new text
     {Way::Replace, "complete", false},     // it holds all of it, synced; the list is untouched
     {Way::Replace, "renamed", true},       // it has replaced the list
+#ifndef _WIN32  // Windows writes only by replacement
     {Way::InPlace, "partial", false},      // the journal holds part of the new bytes
     {Way::InPlace, "complete", true},      // it holds them all, synced; the list is untouched
     {Way::InPlace, "overwriting", true},   // the first piece of the list is overwritten
     {Way::InPlace, "overwritten", true},   // the list is whole and synced, the journal still there
+#endif
 };
 
 struct Change {
@@ -83,20 +128,15 @@ class IniWriteDeath : public testing::TestWithParam<std::tuple<DeathCase, Change
 
 TEST_P(IniWriteDeath, LeavesTheOldFileOrTheNewOneWholeOnceStartedAgain) {
     const auto& [death, change] = GetParam();
-    TempDir dir;
+    TestFolder dir;
     const std::string path = dir.File("list.ini");
     const std::string oldFile = FileWithList(change.before);
     const std::string newFile = FileWithList(change.after);
     dir.Write("list.ini", oldFile);
     if (death.way == Way::InPlace)
         std::filesystem::create_hard_link(path, dir.File("also-the-list.ini"));
-    int code = RunInChild([&] {
-        g_diePoint = death.point;
-        ini::SetWritePointHook(DieAtPoint);
-        ini::WriteSection("Restaurants", BlockWithList(change.after).c_str(), path.c_str());
-        return 0;
-    });
-    ASSERT_EQ(code, 42) << "the write never reached " << death.point;
+    ASSERT_EXIT(WriteAndDieAt(death.point, path, change.after), testing::ExitedWithCode(kDied), "")
+        << "the write never reached " << death.point;
     AfxFinishInterruptedSave(path.c_str());  // the next start, before it reads the list
     EXPECT_EQ(dir.Read("list.ini"), death.newListAfterRestart ? newFile : oldFile);
     if (death.way == Way::InPlace) {
@@ -136,29 +176,29 @@ TEST(IniWriteTemporaries, TheNextWriteRemovesTheDeadOnesOnly) {
     for (const char* name : alike)
         EXPECT_TRUE(std::filesystem::exists(dir.Path() / name)) << name;
     EXPECT_TRUE(std::filesystem::exists(live)) << "a temporary file still in use was removed";
+#ifdef _WIN32
+    _close(liveFd);
+#else
     close(liveFd);
+#endif
 }
 
 // A write that died after its journal was whole is finished by the next save too, before that
 // save reads the file, when no start came between.
+#ifndef _WIN32
 TEST(IniWriteDeathInPlace, TheNextSaveFinishesItBeforeReading) {
-    TempDir dir;
+    TestFolder dir;
     const std::string path = dir.File("list.ini");
     dir.Write("list.ini", FileWithList("old one"));
     std::filesystem::create_hard_link(path, dir.File("also-the-list.ini"));
-    ASSERT_EQ(RunInChild([&] {
-                  g_diePoint = "overwriting";
-                  ini::SetWritePointHook(DieAtPoint);
-                  ini::WriteSection("Restaurants", BlockWithList("new one,new two").c_str(), path.c_str());
-                  return 0;
-              }),
-              42);
+    ASSERT_EXIT(WriteAndDieAt("overwriting", path, "new one,new two"), testing::ExitedWithCode(kDied), "");
     {
         CProfileSaveLock lock(path.c_str());
         ASSERT_TRUE(lock.IsHeld());
         EXPECT_EQ(dir.Read("list.ini"), FileWithList("new one,new two"));
     }
 }
+#endif
 
 std::string DeathName(const testing::TestParamInfo<std::tuple<DeathCase, Change>>& info) {
     const DeathCase& death = std::get<0>(info.param);
@@ -167,6 +207,18 @@ std::string DeathName(const testing::TestParamInfo<std::tuple<DeathCase, Change>
 }
 INSTANTIATE_TEST_SUITE_P(Points, IniWriteDeath, testing::Combine(testing::ValuesIn(kDeaths), testing::ValuesIn(kChanges)),
                          DeathName);
+
+#ifndef _WIN32
+// Runs body in a child process; returns its exit code (or 128 + the signal that ended it).
+template <typename Body>
+int RunInChild(Body body) {
+    pid_t child = fork();
+    if (child == 0)
+        _exit(body());
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
 
 TEST(IniWriteFailure, AFullDiskLeavesTheOldFile) {
     TempDir dir;
@@ -220,4 +272,5 @@ TEST(IniWriteConcurrency, TwoWritersLeaveOneOfTheirFilesAtEveryMoment) {
     std::string last = dir.Read("list.ini");
     EXPECT_TRUE(last == fileA || last == fileB);
 }
+#endif
 }  // namespace
