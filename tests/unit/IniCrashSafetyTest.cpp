@@ -198,6 +198,23 @@ TEST(IniWriteDeathInPlace, TheNextSaveFinishesItBeforeReading) {
         EXPECT_EQ(dir.Read("list.ini"), FileWithList("new one,new two"));
     }
 }
+
+// A journal is of one file as the dead write left it: once another program has written the
+// file otherwise (here, in place, to a size that no write of the journal leaves), the next
+// start leaves the file as that program wrote it and drops the journal.
+TEST(IniWriteDeathInPlace, AFileWrittenOtherwiseSinceIsLeftAsItIs) {
+    TestFolder dir;
+    const std::string path = dir.File("list.ini");
+    dir.Write("list.ini", FileWithList("old one"));
+    std::filesystem::create_hard_link(path, dir.File("also-the-list.ini"));
+    ASSERT_EXIT(WriteAndDieAt("complete", path, "new one"), testing::ExitedWithCode(kDied), "");
+    const std::string edited = FileWithList("edited") + OtherSection("Added");
+    std::ofstream(path, std::ios::binary | std::ios::in | std::ios::out) << edited;  // the same inode
+    AfxFinishInterruptedSave(path.c_str());
+    EXPECT_EQ(dir.Read("list.ini"), edited);
+    ASSERT_TRUE(ini::WriteSection("Restaurants", BlockWithList("after").c_str(), path.c_str()));
+    EXPECT_EQ(dir.Read("list.ini"), FileWithList("after") + OtherSection("Added"));
+}
 #endif
 
 std::string DeathName(const testing::TestParamInfo<std::tuple<DeathCase, Change>>& info) {

@@ -7,6 +7,7 @@
 #include "OsFiles.h"
 
 #include <cerrno>
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -21,11 +22,36 @@ constexpr char kTrailerMagic[8] = {'T', 'S', 'J', 'E', 'N', 'D', '1', '\0'};
 
 struct Header {
     char magic[8];
-    std::uint64_t device, inode;
+    // The file, told apart from a later one that reuses its inode (birth time 0: not kept by
+    // its file system).
+    std::uint64_t device, inode, birthSeconds, birthNanoseconds;
+    std::uint64_t oldSize;   // the file's size before
     std::uint64_t offset;    // where the bytes go in the file
     std::uint64_t newSize;   // the file's size afterwards
     std::uint64_t byteCount; // the bytes that follow the header
 };
+
+// The file's birth time as the header keeps it; zeros where the file system keeps none.
+void BirthOf(int fd, std::uint64_t& seconds, std::uint64_t& nanoseconds) {
+    struct statx status {};
+    bool known = statx(fd, "", AT_EMPTY_PATH, STATX_BTIME, &status) == 0 && (status.stx_mask & STATX_BTIME) != 0;
+    seconds = known ? static_cast<std::uint64_t>(status.stx_btime.tv_sec) : 0;
+    nanoseconds = known ? status.stx_btime.tv_nsec : 0;
+}
+
+// Whether the journal is of the file open as fd, in the state a write of it can leave: the
+// same device, inode and birth, and a size between the old and the new one.
+bool IsOfFile(const Header& header, int fd) {
+    struct stat file {};
+    if (fstat(fd, &file) != 0 || header.device != static_cast<std::uint64_t>(file.st_dev) ||
+        header.inode != static_cast<std::uint64_t>(file.st_ino))
+        return false;
+    std::uint64_t seconds = 0, nanoseconds = 0;
+    BirthOf(fd, seconds, nanoseconds);
+    std::uint64_t size = static_cast<std::uint64_t>(file.st_size);
+    return seconds == header.birthSeconds && nanoseconds == header.birthNanoseconds &&
+           size >= std::min(header.oldSize, header.newSize) && size <= std::max(header.oldSize, header.newSize);
+}
 struct Trailer {
     std::uint64_t checksum;  // FNV-1a of the header and the bytes
     char magic[8];
@@ -114,6 +140,8 @@ bool WriteJournalTo(int fd, const struct stat& file, std::FILE* old, const NewTe
     std::memcpy(header.magic, kHeaderMagic, sizeof header.magic);
     header.device = file.st_dev;
     header.inode = file.st_ino;
+    BirthOf(fileno(old), header.birthSeconds, header.birthNanoseconds);
+    header.oldSize = static_cast<std::uint64_t>(file.st_size);
     header.offset = text.keepUpTo;
     header.newSize = newSize;
     header.byteCount = newSize - text.keepUpTo;
@@ -207,10 +235,7 @@ bool ApplyJournal(const std::string& journal, int fd) {
     if (from < 0)
         return errno == ENOENT;
     Header header{};
-    struct stat file {};
-    bool ofThisFile = ReadWholeJournal(from, header) && fstat(fd, &file) == 0 &&
-                      header.device == static_cast<std::uint64_t>(file.st_dev) &&
-                      header.inode == static_cast<std::uint64_t>(file.st_ino);
+    bool ofThisFile = ReadWholeJournal(from, header) && IsOfFile(header, fd);
     bool done = !ofThisFile || CopyIntoFile(from, header, fd);
     KeepErrno keep;
     close(from);

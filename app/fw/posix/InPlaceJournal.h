@@ -24,7 +24,8 @@ bool WriteJournal(const std::string& journal, const struct stat& file, std::FILE
                   std::uint64_t newSize);
 // Writes the journal's bytes into the file open as fd (the file the journal is of), cuts the
 // file to its new size and syncs it; false with errno set on a write error. A journal that is
-// not whole (the process died while writing it) or is of another file changes nothing and
+// not whole (the process died while writing it) or is of another file (another device or
+// inode, a later file that reuses the inode, a size no write of it leaves) changes nothing and
 // counts as done.
 bool ApplyJournal(const std::string& journal, int fd);
 // Finishes a write in place of the file open as fd (for writing) that a process died in,
