@@ -16,18 +16,20 @@ namespace ini {
 using NewTextPlanner = std::function<bool(std::FILE* old, NewText& text)>;
 
 // Gives the regular file at path (created when missing) the text plan works out, and syncs it.
+// The caller holds the file's save lock (CProfileSaveLock) where other copies may save it.
 // POSIX: when the directory takes a new file, the file has one link and the new file can be
-// given its owner, group, mode and extended attributes (ACLs among them), the new text goes
-// to a hidden temporary file beside it (".name.pid.n", created exclusively) that is renamed
-// over it, so that the old text or the new one is there at every moment; otherwise the file
-// is overwritten in place, its owner, links and attributes untouched: the room it grows by is
-// reserved and the new bytes are journalled and synced (posix/InPlaceJournal.h) before any
-// byte changes, so that a process dying at any point leaves the old file or, once the next
-// start or save has finished the write from the journal, the new one. Windows: always through a temporary file, keeping
-// the permissions. Returns false with errno telling why (a directory: EISDIR; no write
-// permission: EACCES; a full disk: ENOSPC or EFBIG), the old file then as it was. No
-// temporary file outlives a call that returns; one left by a process that died stands in
-// nobody's way.
+// given its owner, group, mode and extended attributes (its ACL exactly, or none), the new
+// text goes to a hidden temporary file beside it (CreateTempBeside), which is given the old
+// file's identity only once the text is whole and synced, and is then renamed over it, so that
+// the old text or the new one is there at every moment; otherwise the file is overwritten in
+// place, its owner, links and attributes untouched: the room it grows by is reserved and the
+// new bytes are journalled and synced (posix/InPlaceJournal.h) before any byte changes, so that
+// a process dying at any point leaves the old file or, once the next start or save has
+// finished the write from the journal, the new one. Windows: always through a temporary file,
+// put in place by ReplaceFileW, which keeps the old file's attributes and security. Returns
+// false with errno telling why (a directory: EISDIR; no write permission: EACCES; a full disk:
+// ENOSPC or EFBIG), the old file then as it was. No temporary file outlives a call that
+// returns; one left by a process that died is removed by the next write (RemoveStaleTemporaries).
 bool RewriteFile(const std::string& path, const NewTextPlanner& plan);
 
 // The file a write goes to: a symbolic link's target, so that the link stays a link, also
