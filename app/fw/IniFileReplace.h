@@ -36,9 +36,7 @@ bool RewriteFile(const std::string& path, const NewTextPlanner& plan);
 // when that target does not exist yet (the write then creates it). A chain of links is
 // followed to its end; a loop gives path itself, whose opening then fails with ELOOP.
 std::string WriteTarget(LPCSTR path);
-// Why a save lock was not had (CProfileSaveLock): another save of the list went on too long.
-constexpr LPCSTR kLockTimeoutReason =
-    "another copy of the program is saving this list and did not finish within 5 seconds";
+
 
 // Writes the new text, the old file's parts copied from old (nullptr: none), to out; flushes
 // and syncs it. False, with errno set, on a read or write error.

@@ -33,6 +33,11 @@ public:
     // (no full stop at the end).
     bool IsHeld() const { return m_held; }
     const CString& Reason() const { return m_reason; }
+    // The reason when another copy's save held the lock for all of kWaitMilliseconds.
+    static CString TimeoutReason() {
+        return "another copy of the program is saving this list and did not finish within " +
+               std::to_string(kWaitMilliseconds / 1000) + " seconds";
+    }
 
 private:
     void Acquire();

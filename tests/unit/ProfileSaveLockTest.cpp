@@ -1,7 +1,6 @@
 // The save lock of a list file, on both systems: one holder at a time, a file replaced while
 // a copy waits is locked as it now is, readers are never held up, and a file made only to
 // carry the lock does not outlive it.
-#include "fw/IniFileReplace.h"
 #include "fw/IniSection.h"
 #include "fw/Profile.h"
 #include "fw/ProfileSaveLock.h"
@@ -27,7 +26,7 @@ TEST(ProfileSaveLock, ASecondHolderWaitsAndGivesUpWithTheReason) {
     Clock::time_point start = Clock::now();
     CProfileSaveLock second(dir.File("tablespin.ini").c_str());
     EXPECT_FALSE(second.IsHeld());
-    EXPECT_EQ(second.Reason(), ini::kLockTimeoutReason);
+    EXPECT_EQ(second.Reason(), CProfileSaveLock::TimeoutReason());
     EXPECT_GE(Clock::now() - start, std::chrono::milliseconds(CProfileSaveLock::kWaitMilliseconds));
 }
 

@@ -81,7 +81,7 @@ void CProfileSaveLock::Acquire() {
         }
         close(fd);
         if (error == EAGAIN && Clock::now() >= deadline) {
-            m_reason = ini::kLockTimeoutReason;
+            m_reason = TimeoutReason();
             return;
         }
         if (error == EAGAIN)

@@ -87,7 +87,7 @@ void CProfileSaveLock::Acquire() {
         }
         ::CloseHandle(file);
         if (!locked && Clock::now() >= deadline) {
-            m_reason = ini::kLockTimeoutReason;
+            m_reason = TimeoutReason();
             return;
         }
         if (!locked)
