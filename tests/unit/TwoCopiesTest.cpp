@@ -6,10 +6,17 @@
 
 #include <gtest/gtest.h>
 
+#ifdef _WIN32
+#include <windows.h>
+
+#include <fcntl.h>
+#include <io.h>
+#else
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 #include <algorithm>
 #include <cstdio>
@@ -22,7 +29,49 @@ namespace {
 // A ListFileCopy process on the list file, spoken to through pipes.
 class Copy {
 public:
-    explicit Copy(const std::string& listFile) {
+    explicit Copy(const std::string& listFile) { Start(listFile); }
+    ~Copy() {
+        std::fclose(m_in);  // the copy ends at the end of its input
+        std::fclose(m_out);
+        EXPECT_EQ(Wait(), 0);
+    }
+
+#ifdef _WIN32
+private:
+    // Each end of a pipe that the copy uses is inherited by it alone.
+    void Start(const std::string& listFile) {
+        SECURITY_ATTRIBUTES inherited{sizeof inherited, nullptr, TRUE};
+        HANDLE childIn = nullptr, toChild = nullptr, fromChild = nullptr, childOut = nullptr;
+        EXPECT_TRUE(::CreatePipe(&childIn, &toChild, &inherited, 0) && ::CreatePipe(&fromChild, &childOut, &inherited, 0));
+        ::SetHandleInformation(toChild, HANDLE_FLAG_INHERIT, 0);
+        ::SetHandleInformation(fromChild, HANDLE_FLAG_INHERIT, 0);
+        STARTUPINFOA start{};
+        start.cb = sizeof start;
+        start.dwFlags = STARTF_USESTDHANDLES;
+        start.hStdInput = childIn;
+        start.hStdOutput = childOut;
+        start.hStdError = ::GetStdHandle(STD_ERROR_HANDLE);
+        std::string command = std::string("\"") + TABLESPIN_LIST_FILE_COPY + "\" \"" + listFile + "\"";
+        PROCESS_INFORMATION process{};
+        EXPECT_TRUE(::CreateProcessA(nullptr, command.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr, &start, &process));
+        ::CloseHandle(process.hThread);
+        ::CloseHandle(childIn);
+        ::CloseHandle(childOut);
+        m_process = process.hProcess;
+        m_in = _fdopen(_open_osfhandle(reinterpret_cast<intptr_t>(toChild), _O_WRONLY), "w");
+        m_out = _fdopen(_open_osfhandle(reinterpret_cast<intptr_t>(fromChild), _O_RDONLY), "r");
+    }
+    DWORD Wait() {
+        DWORD code = 1;
+        ::WaitForSingleObject(m_process, INFINITE);
+        ::GetExitCodeProcess(m_process, &code);
+        ::CloseHandle(m_process);
+        return code;
+    }
+    HANDLE m_process = nullptr;
+#else
+private:
+    void Start(const std::string& listFile) {
         int toChild[2], fromChild[2];
         EXPECT_EQ(pipe2(toChild, O_CLOEXEC), 0);  // no copy holds another's pipes open
         EXPECT_EQ(pipe2(fromChild, O_CLOEXEC), 0);
@@ -30,8 +79,6 @@ public:
         if (m_pid == 0) {
             dup2(toChild[0], STDIN_FILENO);
             dup2(fromChild[1], STDOUT_FILENO);
-            close(toChild[1]);
-            close(fromChild[0]);
             execl(TABLESPIN_LIST_FILE_COPY, TABLESPIN_LIST_FILE_COPY, listFile.c_str(), static_cast<char*>(nullptr));
             _exit(127);
         }
@@ -40,14 +87,15 @@ public:
         m_in = fdopen(toChild[1], "w");
         m_out = fdopen(fromChild[0], "r");
     }
-    ~Copy() {
-        std::fclose(m_in);  // the copy ends at the end of its input
-        std::fclose(m_out);
+    int Wait() {
         int status = 0;
         waitpid(m_pid, &status, 0);
-        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+        return WIFEXITED(status) ? WEXITSTATUS(status) : 128;
     }
+    pid_t m_pid = -1;
+#endif
 
+public:
     // Sends one command and returns the copy's answer.
     std::string Do(const std::string& command) {
         Send(command);
@@ -63,11 +111,10 @@ public:
         if (!std::fgets(answer, sizeof answer, m_out))
             return "(no answer)";
         std::string line(answer);
-        return line.substr(0, line.find('\n'));
+        return line.substr(0, line.find_first_of("\r\n"));
     }
 
 private:
-    pid_t m_pid = -1;
     std::FILE* m_in = nullptr;
     std::FILE* m_out = nullptr;
 };

@@ -1,7 +1,7 @@
 // Rewriting a file on Windows: always through a hidden temporary file beside it, written and
 // flushed to the disk, then put in the file's place: ReplaceFileW for a file that exists (it
 // keeps the old file's attributes, security descriptor and streams), MoveFileExW with
-// write-through for a new one. At every moment the old text or the new one is there whole.
+// write-through for a new one.
 #include "IniFileReplace.h"
 
 #include <cerrno>
@@ -79,28 +79,51 @@ bool WriteTemp(const std::string& path, std::FILE* old, const NewText& text, std
     return false;
 }
 
-// Flushes the file at path, its directory entry among its metadata, to the disk.
-void FlushToDisk(const std::wstring& path) {
-    HANDLE file = ::CreateFileW(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                                nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (file == INVALID_HANDLE_VALUE)
-        return;
-    ::FlushFileBuffers(file);
-    ::CloseHandle(file);
+// The name the old file has while ReplaceFileW puts the new one in its place: hidden, and not
+// a temporary file's, so that no clean-up removes an old list that a failed replacement left there.
+std::string BackupName(const std::string& path) {
+    fs::path file(path);
+    std::string hidden(1, '.');
+    hidden.append(file.filename().string()).append(".backup");
+    return (file.parent_path() / hidden).string();
+}
+
+// Replaces path by the temporary file name with ReplaceFileW, which keeps the old file's
+// attributes and security, the old file kept under a backup name until the new one is in place
+// (without one, a replacement that fails half-way leaves no file at all). A replacement that
+// another process's open handle holds up leaves both files as they were and is tried again for
+// a while; one that failed after moving the old file away brings it back.
+bool ReplaceExisting(const std::wstring& from, const std::wstring& to, const std::string& path) {
+    constexpr int kTries = 200;
+    constexpr DWORD kPauseMilliseconds = 5;
+    const std::wstring backup = Wide(BackupName(path));
+    DWORD error = 0;
+    for (int tries = 0; tries < kTries; ++tries) {
+        if (::ReplaceFileW(to.c_str(), from.c_str(), backup.c_str(), REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr, nullptr)) {
+            ::DeleteFileW(backup.c_str());
+            return true;
+        }
+        error = ::GetLastError();
+        if (error == ERROR_UNABLE_TO_MOVE_REPLACEMENT_2 && !::MoveFileExW(backup.c_str(), to.c_str(), MOVEFILE_WRITE_THROUGH))
+            break;  // the old list stays under the backup name, for the user to find
+        if (error != ERROR_UNABLE_TO_MOVE_REPLACEMENT && error != ERROR_UNABLE_TO_MOVE_REPLACEMENT_2 &&
+            error != ERROR_SHARING_VIOLATION && error != ERROR_ACCESS_DENIED)
+            break;
+        ::Sleep(kPauseMilliseconds);
+    }
+    errno = ErrnoOf(error);
+    return false;
 }
 
 // Puts the temporary file name in path's place: the old file replaced, or a new one made.
 bool PutInPlace(const std::string& name, const std::string& path, bool exists) {
     const std::wstring from = Wide(name), to = Wide(path);
-    BOOL done = exists ? ::ReplaceFileW(to.c_str(), from.c_str(), nullptr, REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr, nullptr)
-                       : ::MoveFileExW(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
-    if (!done) {
-        errno = ErrnoOf(::GetLastError());
-        return false;
-    }
     if (exists)
-        FlushToDisk(to);
-    return true;
+        return ReplaceExisting(from, to, path);
+    if (::MoveFileExW(from.c_str(), to.c_str(), MOVEFILE_WRITE_THROUGH))
+        return true;
+    errno = ErrnoOf(::GetLastError());
+    return false;
 }
 }  // namespace
 

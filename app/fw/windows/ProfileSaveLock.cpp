@@ -16,12 +16,20 @@ constexpr auto kRetryPause = std::chrono::milliseconds(2);
 // The byte the POSIX program locks too, so that a share serving both maps one onto the other.
 constexpr ULONGLONG kLockByte = ULONGLONG{1} << 40;
 
-HANDLE OpenOrCreate(const std::string& path, bool& created) {
+// Opens the file; a missing one is made only at the first try (mayCreate): a file that goes
+// missing while this copy waits is being replaced by the holder (ReplaceFileW moves the old
+// file away before it moves the new one in), and one made in that moment would stand in the way.
+HANDLE OpenOrCreate(const std::string& path, bool mayCreate, bool& created) {
     // Others may go on reading, writing, and replacing the file (the lock is advisory).
     const DWORD share = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
-    HANDLE file = ::CreateFileA(path.c_str(), GENERIC_READ | GENERIC_WRITE, share, nullptr, OPEN_ALWAYS,
+    HANDLE file = ::CreateFileA(path.c_str(), GENERIC_READ | GENERIC_WRITE, share, nullptr, OPEN_EXISTING,
                                 FILE_ATTRIBUTE_NORMAL, nullptr);
-    created = file != INVALID_HANDLE_VALUE && ::GetLastError() != ERROR_ALREADY_EXISTS;
+    created = false;
+    if (file != INVALID_HANDLE_VALUE || ::GetLastError() != ERROR_FILE_NOT_FOUND || !mayCreate)
+        return file;
+    file = ::CreateFileA(path.c_str(), GENERIC_READ | GENERIC_WRITE, share, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL,
+                         nullptr);
+    created = file != INVALID_HANDLE_VALUE;
     return file;
 }
 
@@ -71,10 +79,15 @@ CProfileSaveLock::~CProfileSaveLock() { Release(); }
 
 void CProfileSaveLock::Acquire() {
     const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(kWaitMilliseconds);
-    for (;;) {
-        HANDLE file = OpenOrCreate(m_target, m_created);
+    for (bool first = true;; first = false) {
+        HANDLE file = OpenOrCreate(m_target, first, m_created);
+        DWORD openError = file == INVALID_HANDLE_VALUE ? ::GetLastError() : 0;
+        if (openError == ERROR_FILE_NOT_FOUND && !first && Clock::now() < deadline) {
+            std::this_thread::sleep_for(kRetryPause);
+            continue;  // being replaced: it is there again in a moment
+        }
         if (file == INVALID_HANDLE_VALUE) {
-            m_reason = SystemText(::GetLastError());
+            m_reason = SystemText(openError);
             return;
         }
         DWORD error = 0;
