@@ -32,6 +32,10 @@ using NewTextPlanner = std::function<bool(std::FILE* old, NewText& text)>;
 // returns; one left by a process that died is removed by the next write (RemoveStaleTemporaries).
 bool RewriteFile(const std::string& path, const NewTextPlanner& plan);
 
+// Brings back a file that a process dying in the middle of its replacement left under another
+// name (Windows: ReplaceFileW's backup, when path is missing); POSIX renames leave no such state.
+void FinishInterruptedReplace(const std::string& path);
+
 // The file a write goes to: a symbolic link's target, so that the link stays a link, also
 // when that target does not exist yet (the write then creates it). A chain of links is
 // followed to its end; a loop gives path itself, whose opening then fails with ELOOP.

@@ -77,6 +77,21 @@ TEST(ProfileSaveLock, AFileMadeOnlyToCarryTheLockGoesWhenNothingWasSaved) {
     EXPECT_TRUE(std::filesystem::exists(path));
 }
 
+#ifdef _WIN32
+// A process that died inside ReplaceFileW may leave the old list under its backup name and
+// none at the list's own; the next save's lock brings it back before the save reads the list.
+TEST(ProfileSaveLock, AListThatADeadReplacementLeftAsideComesBack) {
+    TempDir dir;
+    dir.Write(".tablespin.ini.backup", kList);
+    {
+        CProfileSaveLock lock(dir.File("tablespin.ini").c_str());
+        ASSERT_TRUE(lock.IsHeld());
+    }
+    EXPECT_EQ(dir.Read("tablespin.ini"), kList);
+    EXPECT_FALSE(std::filesystem::exists(dir.Path() / ".tablespin.ini.backup"));
+}
+#endif
+
 TEST(ProfileSaveLock, AFileThatCannotBeOpenedIsNotLockedAndSaysWhy) {
     TempDir dir;
     CProfileSaveLock lock(dir.File("missing/tablespin.ini").c_str());

@@ -180,6 +180,8 @@ bool RewriteExisting(const std::string& path, int fd, struct stat& status, const
 }
 }  // namespace
 
+void FinishInterruptedReplace(const std::string&) {}
+
 bool RewriteFile(const std::string& path, const NewTextPlanner& plan) {
     struct stat status {};
     int fd = OpenForRewrite(path, status);

@@ -127,6 +127,11 @@ bool PutInPlace(const std::string& name, const std::string& path, bool exists) {
 }
 }  // namespace
 
+void FinishInterruptedReplace(const std::string& path) {
+    // Without replacing anything: a file at path is the list.
+    ::MoveFileExW(Wide(BackupName(path)).c_str(), Wide(path).c_str(), MOVEFILE_WRITE_THROUGH);
+}
+
 bool RewriteFile(const std::string& path, const NewTextPlanner& plan) {
     bool exists = false;
     if (!MayWrite(path, exists))

@@ -27,6 +27,11 @@ HANDLE OpenOrCreate(const std::string& path, bool mayCreate, bool& created) {
     created = false;
     if (file != INVALID_HANDLE_VALUE || ::GetLastError() != ERROR_FILE_NOT_FOUND || !mayCreate)
         return file;
+    ini::FinishInterruptedReplace(path);  // the list a replacement that died left aside
+    file = ::CreateFileA(path.c_str(), GENERIC_READ | GENERIC_WRITE, share, nullptr, OPEN_EXISTING,
+                         FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file != INVALID_HANDLE_VALUE)
+        return file;
     file = ::CreateFileA(path.c_str(), GENERIC_READ | GENERIC_WRITE, share, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL,
                          nullptr);
     created = file != INVALID_HANDLE_VALUE;
