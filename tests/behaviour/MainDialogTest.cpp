@@ -217,23 +217,57 @@ TEST_F(MainDialogTest, EnterInTheEditBoxPressesSpinAndDoesNotAdd) {
     EXPECT_TRUE(boxes.shown.empty());
 }
 
-TEST_F(MainDialogTest, TabVisitsTheTabStopsInTemplateOrder) {
+TEST_F(MainDialogTest, TabAndShiftTabVisitTheTabStopsInTemplateOrder) {
     RunMainDialog([&](Driver& driver) {
         std::vector<int> visited;
-        for (int i = 0; i < 8; ++i) {
+        for (int i = 0; i < 9; ++i) {
             driver.PressKey(KeyTab);
             visited.push_back(driver.FocusedControl());
         }
-        EXPECT_EQ(visited, (std::vector<int>{IDC_STATIC, IDC_NEW_RESTAURANT, IDC_ADD, IDC_REMOVE, IDC_MYSTERY,
-                                             IDCANCEL, IDC_FINAL, IDC_SPIN}));
+        EXPECT_EQ(visited, (std::vector<int>{IDC_RESTAURANT_LIST, IDC_STATIC, IDC_NEW_RESTAURANT, IDC_ADD, IDC_REMOVE,
+                                             IDC_MYSTERY, IDCANCEL, IDC_FINAL, IDC_SPIN}));
+        visited.clear();
+        for (int i = 0; i < 9; ++i) {
+            driver.PressKey(KeyTab, ModShift);
+            visited.push_back(driver.FocusedControl());
+        }
+        EXPECT_EQ(visited, (std::vector<int>{IDC_FINAL, IDCANCEL, IDC_MYSTERY, IDC_REMOVE, IDC_ADD, IDC_NEW_RESTAURANT,
+                                             IDC_STATIC, IDC_RESTAURANT_LIST, IDC_SPIN}));
     });
+}
+
+// Without a mouse: Tab reaches the list, the arrow keys, Home, End and the page keys move its
+// selection (the whole list fits in the box: a page goes to its end), and Alt+R removes the
+// selected name.
+TEST_F(MainDialogTest, TheKeyboardSelectsANameInTheListAndRemovesIt) {
+    StoreList("Deli,Noodle Bar,Taqueria,Wok");
+    RunMainDialog([&](Driver& driver) {
+        driver.PressKey(KeyTab);
+        ASSERT_EQ(driver.FocusedControl(), IDC_RESTAURANT_LIST);
+        EXPECT_EQ(driver.ListSelection(IDC_RESTAURANT_LIST), LB_ERR);  // the focus alone selects nothing
+        const std::pair<unsigned, int> steps[] = {{KeyHome, 0},     {KeyDown, 1},   {KeyDown, 2}, {KeyEnd, 3},
+                                                  {KeyUp, 2},       {KeyHome, 0},   {KeyUp, 0},   {KeyEnd, 3},
+                                                  {KeyDown, 3},     {KeyPageUp, 0}, {KeyPageDown, 3},
+                                                  {KeyUp, 2}};
+        for (const auto& [key, selected] : steps) {
+            driver.PressKey(key);
+            EXPECT_EQ(driver.ListSelection(IDC_RESTAURANT_LIST), selected) << "after key " << key;
+        }
+        driver.PressKey('R', ModAlt);
+        EXPECT_TRUE(boxes.shown.empty());
+        EXPECT_EQ(driver.ListEntries(IDC_RESTAURANT_LIST), (Names{"Deli", "Noodle Bar", "Wok"}));
+        boxes.AnswerNext(IDNO);
+        driver.PressKey('Q', ModAlt);
+        EXPECT_FALSE(MainDialogOpen(driver));
+    });
+    ExpectOneBox(boxes, "Save Changes to Restaurant List ?", "Decision Time");
 }
 
 // Enter presses the push button that has the focus instead of Spin; it never closes the window.
 TEST_F(MainDialogTest, EnterPressesTheFocusedPushButton) {
     StoreList("a,b");
     RunMainDialog([&](Driver& driver) {
-        for (int i = 0; i < 3; ++i)
+        for (int i = 0; i < 4; ++i)
             driver.PressKey(KeyTab);  // to Add
         ASSERT_EQ(driver.FocusedControl(), IDC_ADD);
         driver.PressKey(KeyEnter);
