@@ -27,7 +27,7 @@ void CKernelServices::Sleep(DWORD dwMilliseconds) {
 }
 
 // The step's drawing goes to the screen before the tone, which holds the thread for its length.
-// Where Beep returns at once without a tone (Wine, with no console), the step still lasts the
+// Where Beep returns at once without a tone (Wine 8.0, with no console), the step still lasts the
 // tone's length, as everywhere else.
 BOOL CKernelServices::Beep(DWORD dwFreq, DWORD dwDuration) {
     const auto start = Win32LivelyWait::Clock::now();
