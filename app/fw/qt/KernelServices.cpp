@@ -5,14 +5,13 @@
 #include "KernelServices.h"
 
 #include "QtDialogWindow.h"
+#include "QtHelp.h"
 #include "QtListBox.h"
 #include "QtPreciseWait.h"
 #include "QtTonePlayer.h"
 
 #include <QCoreApplication>
-#include <QDesktopServices>
 #include <QEventLoop>
-#include <QUrl>
 
 #include <chrono>
 #include <cstring>
@@ -88,10 +87,7 @@ BOOL CKernelServices::Beep(DWORD dwFreq, DWORD dwDuration) {
     return TRUE;
 }
 
-// Linux has no WinHelp engine: an existing help file is handed to the desktop's opener.
-BOOL CKernelServices::WinHelpA(LPCSTR lpszHelp, UINT, ULONG_PTR) {
-    std::error_code error;
-    if (lpszHelp == nullptr || !std::filesystem::is_regular_file(lpszHelp, error))
-        return FALSE;
-    return QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromLocal8Bit(lpszHelp))) ? TRUE : FALSE;
+// Linux has no WinHelp engine: the program's help page opens at the context's section.
+BOOL CKernelServices::WinHelpA(LPCSTR lpszHelp, UINT uCommand, ULONG_PTR dwData) {
+    return QtHelp::Open(lpszHelp, uCommand, dwData);
 }
