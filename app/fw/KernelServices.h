@@ -21,6 +21,9 @@ public:
     virtual void Sleep(DWORD dwMilliseconds);
     // A tone of dwFreq Hz for dwDuration ms; returns when it has ended.
     virtual BOOL Beep(DWORD dwFreq, DWORD dwDuration);
+    // Readies Beep in the background (where tones need a sound server, its connection), so that
+    // the first tone is on time; the binding calls it once a window has been drawn.
+    virtual void PrepareBeep();
     // The C library's generator.
     virtual int rand();
     virtual void srand(unsigned int seed);

@@ -8,7 +8,9 @@
 //    beyond its length (with its 90th percentile and maximum), and the sleep beyond its pause;
 //  - whether each step's new highlight reached the display before the step's pause began,
 //    seen by reading the list box back from an X connection of the benchmark's own;
-//  - whether the window answers a window manager's pings while the spin runs.
+//  - whether the window answers a window manager's pings while the spin runs;
+// and, first of all in each server's process, the first tone of a spin that a user's very first
+// key starts, kFirstKeyAfter after the window was first drawn: from the key to the tone's start.
 // Each combination runs twice: once alone for the timing, once watched for the display, since
 // the read-backs keep the X server busy and would slow the drawing they measure.
 // Run it under an X server (scripts/bench uses xvfb-run). Not a test: nothing here fails a build.
@@ -29,11 +31,13 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QWidget>
 
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <thread>
 
@@ -46,6 +50,8 @@ using namespace std::chrono_literals;
 namespace {
 constexpr int kEntries = 20;  // more than the box shows, so the wrap scrolls
 constexpr double kToneMs = 10;
+// A quick user's first key, after the window has appeared: about a human's reaction time.
+constexpr auto kFirstKeyAfter = 300ms;
 
 double Ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
 
@@ -252,6 +258,55 @@ void Measure(int startDelay, int r) {
     ReportDrawing(RunSpin(startDelay, r, true));
 }
 
+struct FirstKey {
+    Clock::time_point drawn, key;
+    std::optional<Clock::time_point> ready;  // when the tone player was first seen ready
+    bool readyAtKey = false;
+};
+FirstKey g_firstKey;
+
+// Inside the very first dialog's modal loop: wait for its first paint (the tone player starts
+// connecting then), handle events up to the user's first key, and press Enter on Spin.
+void FirstKeyShown(CDialog* dialog) {
+    QWidget* window = QtMainWindow();
+    while (g_paints.paints.empty())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
+    g_firstKey.drawn = g_paints.paints.front();
+    while (Clock::now() < g_firstKey.drawn + kFirstKeyAfter) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
+        if (!g_firstKey.ready && QtTonePlayer::Instance().WaitUntilReady(0ms))
+            g_firstKey.ready = Clock::now();
+    }
+    g_firstKey.readyAtKey = g_firstKey.ready.has_value();
+    QWidget* focused = QApplication::focusWidget();
+    if (window == nullptr || focused != QtSpinButton(window)) {
+        std::fprintf(stderr, "spin bench: Spin does not have the focus at the start\n");
+        dialog->EndDialog(IDCANCEL);
+        return;
+    }
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+    g_firstKey.key = Clock::now();
+    QApplication::sendEvent(focused, &press);
+    dialog->EndDialog(IDCANCEL);
+}
+
+// The tone's start as the player reckons it: its end less its length.
+void MeasureFirstKey() {
+    CDialog::SetShownHook(&FirstKeyShown);
+    std::vector<BenchKernel::Step> steps = RunSpin(70, 8, false);
+    CDialog::SetShownHook(nullptr);
+    if (steps.empty()) {
+        PrintFigure("first tone after a first key that spins", "not measured", "< 15 ms");
+        return;
+    }
+    double toneAfterKey = Ms(steps.front().toneEnd - g_firstKey.key) - kToneMs;
+    std::printf("First key %.0f ms after the window was drawn; sound ready %s\n", Ms(kFirstKeyAfter),
+                g_firstKey.ready ? Format("%.0f ms after the window was drawn", Ms(*g_firstKey.ready - g_firstKey.drawn)).c_str()
+                                 : "NOT by the key (that tone was a silent wait)");
+    PrintFigure("first tone after a first key that spins", Format("%.1f ms", toneAfterKey), "< 15 ms");
+    PrintFigure("  the first tone heard (not a silent wait)", g_firstKey.readyAtKey ? "yes" : "no", "yes");
+}
+
 // One server's block, in a process of its own: the binding's tone player connects once per process.
 int MeasureOn(SoundServerKind kind) {
     PrivateSoundServer server(kind);
@@ -260,8 +315,9 @@ int MeasureOn(SoundServerKind kind) {
     AfxInitToolkit();
     theApp.InitNamesFromModulePath(kTestModulePath);
     QCoreApplication::instance()->installEventFilter(&g_paints);
-    bool sound = server.Running() && QtTonePlayer::Instance().WaitUntilReady(10s);
     std::printf("%s\n", SoundServerName(kind));
+    MeasureFirstKey();
+    bool sound = server.Running() && QtTonePlayer::Instance().WaitUntilReady(10s);
     std::printf("Spin benchmark: Qt binding on \"%s\"; tones %s\n", qPrintable(QGuiApplication::platformName()),
                 sound ? "into a private null sink" : "NOT PLAYED (the server did not start): silent waits");
     CDialog::SetShownHook(&SpinOnceShown);

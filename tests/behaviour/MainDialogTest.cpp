@@ -246,6 +246,33 @@ TEST_F(MainDialogTest, EnterPressesTheFocusedPushButton) {
     });
 }
 
+// A push button that the mouse or its mnemonic has given the focus takes Enter, as one reached
+// with Tab does: here Add, whose box is then empty.
+TEST_F(MainDialogTest, EnterAfterAddingPressesAddAgain) {
+    for (bool byMnemonic : {false, true}) {
+        SCOPED_TRACE(byMnemonic ? "Alt+A" : "a click on Add");
+        boxes.shown.clear();
+        RunMainDialog([&](Driver& driver) {
+            driver.Click(IDC_NEW_RESTAURANT);
+            driver.Type("d");
+            if (byMnemonic)
+                driver.PressKey('A', ModAlt);
+            else
+                driver.Click(IDC_ADD);
+            ASSERT_EQ(driver.FocusedControl(), IDC_ADD);
+            driver.PressKey(KeyEnter);
+            ExpectOneBox(boxes, "Nothing to add.", "User Headspace Error");
+            EXPECT_TRUE(kernel.calls.empty()) << "no spin";
+            driver.PressKey(KeyTab);  // to Remove, which has no name selected
+            driver.PressKey(KeyEnter);
+            ExpectOneBox(boxes, "No restaurant is selected.", "User Headspace Error");
+            driver.Click(IDC_NEW_RESTAURANT);
+            driver.PressKey(KeyEnter);
+            ExpectOneBox(boxes, "Sorry. No lunch today.", "Infinite Spin");
+        });
+    }
+}
+
 struct MnemonicCase {
     unsigned key;
     int focused;            // the control that has the focus afterwards

@@ -2,32 +2,10 @@
 // close requests wait in the queue and are handled once the spin has ended, in the order they
 // came. And the quit question has no owner, so the main window stays usable while it is open: a
 // second Quit asks again, and No to that one closes the window under the first.
+#include "BusyKernel.h"
 #include "DialogSession.h"
 
-#include <functional>
-#include <numeric>
-
 namespace {
-// At one pause of a spin, the user acts; every pause then waits as the binding's own Sleep does
-// (for no time), so that the binding decides what becomes of the input waiting meanwhile.
-class BusyKernel : public RecordingKernel {
-public:
-    void Sleep(DWORD dwMilliseconds) override {
-        RecordingKernel::Sleep(dwMilliseconds);
-        if (Sleeps().size() == kActAtPause && duringPause)
-            std::exchange(duringPause, nullptr)();
-        CKernelServices::Sleep(0);
-    }
-
-    static constexpr std::size_t kActAtPause = 3;
-    std::function<void()> duringPause;
-};
-
-DWORD Sum(const std::vector<DWORD>& pauses, std::size_t from, std::size_t to) {
-    return std::accumulate(pauses.begin() + static_cast<std::ptrdiff_t>(from),
-                           pauses.begin() + static_cast<std::ptrdiff_t>(to), DWORD{0});
-}
-
 class WaitingInputTest : public DialogSession {
 protected:
     void SetUp() override {
@@ -52,8 +30,8 @@ TEST_F(WaitingInputTest, KeysPressedDuringASpinAreHandledAfterItInTheirOrder) {
         driver.PressKey(KeyEnter);
         const std::vector<DWORD> pauses = busy.Sleeps();
         ASSERT_EQ(pauses.size(), 56u) << "the Enter pressed during the spin spins once more, afterwards";
-        EXPECT_EQ(Sum(pauses, 0, 28), 10322u) << "the first spin ran undisturbed to its end";
-        EXPECT_EQ(Sum(pauses, 28, 56), 11058u);
+        EXPECT_EQ(SumOfPauses(pauses, 0, 28), 10322u) << "the first spin ran undisturbed to its end";
+        EXPECT_EQ(SumOfPauses(pauses, 28, 56), 11058u);
         EXPECT_EQ(typedDuringSpin, "");
         EXPECT_EQ(driver.Text(IDC_NEW_RESTAURANT), "xy");
         EXPECT_EQ(driver.Text(IDC_WINNER), "a") << "28 steps from the first spin's winner, entry 0 (27 % 3)";
@@ -75,6 +53,39 @@ TEST_F(WaitingInputTest, AClickDuringASpinIsHandledAfterIt) {
         EXPECT_TRUE(driver.IsEnabled(IDC_SPIN));
         EXPECT_EQ(driver.Text(IDC_WINNER), "a");
     });
+}
+
+// A message posted to the dialog during the spin (as the program posts its own, or another
+// program does) is handled after it: a posted Spin starts the second spin only once the first
+// has ended, and a posted Add leaves the list as the spin counted it.
+TEST_F(WaitingInputTest, AMessagePostedDuringASpinIsHandledAfterIt) {
+    for (int posted : {IDC_SPIN, IDC_ADD}) {
+        SCOPED_TRACE(posted == IDC_SPIN ? "Spin" : "Add");
+        busy.randValues = {70 - 33, 8, 75 - 33, 8};
+        busy.calls.clear();
+        std::size_t entriesDuringSpin = 0;
+        RunMainDialog([&](Driver& driver) {
+            driver.Click(IDC_NEW_RESTAURANT);
+            driver.Type("d");
+            busy.duringPause = [&] {
+                driver.Dialog().PostMessage(WM_COMMAND, MakeCommandWParam(static_cast<UINT>(posted), BN_CLICKED), 0);
+                busy.BindingSleep(1);
+                entriesDuringSpin = driver.ListEntries(IDC_RESTAURANT_LIST).size();
+            };
+            driver.Click(IDC_SPIN);
+            const std::vector<DWORD> pauses = busy.Sleeps();
+            EXPECT_EQ(entriesDuringSpin, 3u);
+            if (posted == IDC_SPIN) {
+                ASSERT_EQ(pauses.size(), 56u);
+                EXPECT_EQ(SumOfPauses(pauses, 0, 28), 10322u) << "the first spin ran undisturbed to its end";
+                EXPECT_EQ(driver.ListEntries(IDC_RESTAURANT_LIST).size(), 3u);
+            } else {
+                EXPECT_EQ(pauses.size(), 28u);
+                EXPECT_EQ(driver.ListEntries(IDC_RESTAURANT_LIST), (std::vector<std::string>{"a", "b", "c", "d"}));
+            }
+            EXPECT_EQ(driver.Text(IDC_WINNER), "a");
+        });
+    }
 }
 
 // The close request waits for the spin, then takes the quit path: asking first after a change.

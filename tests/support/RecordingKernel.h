@@ -41,6 +41,7 @@ public:
     DWORD GetVersion() override { return version; }
     void Sleep(DWORD dwMilliseconds) override;
     BOOL Beep(DWORD dwFreq, DWORD dwDuration) override;
+    void PrepareBeep() override {}  // no sound server for tones that are only recorded
     int rand() override;
     void srand(unsigned int seed) override { seeds.push_back(seed); }
     std::time_t time() override { return 1700000000; }

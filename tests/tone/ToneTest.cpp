@@ -138,3 +138,21 @@ TEST(ToneWithoutServer, IsASilentWait) {
     EXPECT_FALSE(player.WaitUntilReady(10s));
     ExpectSilentWait(player, 1000);
 }
+
+// A tone that comes while the connection is still under way (here a server that does not answer
+// yet) never waits for it: it is a silent wait of its own length, and the next tone is no later.
+TEST_P(ToneTest, AToneBeforeTheConnectionIsASilentWaitOfItsLength) {
+    server.Signal(SIGSTOP);
+    QtTonePlayer player;
+    player.StartConnecting();
+    for (unsigned frequency : {1000u, 990u}) {
+        auto start = std::chrono::steady_clock::now();
+        player.Play(frequency, 10);
+        auto took = std::chrono::steady_clock::now() - start;
+        EXPECT_GE(took, 10ms);
+        // Far less than a connection's wait would take; the exact length is bench/spin's to show.
+        EXPECT_LT(took, 200ms) << "the tone waited for the connection";
+    }
+    EXPECT_FALSE(player.WaitUntilReady(0ms));
+    server.Signal(SIGCONT);
+}

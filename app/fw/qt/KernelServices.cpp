@@ -4,10 +4,10 @@
 // first: the list box's LB_SETCURSEL leaves its view and drawing to them (QtListBox::SetCurSel).
 #include "KernelServices.h"
 
-#include "QtDialogWindow.h"
 #include "QtHelp.h"
 #include "QtListBox.h"
 #include "QtPreciseWait.h"
+#include "QtQueueRules.h"
 #include "QtTonePlayer.h"
 
 #include <QCoreApplication>
@@ -63,11 +63,12 @@ DWORD CKernelServices::GetModuleFileNameA(LPSTR lpFilename, DWORD nSize) {
 DWORD CKernelServices::GetVersion() { return (19041u << 16) | 0x000Au; }
 
 // What was drawn before the call is on the screen before the pause begins. During the pause
-// the window keeps painting and answering the window manager, but no input is handled: clicks
-// and keys that arrive wait, in order, until the running handler has returned.
+// the window keeps painting and answering the window manager and assistive tools, but no
+// handler of the program runs: clicks, keys and posted messages that arrive wait, in order,
+// until the running handler has returned (QtQueueRules).
 void CKernelServices::Sleep(DWORD dwMilliseconds) {
     AfxDrawPendingNow();
-    QtDialogWindow::NoteInputHeldBack();
+    QtQueueRules::Wait wait;
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(dwMilliseconds);
     for (;;) {
         if (QCoreApplication::instance() != nullptr)
@@ -86,6 +87,9 @@ BOOL CKernelServices::Beep(DWORD dwFreq, DWORD dwDuration) {
     QtTonePlayer::Instance().Play(dwFreq, dwDuration, AfxDrawPendingNow);
     return TRUE;
 }
+
+// The connection to the sound server starts on the tone player's own thread.
+void CKernelServices::PrepareBeep() { QtTonePlayer::Instance().StartConnecting(); }
 
 // Linux has no WinHelp engine: the program's help page opens at the context's section.
 BOOL CKernelServices::WinHelpA(LPCSTR lpszHelp, UINT uCommand, ULONG_PTR dwData) {

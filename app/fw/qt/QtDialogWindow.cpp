@@ -1,11 +1,12 @@
-// QtDialogWindow: input to messages, the system-menu stand-in and the modal loop.
+// QtDialogWindow: clicks and close requests to messages, the system-menu stand-in and the modal loop.
 #include "QtDialogWindow.h"
 
 #include "CDialog.h"
-#include "CWinApp.h"
 #include "DialogTemplates.h"
+#include "KernelServices.h"
 #include "QtDialogBuilder.h"
 #include "QtIcons.h"
+#include "QtQueueRules.h"
 #include "QtWidgetText.h"
 #include "QtWindowState.h"
 
@@ -13,18 +14,11 @@
 #include <QCloseEvent>
 #include <QContextMenuEvent>
 #include <QEventLoop>
-#include <QKeyEvent>
 #include <QLabel>
-#include <QPointer>
 #include <QPushButton>
 #include <QTimer>
 
 namespace {
-// How many message handlers are running, nested; a modal loop records the depth it runs at.
-int g_handlerDepth = 0;
-// Set by the kernel's waits: the window system holds input back for the loop.
-bool g_inputHeldBack = false;
-
 Qt::WindowFlags WindowFlagsFor(const DialogTemplate& dialogTemplate) {
     // WS_EX_APPWINDOW: a window of its own in the task bar; otherwise a dialog over its owner.
     Qt::WindowFlags flags = (dialogTemplate.exStyle & WS_EX_APPWINDOW) ? Qt::Window : Qt::Dialog;
@@ -33,30 +27,14 @@ Qt::WindowFlags WindowFlagsFor(const DialogTemplate& dialogTemplate) {
            Qt::WindowCloseButtonHint;
 }
 
-bool NoModifiers(const QKeyEvent* event) {
-    return (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
-}
-
-// The keys that open a window's menu: Alt+Space as on Windows, and Shift+F10 and the Menu key,
-// which reach the program where the window manager keeps Alt+Space for its own menu.
-bool IsSystemMenuKey(const QKeyEvent* event) {
-    const int key = event->key();
-    return (key == Qt::Key_Space && event->modifiers() == Qt::AltModifier) ||
-           (key == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier) || (key == Qt::Key_Menu && NoModifiers(event));
-}
-
-// Keys of the window, not of the control that has the focus.
-bool IsWindowKey(const QKeyEvent* event) {
-    return event->key() == Qt::Key_F1 || (event->key() == Qt::Key_F4 && event->modifiers() == Qt::AltModifier) ||
-           IsSystemMenuKey(event);
-}
 }  // namespace
 
 QtDialogWindow::QtDialogWindow(CDialog* pDialog, const DialogTemplate& dialogTemplate, QWidget* owner)
     : QDialog(owner, WindowFlagsFor(dialogTemplate)),
       m_pDialog(pDialog),
       m_owner(owner ? FromWidget(owner->window()) : nullptr),
-      m_systemMenu(this) {
+      m_systemMenu(this),
+      m_keys(*this) {
     setSizeGripEnabled(false);
     QtDialogBuilder(dialogTemplate).Build(*this);
     ResetSystemMenu();
@@ -99,40 +77,22 @@ void QtDialogWindow::ResetSystemMenu() {
     m_systemMenu.addAction(QStringLiteral("&Close\tAlt+F4"))->setData(static_cast<uint>(SC_CLOSE));
 }
 
+// What reaches the window while a wait holds messages back (an assistive tool's press) waits
+// with them; painting is done at once.
 LRESULT QtDialogWindow::Send(UINT message, WPARAM wParam, LPARAM lParam) {
-    ++g_handlerDepth;
+    if (QtQueueRules::Instance().IsHoldingBack() && message != WM_PAINT) {
+        QtQueueRules::Instance().Post(this, message, wParam, lParam);
+        return 0;
+    }
+    QtQueueRules::Handler handler;
     LRESULT result = 0;
     if (!m_pDialog->OnWndMsg(message, wParam, lParam, &result))
         result = QtDefWindowProc(m_pDialog, message, wParam, lParam);
-    --g_handlerDepth;
-    AfterHandler();
     return result;
 }
 
-void QtDialogWindow::NoteInputHeldBack() { g_inputHeldBack = true; }
-
-void QtDialogWindow::AfterHandler() {
-    if (g_handlerDepth != m_baseDepth)
-        return;
-    if (g_inputHeldBack) {
-        g_inputHeldBack = false;
-        QTimer::singleShot(0, this, [] {});
-    }
-    RunPendingClose();
-}
-
-// A close request never interrupts a handler of this window (a spin, a question): it is
-// handled once the handler has returned, unless the dialog has ended meanwhile.
-void QtDialogWindow::RunPendingClose() {
-    if (!m_pendingClose || g_handlerDepth != m_baseDepth)
-        return;
-    m_pendingClose = false;
-    if (IsRunning())
-        Send(WM_SYSCOMMAND, SC_CLOSE, 0);
-}
-
 int QtDialogWindow::RunModal(const std::function<void()>& onShown) {
-    m_baseDepth = g_handlerDepth;
+    QtQueueRules::Instance().EnterLoop(this);
     m_running = true;
     if (m_owner != nullptr) {
         setWindowModality(Qt::WindowModal);
@@ -153,6 +113,7 @@ int QtDialogWindow::RunModal(const std::function<void()>& onShown) {
         m_owner->activateWindow();
     }
     m_running = false;
+    QtQueueRules::Instance().LeaveLoop(this);
     return m_result;
 }
 
@@ -161,7 +122,7 @@ int QtDialogWindow::RunModal(const std::function<void()>& onShown) {
 void QtDialogWindow::EndModal(int nResult) {
     m_result = nResult;
     m_ended = true;
-    m_pendingClose = false;
+    QtQueueRules::Instance().DropClose(this);
     if (m_running)
         hide();
     if (m_loop != nullptr)
@@ -171,83 +132,8 @@ void QtDialogWindow::EndModal(int nResult) {
 void QtDialogWindow::BlockInput(bool bBlock) { m_blockCount += bBlock ? 1 : -1; }
 
 void QtDialogWindow::keyPressEvent(QKeyEvent* event) {
-    if (!HandleDialogKey(event))
+    if (!m_keys.Handle(event))
         QWidget::keyPressEvent(event);  // not QDialog's: Esc and Enter are handled above
-}
-
-// The dialog manager's keys; false for keys it leaves alone.
-bool QtDialogWindow::HandleDialogKey(const QKeyEvent* event) {
-    const int key = event->key();
-    if ((key == Qt::Key_Return || key == Qt::Key_Enter) && NoModifiers(event))
-        PressDefaultButton();
-    else if (key == Qt::Key_Escape && NoModifiers(event))
-        Send(WM_COMMAND, MakeCommandWParam(IDCANCEL, BN_CLICKED), 0);
-    else if (key == Qt::Key_F1 && NoModifiers(event))
-        RequestHelp();
-    else if (key == Qt::Key_F4 && event->modifiers() == Qt::AltModifier)
-        Send(WM_SYSCOMMAND, SC_CLOSE, 0);
-    else if (IsSystemMenuKey(event))
-        OpenSystemMenu(mapToGlobal(QPoint(0, 0)));
-    else
-        return PressPlainMnemonic(event);
-    return true;
-}
-
-namespace {
-// The letter a control's text marks with '&' (a doubled "&&" marks nothing), or a null QChar.
-QChar MnemonicOf(const QString& text) {
-    for (qsizetype i = 0; i + 1 < text.size(); ++i) {
-        if (text[i] != '&')
-            continue;
-        if (text[i + 1] != '&')
-            return text[i + 1].toLower();
-        ++i;
-    }
-    return QChar();
-}
-}  // namespace
-
-// While a button or the check box has the focus, a plain letter is a mnemonic (buttons take no
-// typing), as the dialog manager has it; in the edit box the letter is typed instead.
-bool QtDialogWindow::PressPlainMnemonic(const QKeyEvent* event) {
-    if (!NoModifiers(event) || qobject_cast<QAbstractButton*>(focusWidget()) == nullptr)
-        return false;
-    QString typed = event->text().toLower();
-    if (typed.size() != 1 || !typed[0].isLetterOrNumber())
-        return false;
-    for (QWidget* control : findChildren<QWidget*>()) {
-        auto* button = qobject_cast<QAbstractButton*>(control);
-        auto* label = qobject_cast<QLabel*>(control);
-        QString text = button != nullptr ? button->text() : label != nullptr ? label->text() : QString();
-        if (MnemonicOf(text) != typed[0])
-            continue;
-        if (label != nullptr && label->buddy() != nullptr)
-            label->buddy()->setFocus(Qt::ShortcutFocusReason);
-        else if (button != nullptr && button->isEnabled()) {
-            button->setFocus(Qt::ShortcutFocusReason);
-            button->click();
-        }
-        return true;
-    }
-    return false;
-}
-
-// A focused push button takes Enter itself; here Enter reaches the default button.
-void QtDialogWindow::PressDefaultButton() {
-    auto* focused = qobject_cast<QPushButton*>(focusWidget());
-    QPushButton* button = focused != nullptr ? focused : m_defaultButton;
-    if (button != nullptr && button->isEnabled())
-        button->click();
-}
-
-// The help command goes to the main window, from which it is routed to the application.
-void QtDialogWindow::RequestHelp() {
-    CWinApp* app = AfxGetApp();
-    CWnd* target = app != nullptr && app->m_pMainWnd != nullptr ? app->m_pMainWnd : m_pDialog;
-    ++g_handlerDepth;
-    target->OnWndMsg(WM_COMMAND, MakeCommandWParam(ID_HELP, 0), 0, nullptr);
-    --g_handlerDepth;
-    AfterHandler();
 }
 
 void QtDialogWindow::OpenSystemMenu(const QPoint& globalPos) {
@@ -262,11 +148,8 @@ void QtDialogWindow::closeEvent(QCloseEvent* event) {
     event->ignore();
     if (!IsRunning() || IsInputBlocked())
         return;
-    if (g_handlerDepth > m_baseDepth) {
-        m_pendingClose = true;
-        return;
-    }
-    Send(WM_SYSCOMMAND, SC_CLOSE, 0);
+    if (!QtQueueRules::Instance().DeferClose(this))
+        Send(WM_SYSCOMMAND, SC_CLOSE, 0);
 }
 
 void QtDialogWindow::paintEvent(QPaintEvent* event) {
@@ -277,27 +160,17 @@ void QtDialogWindow::paintEvent(QPaintEvent* event) {
     if (!m_drawn) {
         m_drawn = true;
         for (const PostedMessage& posted : m_waitingToBeDrawn)
-            Queue(posted);
+            QtQueueRules::Instance().Post(this, posted.message, posted.wParam, posted.lParam);
         m_waitingToBeDrawn.clear();
+        AfxKernel().PrepareBeep();  // off the start-up path, and ready before a user's first key
     }
 }
 
 void QtDialogWindow::Post(UINT message, WPARAM wParam, LPARAM lParam) {
     if (m_drawn)
-        Queue({message, wParam, lParam});
+        QtQueueRules::Instance().Post(this, message, wParam, lParam);
     else
         m_waitingToBeDrawn.push_back({message, wParam, lParam});
-}
-
-// A message queued for a dialog that has ended meanwhile is dropped, as its window is gone.
-void QtDialogWindow::Queue(const PostedMessage& posted) {
-    QPointer<QtDialogWindow> window(this);
-    QMetaObject::invokeMethod(
-        this, [window, posted] {
-            if (window && window->IsRunning())
-                window->Send(posted.message, posted.wParam, posted.lParam);
-        },
-        Qt::QueuedConnection);
 }
 
 // A right click on the background (or on a static text, which lets clicks through) opens the
@@ -315,23 +188,16 @@ void QtDialogWindow::changeEvent(QEvent* event) {
         QtWindowStateChanged(*this);
 }
 
-// The window's own keys (the system-menu keys, Alt+F4, F1) come before the focused control's;
-// a mnemonic clicks its button at once, as the dialog manager does.
+// The window's own keys come before the focused control's (QtDialogKeys). A button's delayed
+// click (an assistive tool's press action: the button's only timer) that comes due during a wait
+// is held back, and the button no longer shows itself held down: its timer comes again and clicks
+// once the wait is over, so neither the box's check state nor its state word changes under it.
 bool QtDialogWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::KeyPress) {
-        auto* key = static_cast<QKeyEvent*>(event);
-        if (IsWindowKey(key) && HandleDialogKey(key))
-            return true;
-    }
-    // The platform sends the Menu key as a context-menu request to the focused control, just
-    // before the key itself, which opens the system menu; the control's own menu stays shut.
-    if (event->type() == QEvent::ContextMenu &&
-        static_cast<QContextMenuEvent*>(event)->reason() == QContextMenuEvent::Keyboard)
+    if (m_keys.FilterControlEvent(watched, event))
         return true;
-    if (event->type() == QEvent::Shortcut) {
-        if (auto* button = qobject_cast<QAbstractButton*>(watched); button != nullptr && button->isEnabled()) {
-            button->setFocus(Qt::ShortcutFocusReason);
-            button->click();
+    if (event->type() == QEvent::Timer && QtQueueRules::Instance().IsHoldingBack()) {
+        if (auto* button = qobject_cast<QAbstractButton*>(watched)) {
+            button->setDown(false);
             return true;
         }
     }

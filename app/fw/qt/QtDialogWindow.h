@@ -4,19 +4,19 @@
 //
 // What it covers:
 //  [x] button clicks -> WM_COMMAND BN_CLICKED; paint -> WM_PAINT; close box, Alt+F4 -> WM_SYSCOMMAND SC_CLOSE
-//  [x] Esc -> IDCANCEL; Enter -> the focused push button, else the default one (nothing while disabled)
-//  [x] F1 without Shift/Ctrl/Alt -> ID_HELP to the application's main window
-//  [x] mnemonics click their button at once (Qt would click 100 ms later)
+//  [x] the dialog manager's keys (Enter, Esc, F1, mnemonics, the system-menu keys): QtDialogKeys
 //  [x] a system-menu stand-in ("&Close" plus what the program appends): Alt+Space, Shift+F10,
 //      the Menu key, a right click on the background
-//  [x] a close request that arrives while one of this window's handlers runs waits for it to end
-//  [x] keys and clicks that a handler's waits held back are handled once it has returned, in order
+//  [x] while a handler runs, what may run meanwhile: QtQueueRules (close requests, held-back
+//      input and posted messages wait for the handler's end, in order)
+//  [x] a press that an assistive tool makes during a wait (Qt's delayed click) waits too
 //  [x] EndDialog hides the window at once, though its modal loop ends only when control returns to it
 //  [x] the owner is blocked (and reports itself disabled) while an owned dialog or box runs
 //  [x] never maximised: asked to (the title bar's button, the compositor's keys), it stays as it is
 #pragma once
 
 #include "Afx.h"
+#include "QtDialogKeys.h"
 
 #include <QDialog>
 #include <QMenu>
@@ -46,10 +46,14 @@ public:
     // The control's identifier, or 0 when the widget is none of this window's controls.
     int ControlId(const QWidget* widget) const;
     void SetDefaultButton(QPushButton* button) { m_defaultButton = button; }
+    QPushButton* DefaultButton() const { return m_defaultButton; }
+    CDialog* Dialog() const { return m_pDialog; }
     // The keyboard focus to the first enabled tab stop (OnInitDialog returned TRUE).
     void FocusFirstTabStop();
 
     QMenu* SystemMenu() { return &m_systemMenu; }
+    // Opens the system menu at globalPos and sends the command of the entry chosen.
+    void OpenSystemMenu(const QPoint& globalPos);
     // The system menu as the platform gives it: its Close entry only.
     void ResetSystemMenu();
 
@@ -64,11 +68,6 @@ public:
     int RunModal(const std::function<void()>& onShown);
     void EndModal(int nResult);
     bool IsRunning() const { return m_running && !m_ended; }
-
-    // The kernel's waits (Sleep, Beep) leave the user's input in the window system's queue; once
-    // the running handler has returned, the loop is woken to handle it (else it would wait for
-    // the next event from the window system).
-    static void NoteInputHeldBack();
 
     // Owned dialogs and message boxes block their owner while they run.
     void BlockInput(bool bBlock);
@@ -86,35 +85,25 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    bool HandleDialogKey(const QKeyEvent* event);
-    void PressDefaultButton();
-    bool PressPlainMnemonic(const QKeyEvent* event);
-    void RequestHelp();
-    void OpenSystemMenu(const QPoint& globalPos);
-    void RunPendingClose();
-    // What waits for the running handler's end: a close request, input held back.
-    void AfterHandler();
     struct PostedMessage {
         UINT message;
         WPARAM wParam;
         LPARAM lParam;
     };
-    void Queue(const PostedMessage& posted);
 
     CDialog* m_pDialog;
     QtDialogWindow* m_owner = nullptr;
     std::vector<std::pair<int, QWidget*>> m_controls;
     QPushButton* m_defaultButton = nullptr;
     QMenu m_systemMenu;
+    QtDialogKeys m_keys;
     QEventLoop* m_loop = nullptr;
     int m_result = IDCANCEL;
     bool m_running = false;
     bool m_ended = false;
-    bool m_pendingClose = false;
     bool m_painting = false;
     bool m_drawn = false;
     std::vector<PostedMessage> m_waitingToBeDrawn;
-    int m_baseDepth = 0;
     int m_blockCount = 0;
 };
 

@@ -4,8 +4,8 @@
 #include <chrono>
 #include <thread>
 
-// Sleeps until shortly before deadline and spins through the rest: a sleeping thread wakes a
-// tenth of a millisecond late or more (timer slack, scheduling), which a spin step repeats.
+// Sleeps until shortly before deadline and spins through the rest: a sleeping thread wakes late
+// (timer slack, scheduling), and a spin step would repeat the lateness at every step.
 inline void QtWaitUntil(std::chrono::steady_clock::time_point deadline) {
     constexpr auto kSpinMargin = std::chrono::microseconds(250);
     if (deadline - std::chrono::steady_clock::now() > kSpinMargin)

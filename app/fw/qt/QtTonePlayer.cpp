@@ -23,9 +23,10 @@ constexpr std::uint32_t kSampleRate = 48000;
 // One whole tone: the server starts playing once the tone is all in its buffer, so a busy
 // machine that is late with the second half cannot break a tone in two.
 constexpr unsigned kBufferMs = 10;
-// A tone and the silence after it fill a whole number of these: PipeWire's PulseAudio service
-// plays only whole blocks of its own (256 samples, or any power of two up to this on a busy
-// desktop), and holds the end of a tone that stops inside one back until the next tone comes.
+// A tone and the silence after it fill a whole number of these: the PulseAudio service of
+// PipeWire 0.3.65 (Debian 12) plays only whole blocks of its own (256 samples, or any power of two
+// up to this on a busy desktop), and holds the end of a tone that stops inside one back until the
+// next tone comes.
 constexpr std::size_t kBlockMultiple = 1024;
 constexpr unsigned kWarmUpMs = 5;  // silence played once, so the first tone finds the sink running
 constexpr unsigned kFadeMs = 1;    // ramps at both ends against clicks, inside the tone's length
@@ -35,9 +36,6 @@ constexpr auto kHandOver = 1ms;
 // How long a tone waits for the player's thread to hand it to the server; one that takes longer
 // has a server that is not answering, and the tone is a silent wait.
 constexpr auto kAnswerLimit = 3ms;
-// How long a tone waits for a connection under way (the first tone after the user's first key
-// may come at once); a server that takes longer leaves that tone silent.
-constexpr auto kConnectWait = 250ms;
 // How long the player's end waits for its thread to close the stream; a hung server is left.
 constexpr auto kFarewell = 200ms;
 
@@ -92,8 +90,8 @@ pa_simple* OpenWarmStream(const QtPulseSimple& pulse) {
     int error = 0;
     pa_simple* stream = pulse.New(nullptr, "Tablespin", PA_STREAM_PLAYBACK, nullptr, "Spin tones", &sampleFormat, nullptr,
                                   &buffer, &error);
-    // Played out by waiting, not by a drain: PipeWire's service drops the first block written
-    // after a drain.
+    // Played out by waiting, not by a drain: the PulseAudio service of PipeWire 0.3.65 (Debian 12)
+    // drops the first block written after a drain.
     std::vector<std::int16_t> warmUp(SamplesFor(kWarmUpMs));
     if (stream != nullptr && !(Write(pulse, stream, warmUp) && Write(pulse, stream, SilenceAfter(warmUp.size())))) {
         pulse.Free(stream);
@@ -120,7 +118,6 @@ struct QtTonePlayer::State {
     // The player's thread: connects, then plays each tone offered until the player is gone.
     static void Run(std::shared_ptr<State> state);
     // The user-interface side.
-    void AwaitConnection(Clock::time_point deadline);
     bool Offer(std::vector<std::int16_t> tone);
     std::optional<Clock::time_point> AwaitWritten(Clock::time_point deadline);
     void Leave();
@@ -192,11 +189,6 @@ void QtTonePlayer::State::Finish(bool failed) {
     changed.notify_all();
 }
 
-void QtTonePlayer::State::AwaitConnection(Clock::time_point deadline) {
-    std::unique_lock lock(mutex);
-    changed.wait_until(lock, deadline, [this] { return phase != Phase::Connecting; });
-}
-
 // Takes the tone when the stream is ready and the tone before has been handed over whole.
 bool QtTonePlayer::State::Offer(std::vector<std::int16_t> tone) {
     std::lock_guard lock(mutex);
@@ -252,12 +244,12 @@ bool QtTonePlayer::WaitUntilReady(std::chrono::milliseconds timeout) {
 
 // whilePlaying runs a little after the hand-over: the client library's thread that sends the
 // samples on may have been woken on this thread's processor, and work done here at once would
-// hold the tone back. The tone's end is reckoned from the hand-over.
+// hold the tone back. The tone's end is reckoned from the hand-over. A tone that comes while the
+// connection is still under way never waits for it: it is a silent wait of its own length.
 void QtTonePlayer::Play(unsigned frequencyHz, unsigned milliseconds, const std::function<void()>& whilePlaying) {
     const auto length = std::chrono::milliseconds(milliseconds);
     const Clock::time_point start = Clock::now();
     StartConnecting();
-    m_state->AwaitConnection(start + kConnectWait);
     std::optional<Clock::time_point> written;
     if (m_state->Offer(SineSamples(frequencyHz, milliseconds)))
         written = m_state->AwaitWritten(start + kAnswerLimit);

@@ -2,7 +2,8 @@
 //
 // What it covers:
 //  [x] one PulseAudio-protocol playback stream for the program's life: the PulseAudio daemon,
-//      or PipeWire's PulseAudio service, which takes audio in whole blocks of its own
+//      or PipeWire's PulseAudio service (0.3.65, Debian 12), which takes audio in whole blocks of
+//      its own
 //  [x] the stream opened, and every call into the server made, on a thread of the player's own,
 //      so a server that is slow or stops answering can stall neither start-up nor a spin;
 //      the sound library itself is loaded there too (QtPulseSimple)
@@ -10,8 +11,10 @@
 //  [x] per tone: the sine (faded in and out over 1 ms), then silence up to a whole number of the
 //      server's blocks; Play returns the tone's length after the server took it (no drain, no
 //      round trip), and has the caller's work done while it plays
+//  [x] the connection starts once the program's window has been drawn (CKernelServices::
+//      PrepareBeep), off the start-up path, so that it is ready by the user's first key
 //  [x] no server, not connected yet, a server busy with the tone before, or a failed write:
-//      the tone is a silent wait of its length
+//      the tone is a silent wait of its length, never longer
 #pragma once
 
 #include <chrono>
@@ -29,8 +32,9 @@ public:
     QtTonePlayer(const QtTonePlayer&) = delete;
     QtTonePlayer& operator=(const QtTonePlayer&) = delete;
 
-    // Starts connecting to the sound server in the background; later calls do nothing.
-    // The toolkit's start-up calls it so the stream is ready by the first spin.
+    // Starts connecting to the sound server on the player's thread and returns at once; later
+    // calls do nothing. The binding calls it once its first window has been drawn, so that the
+    // stream is ready before the user's first key; Play calls it too.
     void StartConnecting();
 
     // Plays a tone of frequencyHz for milliseconds and returns once it has been played.

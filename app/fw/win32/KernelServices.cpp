@@ -27,8 +27,8 @@ void CKernelServices::Sleep(DWORD dwMilliseconds) {
 }
 
 // The step's drawing goes to the screen before the tone, which holds the thread for its length.
-// Where Beep returns at once without a tone (Wine 8.0, with no console), the step still lasts the
-// tone's length, as everywhere else.
+// Where Beep returns at once without a tone (Wine 8.0, Debian 12, with no console), the step
+// still lasts the tone's length, as everywhere else.
 BOOL CKernelServices::Beep(DWORD dwFreq, DWORD dwDuration) {
     const auto start = Win32LivelyWait::Clock::now();
     Win32LivelyWait::ServeWindows();
@@ -36,6 +36,9 @@ BOOL CKernelServices::Beep(DWORD dwFreq, DWORD dwDuration) {
     Win32LivelyWait::Until(start + std::chrono::milliseconds(dwDuration));
     return result;
 }
+
+// Windows' Beep needs nothing readied.
+void CKernelServices::PrepareBeep() {}
 
 BOOL CKernelServices::WinHelpA(LPCSTR lpszHelp, UINT uCommand, ULONG_PTR dwData) {
     CWinApp* app = AfxGetApp();

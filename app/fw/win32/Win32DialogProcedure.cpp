@@ -4,6 +4,7 @@
 #include "CDialog.h"
 #include "CWinApp.h"
 #include "DialogTemplates.h"
+#include "Win32SentCommands.h"
 
 #include <algorithm>
 
@@ -15,7 +16,11 @@ CDialog* Win32DialogProcedure::DialogOf(HWND hDlg, UINT message, LPARAM lParam) 
     return reinterpret_cast<CDialog*>(::GetWindowLongPtrA(hDlg, DWLP_USER));
 }
 
+// A command another program sends while a handler runs waits for it (Win32SentCommands).
 INT_PTR Win32DialogProcedure::Dispatch(CDialog& dialog, HWND hDlg, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (Win32SentCommands::PostBackIfSentDuringHandler(hDlg, message, wParam, lParam))
+        return TRUE;
+    Win32SentCommands::HandlerScope handler;
     switch (message) {
     case WM_INITDIALOG: return InitDialog(dialog, hDlg);
     case WM_HELP: return Help(dialog);
@@ -26,6 +31,7 @@ INT_PTR Win32DialogProcedure::Dispatch(CDialog& dialog, HWND hDlg, UINT message,
 
 INT_PTR Win32DialogProcedure::InitDialog(CDialog& dialog, HWND hDlg) {
     dialog.m_hWnd = hDlg;
+    Win32SentCommands::WatchButtons(hDlg);
     BOOL setDefaultFocus = dialog.OnInitDialog();
     CenterAutomatically(dialog, hDlg);
     ::PostMessageA(hDlg, kShownMessage, 0, 0);

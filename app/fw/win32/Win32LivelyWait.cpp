@@ -4,8 +4,8 @@
 // message loop empties it. PeekMessage with the PM_QS_PAINT filter takes WM_PAINT alone (sent
 // messages are always answered inside PeekMessage); a second look with PM_NOREMOVE and
 // PM_QS_POSTMESSAGE takes nothing but marks posted messages as seen, so that the wait below sleeps
-// until something new arrives. Under Wine the same looks let the X11 driver answer the window
-// manager (pings, close requests, which it turns into a posted SC_CLOSE that waits in the queue)
+// until something new arrives. Under Wine 8.0 (Debian 12) the same looks let the X11 driver
+// answer the window manager (pings, close requests, which it turns into a posted SC_CLOSE that waits in the queue)
 // and flush the window surfaces to the X server.
 #include "Win32Platform.h"
 

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Starts the real program as a user would, on a virtual X display and in a fresh directory with a
-# list file, checks that its main window appears mapped with its title and that, before any input,
-# no sound library has been loaded, then closes it with Esc and checks that the process ended and
+# list file, checks that its main window appears mapped with its title and that the tone player
+# then loads its sound library without waiting for input, then closes it with Esc and checks that the process ended and
 # left the list file as it was.
 # Usage: window-appears.sh path/to/tablespin
 set -euo pipefail
@@ -32,12 +32,12 @@ if [[ -z $win ]]; then
 fi
 xwininfo -id "$win" | grep -q "Map State: IsViewable" || { echo "FAIL: window not viewable"; exit 1; }
 echo "window $win: $(xwininfo -id "$win" | grep -E 'Width|Height' | tr -s ' ' | tr '\n' ' ')"
-# The tone player connects at the first key or click, not during start-up.
-sleep 0.5
-if grep -q 'libpulse' "/proc/$pid/maps"; then
-  echo "FAIL: start-up loaded a sound library before any input"
-  exit 1
-fi
+# Once the window is up the tone player gets ready for the first spin by itself, with no input.
+for _ in $(seq 50); do
+  grep -q 'libpulse' "/proc/$pid/maps" && break
+  sleep 0.1
+done
+grep -q 'libpulse' "/proc/$pid/maps" || { echo "FAIL: the sound library was not loaded after the window appeared"; exit 1; }
 
 # No window manager runs here: give the window the keyboard focus, then press Esc on the keyboard.
 xdotool windowfocus --sync "$win"
