@@ -1,7 +1,8 @@
 // Start-up benchmark: time from process start to the main window mapped on the X display, and
 // the peak resident memory of that start, for Tablespin and for a minimal Qt 6 dialog built the
-// same way. Runs alternate between the two; the figures are medians, printed beside the target
-// (Tablespin within 1.05 times the minimal dialog). A measurement, not a test: it never fails
+// same way. Tablespin connects to the sound server once its window is drawn, so its memory is
+// also set beside the minimal dialog that connects the same way. Runs alternate between the
+// programs; the figures are medians, printed beside the target (within 1.05 times the yardstick). A measurement, not a test: it never fails
 // on a figure. Needs an X display (scripts/bench runs it under xvfb-run).
 #include "WindowStart.h"
 
@@ -18,10 +19,10 @@ constexpr int kRunsEach = 25;
 constexpr double kTarget = 1.05;
 constexpr auto kGiveUp = std::chrono::seconds(20);
 
-void Report(const char* what, const char* unit, double program, double yardstick) {
+void Report(const char* what, const char* unit, double program, const char* yardstickName, double yardstick) {
     double ratio = program / yardstick;
-    std::printf("%-28s Tablespin %8.1f %s   minimal dialog %8.1f %s   ratio %.3f   target <= %.2f   %s\n", what,
-                program, unit, yardstick, unit, ratio, kTarget, ratio <= kTarget ? "met" : "NOT met");
+    std::printf("%-38s Tablespin %8.1f %s   %s %8.1f %s   ratio %.3f   target <= %.2f   %s\n", what, program, unit,
+                yardstickName, yardstick, unit, ratio, kTarget, ratio <= kTarget ? "met" : "NOT met");
 }
 }  // namespace
 
@@ -36,11 +37,12 @@ int main() {
     std::filesystem::create_directories(directory);
     std::ofstream(directory / "tablespin.ini") << "[Restaurants]\nItems=Pizza Palace,Golden Dragon,Taco Town\n";
 
-    const char* programs[2] = {TABLESPIN_EXE, MINIMAL_DIALOG_EXE};
-    std::vector<double> mapped[2];
-    std::vector<long> peak[2];
-    for (int run = 0; run < 2 * kRunsEach; ++run) {
-        int which = run % 2;  // alternate, so that both meet the same machine
+    constexpr int kPrograms = 3;
+    const char* programs[kPrograms] = {TABLESPIN_EXE, MINIMAL_DIALOG_EXE, MINIMAL_DIALOG_SOUND_EXE};
+    std::vector<double> mapped[kPrograms];
+    std::vector<long> peak[kPrograms];
+    for (int run = 0; run < kPrograms * kRunsEach; ++run) {
+        int which = run % kPrograms;  // alternate, so that all meet the same machine
         if (std::optional<WindowStart> start = MeasureWindowStart(display, programs[which], directory, kGiveUp)) {
             mapped[which].push_back(start->mappedMs);
             peak[which].push_back(start->peakKb);
@@ -48,12 +50,14 @@ int main() {
     }
     std::filesystem::remove_all(directory);
     XCloseDisplay(display);
-    if (mapped[0].empty() || mapped[1].empty()) {
+    if (mapped[0].empty() || mapped[1].empty() || mapped[2].empty()) {
         std::fprintf(stderr, "startup_bench: a program's window never appeared\n");
         return 1;
     }
-    std::printf("start-up, medians of %zu and %zu runs\n", mapped[0].size(), mapped[1].size());
-    Report("process start to window mapped", "ms", Median(mapped[0]), Median(mapped[1]));
-    Report("peak resident memory", "KiB", static_cast<double>(Median(peak[0])), static_cast<double>(Median(peak[1])));
+    std::printf("start-up, medians of %zu, %zu and %zu runs\n", mapped[0].size(), mapped[1].size(), mapped[2].size());
+    Report("process start to window mapped", "ms", Median(mapped[0]), "minimal dialog", Median(mapped[1]));
+    auto peakOf = [&](int which) { return static_cast<double>(Median(peak[which])); };
+    Report("peak resident memory", "KiB", peakOf(0), "minimal dialog", peakOf(1));
+    Report("peak resident memory, sound connected", "KiB", peakOf(0), "minimal dialog with sound", peakOf(2));
     return 0;
 }

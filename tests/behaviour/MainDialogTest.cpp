@@ -3,6 +3,8 @@
 #include "ClosingWays.h"
 #include "DialogSession.h"
 
+#include <filesystem>
+#include <functional>
 #include <tuple>
 
 namespace {
@@ -389,6 +391,57 @@ TEST_F(MainDialogTest, SavingKeepsTheNamesAnotherCopySavedMeanwhile) {
     });
     EXPECT_EQ(StoredLine(), "Items=Curry House,Deli,Pizza,Wok");
 }
+
+// The list as the save finds it again, and a second Quit while the save question is open (the
+// question has no owner, so the window still takes clicks): the window loaded Alpha, Bravo,
+// Charlie and added Delta; each case leaves each name in the file once.
+struct SaveAgainstCase {
+    const char* name;
+    std::function<void(const TempDir&)> meanwhile;  // what happens to the file before Quit
+    bool quitTwice;                                 // Quit again while asked, Yes to both
+    std::string stored;                             // the Items line afterwards
+};
+void PrintTo(const SaveAgainstCase& row, std::ostream* out) { *out << row.name; }
+
+class SaveAgainstTest : public DialogSession, public testing::WithParamInterface<SaveAgainstCase> {};
+
+TEST_P(SaveAgainstTest, WritesEachNameOnce) {
+    const SaveAgainstCase& row = GetParam();
+    StoreList("Alpha,Bravo,Charlie");
+    RunMainDialog([&](Driver& driver) {
+        AddName(driver, "Delta");
+        row.meanwhile(dir);
+        boxes.AnswerNext(IDYES);
+        if (row.quitTwice) {
+            boxes.AnswerNext(IDYES);
+            boxes.WhileNextIsOpen([&] { driver.Click(IDCANCEL); });
+        }
+        driver.Click(IDCANCEL);
+        EXPECT_FALSE(MainDialogOpen(driver));
+    });
+    EXPECT_EQ(boxes.shown.size(), row.quitTwice ? 2u : 1u) << "only the save questions";
+    EXPECT_EQ(StoredLine(), row.stored);
+}
+
+const auto kNothing = [](const TempDir&) {};
+const SaveAgainstCase kSaveAgainstCases[] = {
+    {"FileUnchanged", kNothing, false, "Items=Alpha,Bravo,Charlie,Delta"},
+    {"FileDeleted", [](const TempDir& dir) { std::filesystem::remove(dir.File("tablespin.ini")); }, false,
+     "Items=Alpha,Bravo,Charlie,Delta"},
+    {"SectionRemovedByHand", [](const TempDir& dir) { dir.Write("tablespin.ini", "[Other]\nk=v\n"); }, false,
+     "Items=Alpha,Bravo,Charlie,Delta"},
+    {"AnotherCopyAddedTheSameName",
+     [](const TempDir& dir) { dir.Write("tablespin.ini", "[Restaurants]\nItems=Alpha,Bravo,Charlie,Delta\n"); }, false,
+     "Items=Alpha,Bravo,Charlie,Delta"},
+    {"SecondQuitAnsweredYes", kNothing, true, "Items=Alpha,Bravo,Charlie,Delta"},
+    {"SecondQuitAfterAnotherCopySaved",
+     [](const TempDir& dir) { dir.Write("tablespin.ini", "[Restaurants]\nItems=Alpha,Bravo,Charlie,Echo\n"); }, true,
+     "Items=Alpha,Bravo,Charlie,Delta,Echo"},
+    {"SecondQuitAfterTheFileWasDeleted", [](const TempDir& dir) { std::filesystem::remove(dir.File("tablespin.ini")); },
+     true, "Items=Alpha,Bravo,Charlie,Delta"},
+};
+INSTANTIATE_TEST_SUITE_P(Cases, SaveAgainstTest, testing::ValuesIn(kSaveAgainstCases),
+                         [](const testing::TestParamInfo<SaveAgainstCase>& info) { return info.param.name; });
 
 // Every way of closing the window ends in the same quit path.
 class QuitTest : public DialogSession, public testing::WithParamInterface<ClosingWay> {
