@@ -9,6 +9,7 @@
 #include "fw/Profile.h"
 #include "fw/ProfileError.h"
 #include "fw/ProfileReadError.h"
+#include "fw/ProfileSaveLock.h"
 
 #include <cstring>
 #include <string>
@@ -141,6 +142,12 @@ void TellListCutAtLoad(CWnd* pOwner, const CLoadedList& loaded) {
 }
 
 BOOL SaveRestaurantList(CWnd* pOwner, CListBox& list, CLoadedList& loaded) {
+    // One save at a time: held from the read below until the new list is on disk.
+    CProfileSaveLock lock(g_strIniPath);
+    if (!lock.IsHeld()) {
+        TellNotSaved(pOwner, lock.Reason());
+        return FALSE;
+    }
     CLoadedList now;
     ReadOutcome outcome = ReadStoredList(now);
     if (outcome == ReadOutcome::Unreadable) {
