@@ -39,8 +39,9 @@ start)
     "$wine" reg add 'HKCU\Software\Wine\Explorer' /v Desktop /d Tablespin /f >/dev/null 2>&1
     "$wine" reg add 'HKCU\Software\Wine\Explorer\Desktops' /v Tablespin /d 1280x1024 /f >/dev/null 2>&1
     # A new prefix goes on setting itself up in processes of its own after wineboot returns, on
-    # Wine's default desktop; the first test programs then raced them for their windows (made
-    # none, now and then). The session starts as it does on a prefix made earlier: after them.
+    # Wine's default desktop (Wine 8.0); the first test programs then raced them for their
+    # windows (made none, now and then). The session starts as it does on a prefix made earlier:
+    # after them.
     wineserver -w
   fi
   wineserver -p >/dev/null 2>&1

@@ -68,11 +68,6 @@ int CListBoxModel::SelectString(int startAfter, const std::string& prefix) {
     return LB_ERR;
 }
 
-void CListBoxModel::ResetContent() {
-    m_entries.clear();
-    m_selected = LB_ERR;
-}
-
 // The sorted list box's binary search: it assumes the entries are sorted and, on an entry that
 // compares equal, places the new one before it. On unsorted entries it gives the same place
 // as Windows does, which depends on their order.

@@ -33,7 +33,6 @@ public:
     // First entry after startAfter (-1: from the top, wrapping round) that begins with prefix,
     // without regard to case; selects it and returns its index, or LB_ERR.
     int SelectString(int startAfter, const std::string& prefix);
-    void ResetContent();
 
     // The place that AddString gives text in a sorted box.
     int SortedPlace(const std::string& text) const;

@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <cstdarg>
 #include <cstdio>
-#include <cstring>
 
 CString::CString(LPCSTR text) : m_bytes(text ? text : "") {}
 
@@ -79,13 +78,6 @@ CString CString::Mid(int first, int count) const {
     count = std::clamp(count, 0, GetLength() - first);
     return CString(m_bytes.substr(static_cast<size_t>(first), static_cast<size_t>(count)));
 }
-
-CString CString::Right(int count) const {
-    count = std::clamp(count, 0, GetLength());
-    return CString(m_bytes.substr(m_bytes.size() - static_cast<size_t>(count)));
-}
-
-int CString::Compare(LPCSTR other) const { return std::strcmp(m_bytes.c_str(), other ? other : ""); }
 
 int CString::CompareNoCase(LPCSTR other) const {
     const unsigned char* a = reinterpret_cast<const unsigned char*>(m_bytes.c_str());

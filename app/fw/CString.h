@@ -41,14 +41,11 @@ public:
     CString Left(int count) const;
     CString Mid(int first) const;
     CString Mid(int first, int count) const;
-    CString Right(int count) const;
 
-    int Compare(LPCSTR other) const;
     int CompareNoCase(LPCSTR other) const;
 
     friend bool operator==(const CString& a, const CString& b) { return a.m_bytes == b.m_bytes; }
     friend bool operator==(const CString& a, LPCSTR b) { return a.m_bytes == (b ? b : ""); }
-    friend bool operator<(const CString& a, const CString& b) { return a.m_bytes < b.m_bytes; }
     friend CString operator+(CString a, const CString& b) { return a += b; }
 
 private:

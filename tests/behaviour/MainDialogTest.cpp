@@ -49,7 +49,7 @@ struct AddCase {
     const char* typed;
     Names shown;
     const char* saved;  // the stored line after quitting with Yes; nullptr where the platform's
-                        // INI writer decides (Wine's drops spaces after the '=')
+                        // INI writer decides (Wine 8.0's drops spaces after the '=')
 };
 
 class AddTest : public DialogSession, public testing::WithParamInterface<AddCase> {};

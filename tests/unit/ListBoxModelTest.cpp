@@ -160,10 +160,8 @@ TEST(ListBoxModel, SelectStringFindsAPrefixWithoutRegardToCase) {
     }
 }
 
-TEST(ListBoxModel, ResetContentEmptiesTheBox) {
-    CListBoxModel box = SortedBoxWith({"a", "b"});
-    box.SetCurSel(1);
-    box.ResetContent();
+TEST(ListBoxModel, AnEmptyBoxHasNothingToSelect) {
+    CListBoxModel box(true);
     EXPECT_EQ(box.GetCount(), 0);
     EXPECT_EQ(box.GetCurSel(), LB_ERR);
     EXPECT_EQ(box.SelectString(-1, ""), LB_ERR);

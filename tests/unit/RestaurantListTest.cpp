@@ -200,7 +200,7 @@ TEST_P(Saving, WritesTheDisplayedList) {
     list.Append(row.entries);
     EXPECT_TRUE(SaveOverTheFile(*list));
 #ifdef _WIN32
-    // Windows' own functions lay out the rest of an existing file in their own way (Wine drops
+    // Windows' own functions lay out the rest of an existing file in their own way (Wine 8.0 drops
     // blank lines and the blanks around '='): only a new file's bytes are fixed there.
     if (row.before.empty())
 #endif

@@ -30,7 +30,8 @@ int MulDiv(int a, int b, int c) { return (a * b + c / 2) / c; }
 // The template's face where this machine has it, otherwise the first it has of those with close
 // metrics ("MS Sans Serif" exists only on Windows); empty when it has none. Looked up in the list
 // of installed families: a face named to the toolkit that is missing has it ask the font
-// configuration for substitutes, which costs start-up more than building the rest of the dialog.
+// configuration for substitutes, a slow search on start-up's path (docs/architecture.md,
+// "What it costs").
 QString InstalledFace(const char* faceName) {
     const QStringList installed = QFontDatabase::families();
     for (const QString& face : {QString::fromLatin1(faceName), QStringLiteral("Microsoft Sans Serif"),
@@ -163,8 +164,8 @@ QWidget* QtDialogBuilder::MakeStatic(const ControlTemplate& control, QtDialogWin
 }
 
 // A label that can take the focus when it is given its text or made ready to show makes a text
-// document of its own there and then, which costs start-up more than all the dialog's other
-// labels; allowed the focus only after both, it makes one when it first has the focus.
+// document of its own there and then, on start-up's path; allowed the focus only after both, it
+// makes one when it first has the focus (docs/architecture.md, "What it costs").
 void QtDialogBuilder::AllowFocus(QWidget& label) { label.setFocusPolicy(Qt::TabFocus); }
 
 // The template's rectangles were made for MS Sans Serif; a one-line label whose text is a

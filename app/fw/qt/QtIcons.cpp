@@ -128,8 +128,8 @@ std::vector<IcoPicture> FindPictures(QtIconFile file) {
 }
 
 // The icon's pictures drawn from the file's bytes when asked for, not kept as pixmaps: a window
-// icon is asked for each size once, and six sizes held as pixmaps would cost the program the
-// better part of a megabyte for its whole life.
+// icon is asked for each size once, and six sizes held as pixmaps would stay in memory for the
+// program's whole life (docs/architecture.md, "What it costs").
 class IcoEngine : public QIconEngine {
 public:
     explicit IcoEngine(std::vector<IcoPicture> pictures) : m_pictures(std::move(pictures)) {}

@@ -27,6 +27,6 @@ void QtSetWindowIcon(QWidget& window, const QIcon& icon);
 
 // Shows the window, and gives it its icon at the loop's next turn, a moment after.
 // An icon the window (or the application) holds as the window is made is handed to the window
-// system twice, every size each time, and all of it before the window appears: together more
-// than making the dialog's controls costs.
+// system twice, every size each time, and all of it before the window appears
+// (docs/architecture.md, "What it costs").
 void QtShowWithIcon(QWidget& window);

@@ -104,9 +104,9 @@ const QtNameOrder& QtNameOrder::Instance() {
     return order;
 }
 
-// The collator comes from the image that the build made of it: building it from the rules
-// takes some twenty milliseconds, opening the image a few microseconds on top of ICU's root
-// order. An ICU that cannot read the image (another version) builds it from the rules.
+// The collator comes from the image that the build made of it, which opens far faster than the
+// rules build (docs/architecture.md, "What it costs"; bench/listbox prints the first Add). An ICU
+// that cannot read the image (another version) builds it from the rules.
 UCollator* QtNameOrder::Collator() {
     static std::unique_ptr<UCollator, CollatorClose> root = [] {
         UErrorCode status = U_ZERO_ERROR;

@@ -13,8 +13,8 @@ struct ConverterClose {
     void operator()(UConverter* converter) const { ucnv_close(converter); }
 };
 
-// Opened when the first name that is not UTF-8 is read: loading ICU's converter data costs
-// tens of milliseconds, which a list without such names never pays.
+// Opened when the first name that is not UTF-8 is read: ICU's converter data is loaded then,
+// a cost a list without such names never pays (docs/architecture.md, "What it costs").
 UConverter* Windows1252() {
     static std::unique_ptr<UConverter, ConverterClose> converter = [] {
         UErrorCode status = U_ZERO_ERROR;

@@ -16,7 +16,8 @@ LPARAM TextParam(LPCSTR text) { return reinterpret_cast<LPARAM>(text); }
 
 // An entry's text in the system's 8-bit code page. Fetched as UTF-16 and converted here, which
 // is what the list box does for an 8-bit caller anyway: Wine's conversion of LB_GETTEXT goes
-// through a fixed stack buffer that entries of 512 characters or more overrun.
+// through a fixed stack buffer that entries of 512 characters or more overrun (Wine 8.0, the one
+// Debian 12 ships).
 bool EntryText(HWND hWnd, int nIndex, std::string& text) {
     int wideLength = static_cast<int>(::SendMessageW(hWnd, LB_GETTEXTLEN, static_cast<WPARAM>(nIndex), 0));
     if (wideLength == LB_ERR)

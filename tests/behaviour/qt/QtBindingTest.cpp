@@ -235,10 +235,11 @@ TEST_F(QtBindingTest, TheWinnerFieldReadsAsItsTextUnderItsLabel) {
         ASSERT_EQ(labels.size(), 1);
         EXPECT_EQ(labels[0].first->text(QAccessible::Name), "Todays Selection Is...");
 
+        // A start delay of 33 ms and a factor of 1.10: 36 steps from the first name, resting on the third.
         kernel.randValues = {0, 8};
         driver.Click(IDC_SPIN);
         const QString winner = QString::fromStdString(driver.Text(IDC_WINNER));
-        EXPECT_TRUE(winner == "Deli" || winner == "Noodle Bar" || winner == "Taqueria") << winner.toStdString();
+        EXPECT_EQ(winner, "Taqueria");
         EXPECT_EQ(field->text(QAccessible::Name), winner);
         EXPECT_EQ(field->textInterface()->text(0, field->textInterface()->characterCount()), winner);
 

@@ -74,8 +74,8 @@ const OrderCase kOrderCases[] = {
 INSTANTIATE_TEST_SUITE_P(Cases, NameOrder, testing::ValuesIn(kOrderCases),
                          [](const testing::TestParamInfo<OrderCase>& info) { return info.param.what; });
 
-// The word list of Microsoft's documentation of word sort (CompareOptions), in the order that
-// Windows' own comparison (NLS) gives it.
+// The word list that the documentation of word sort (CompareOptions) sorts as its example, in
+// the order that Windows' own comparison (NLS) gives it.
 TEST(NameOrderOf, WindowsWordSortExample) {
     std::vector<std::string> words = {"cant", "bill's", "coop", "cannot", "billet", "can't", "con", "bills", "co-op"};
     const QtNameOrder& order = QtNameOrder::Instance();
