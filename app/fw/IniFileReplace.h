@@ -1,5 +1,5 @@
-// Giving a file its new text without losing it: RewriteFile, one per system (posix/ and
-// windows/IniFileReplace.cpp), and what those share.
+// Giving a file its new text without losing it: RewriteFile, one per system (os/posix/ and
+// os/windows/IniFileReplace.cpp), and what those share.
 #pragma once
 
 #include "Afx.h"
@@ -23,7 +23,7 @@ using NewTextPlanner = std::function<bool(std::FILE* old, NewText& text)>;
 // file's identity only once the text is whole and synced, and is then renamed over it, so that
 // the old text or the new one is there at every moment; otherwise the file is overwritten in
 // place, its owner, links and attributes untouched: the room it grows by is reserved and the
-// new bytes are journalled and synced (posix/InPlaceJournal.h) before any byte changes, so that
+// new bytes are journalled and synced (os/posix/InPlaceJournal.h) before any byte changes, so that
 // a process dying at any point leaves the old file or, once the next start or save has
 // finished the write from the journal, the new one. Windows: always through a temporary file,
 // put in place by ReplaceFileW, which keeps the old file's attributes and security. Returns
