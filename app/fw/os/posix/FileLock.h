@@ -1,6 +1,6 @@
 // Open-file-description locks on one byte far beyond any real content: the save lock of a
 // list file (ProfileSaveLock.cpp) and the mark of a temporary file still in use
-// (IniFileReplace.cpp). Such a lock belongs to the open file, not to the process, so closing
+// (OsFiles.cpp). Such a lock belongs to the open file, not to the process, so closing
 // another descriptor of the same file keeps it, and it ends when the process dies.
 #pragma once
 

@@ -2,7 +2,7 @@
 // bytes go, the bytes, and a trailer whose checksum tells a whole journal from a torn one.
 #include "InPlaceJournal.h"
 
-#include "IniFileReplace.h"
+#include "FileRewrite.h"
 #include "IniReading.h"
 #include "OsFiles.h"
 

@@ -4,7 +4,7 @@
 
 #include "FileLock.h"
 #include "InPlaceJournal.h"
-#include "IniFileReplace.h"
+#include "FileRewrite.h"
 
 #include <cerrno>
 #include <chrono>

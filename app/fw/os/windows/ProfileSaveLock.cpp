@@ -2,7 +2,7 @@
 // again when the file was replaced while this copy waited.
 #include "ProfileSaveLock.h"
 
-#include "IniFileReplace.h"
+#include "FileRewrite.h"
 
 #include <chrono>
 #include <string>

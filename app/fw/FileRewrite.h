@@ -1,5 +1,5 @@
-// Giving a file its new text without losing it: RewriteFile, one per system (os/posix/ and
-// os/windows/IniFileReplace.cpp), and what those share.
+// Giving a file its new text without losing it: RewriteFile, one per system
+// (os/posix/ReplaceOrOverwrite.cpp, os/windows/ReplaceByRename.cpp), and what those share.
 #pragma once
 
 #include "Afx.h"

@@ -1,7 +1,7 @@
 // Rewriting a file on POSIX systems: replaced through a hidden temporary file and a rename
 // where that keeps the file what it was (owner, group, mode, links, extended attributes),
 // otherwise overwritten in place through a roll-forward journal (InPlaceJournal.h).
-#include "IniFileReplace.h"
+#include "FileRewrite.h"
 
 #include "InPlaceJournal.h"
 #include "OsFiles.h"

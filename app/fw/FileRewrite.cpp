@@ -1,6 +1,6 @@
 // What every system's RewriteFile shares: the new text streamed out of the old file, the
 // temporary file's name, and the points of a write where a test lets the process die.
-#include "IniFileReplace.h"
+#include "FileRewrite.h"
 
 #include "IniReading.h"
 #include "IniSection.h"

@@ -2,7 +2,7 @@
 // flushed to the disk, then put in the file's place: ReplaceFileW for a file that exists (it
 // keeps the old file's attributes, security descriptor and streams), MoveFileExW with
 // write-through for a new one.
-#include "IniFileReplace.h"
+#include "FileRewrite.h"
 
 #include <cerrno>
 #include <filesystem>
