@@ -1,14 +1,11 @@
-// How the Qt binding reads a name's bytes: as UTF-8 when they are valid UTF-8, as Windows-1252
-// (lists written by the Windows program) otherwise; and window texts keep their bytes.
-#include "QtNameText.h"
-#include "QtWidgetText.h"
-
-#include <QLabel>
-#include <QLineEdit>
-#include <QString>
-#include <QWidget>
+// How names' bytes read on Linux: as UTF-8 when they are valid UTF-8, as Windows-1252 (lists
+// written by the Windows program) otherwise.
+#include "IcuNameText.h"
 
 #include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
 
 namespace {
 struct TextCase {
@@ -22,8 +19,7 @@ class NameText : public testing::TestWithParam<TextCase> {};
 
 TEST_P(NameText, ReadsAsUtf8OrWindows1252) {
     const TextCase& row = GetParam();
-    EXPECT_EQ(QtNameText(row.bytes), row.text);
-    EXPECT_EQ(QtNameQString(row.bytes), QString::fromStdU16String(row.text));
+    EXPECT_EQ(IcuNameText(row.bytes), row.text);
 }
 
 const TextCase kTextCases[] = {
@@ -43,18 +39,4 @@ const TextCase kTextCases[] = {
 INSTANTIATE_TEST_SUITE_P(Cases, NameText, testing::ValuesIn(kTextCases),
                          [](const testing::TestParamInfo<TextCase>& info) { return info.param.what; });
 
-// A text set by the program comes back as its bytes, shown as it reads; one the user typed
-// comes back as UTF-8.
-TEST(WidgetText, KeepsTheBytesSetAndGivesTypedTextAsUtf8) {
-    QWidget window;
-    QLabel label(&window);
-    QtSetWidgetText(&label, "Caf\xE9 Roma");
-    EXPECT_EQ(label.text(), QString::fromStdU16String(u"Café Roma"));
-    EXPECT_EQ(QtWidgetText(&label), "Caf\xE9 Roma");
-    QLineEdit edit(&window);
-    QtSetWidgetText(&edit, "\xFF\xFE");
-    EXPECT_EQ(QtWidgetText(&edit), "\xFF\xFE");
-    edit.setText(QString::fromStdU16String(u"Crème"));
-    EXPECT_EQ(QtWidgetText(&edit), "Cr\xC3\xA8me");
-}
 }  // namespace

@@ -1,7 +1,5 @@
-// QtNameText: a name's bytes read as UTF-8 or, failing that, as Windows-1252 (ICU's converters).
-#include "QtNameText.h"
-
-#include <QString>
+// IcuNameText: a name's bytes read as UTF-8 or, failing that, as Windows-1252 (ICU's converters).
+#include "IcuNameText.h"
 
 #include <unicode/ucnv.h>
 #include <unicode/ustring.h>
@@ -45,14 +43,9 @@ std::u16string FromWindows1252(const std::string& bytes) {
 }
 }  // namespace
 
-std::u16string QtNameText(const std::string& bytes) {
+std::u16string IcuNameText(const std::string& bytes) {
     std::u16string text;
     if (FromUtf8(bytes, text))
         return text;
     return FromWindows1252(bytes);
-}
-
-QString QtNameQString(const std::string& bytes) {
-    std::u16string text = QtNameText(bytes);
-    return QString(reinterpret_cast<const QChar*>(text.data()), static_cast<qsizetype>(text.size()));
 }

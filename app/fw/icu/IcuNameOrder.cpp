@@ -1,8 +1,8 @@
-// QtNameOrder: Windows' word sort with case ignored, as an ICU collator tailored to its tables.
-#include "QtNameOrder.h"
+// IcuNameOrder: Windows' word sort with case ignored, as an ICU collator tailored to its tables.
+#include "IcuNameOrder.h"
 
-#include "QtNameRules.h"
-#include "QtNameText.h"
+#include "IcuNameRules.h"
+#include "IcuNameText.h"
 
 #include <unicode/ucol.h>
 #include <unicode/ucoleitr.h>
@@ -42,7 +42,7 @@ struct SortText {
 
 SortText Split(const std::string& bytes) {
     SortText split;
-    for (char16_t ch : QtNameText(bytes)) {
+    for (char16_t ch : IcuNameText(bytes)) {
         int weight = TieWeight(ch);
         if (weight < 0)
             split.letters.push_back(ch);
@@ -83,7 +83,7 @@ int CompareTies(UCollator* collator, const SortText& a, const SortText& b) {
 }
 }  // namespace
 
-int QtNameOrder::Compare(const std::string& a, const std::string& b) const {
+int IcuNameOrder::Compare(const std::string& a, const std::string& b) const {
     UCollator* collator = Collator();
     if (collator == nullptr)
         return CNameOrder::Compare(a, b);  // ICU's data is missing: bytes, as with no locale
@@ -97,30 +97,30 @@ int QtNameOrder::Compare(const std::string& a, const std::string& b) const {
     return CompareTies(collator, splitA, splitB);
 }
 
-const CNameOrder& AfxGetNameOrder() { return QtNameOrder::Instance(); }
+const CNameOrder& AfxGetNameOrder() { return IcuNameOrder::Instance(); }
 
-const QtNameOrder& QtNameOrder::Instance() {
-    static const QtNameOrder order;
+const IcuNameOrder& IcuNameOrder::Instance() {
+    static const IcuNameOrder order;
     return order;
 }
 
 // The collator comes from the image that the build made of it, which opens far faster than the
 // rules build (docs/architecture.md, "What it costs"; bench/listbox prints the first Add). An ICU
 // that cannot read the image (another version) builds it from the rules.
-UCollator* QtNameOrder::Collator() {
+UCollator* IcuNameOrder::Collator() {
     static std::unique_ptr<UCollator, CollatorClose> root = [] {
         UErrorCode status = U_ZERO_ERROR;
         return std::unique_ptr<UCollator, CollatorClose>(ucol_open("", &status));
     }();
     static std::unique_ptr<UCollator, CollatorClose> collator = [] {
-        std::span<const unsigned char> image = QtNameOrderImage();
+        std::span<const unsigned char> image = IcuNameOrderImage();
         UErrorCode status = U_ZERO_ERROR;
         UCollator* opened = root ? ucol_openBinary(image.data(), static_cast<int32_t>(image.size()), root.get(), &status) : nullptr;
         if (opened == nullptr || U_FAILURE(status)) {
             ucol_close(opened);
-            return std::unique_ptr<UCollator, CollatorClose>(QtBuildNameCollator());
+            return std::unique_ptr<UCollator, CollatorClose>(IcuBuildNameCollator());
         }
-        QtSetNameCollatorStrength(opened);
+        IcuSetNameCollatorStrength(opened);
         return std::unique_ptr<UCollator, CollatorClose>(opened);
     }();
     return collator.get();

@@ -1,7 +1,7 @@
 // The Linux order of list-box entries: Windows' word sort with case ignored, and the table of
 // names that the Windows tests check against Windows' own list box.
-#include "QtNameOrder.h"
-#include "QtNameRules.h"
+#include "IcuNameOrder.h"
+#include "IcuNameRules.h"
 #include "WindowsNameTable.h"
 
 #include "CListBoxModel.h"
@@ -29,7 +29,7 @@ class NameOrder : public testing::TestWithParam<OrderCase> {};
 
 TEST_P(NameOrder, RanksAsWindowsListBox) {
     const OrderCase& row = GetParam();
-    const QtNameOrder& order = QtNameOrder::Instance();
+    const IcuNameOrder& order = IcuNameOrder::Instance();
     EXPECT_EQ(Sign(order.Compare(row.first, row.second)), row.order);
     EXPECT_EQ(Sign(order.Compare(row.second, row.first)), -row.order);
 }
@@ -78,18 +78,18 @@ INSTANTIATE_TEST_SUITE_P(Cases, NameOrder, testing::ValuesIn(kOrderCases),
 // the order that Windows' own comparison (NLS) gives it.
 TEST(NameOrderOf, WindowsWordSortExample) {
     std::vector<std::string> words = {"cant", "bill's", "coop", "cannot", "billet", "can't", "con", "bills", "co-op"};
-    const QtNameOrder& order = QtNameOrder::Instance();
+    const IcuNameOrder& order = IcuNameOrder::Instance();
     std::sort(words.begin(), words.end(), [&](const std::string& a, const std::string& b) { return order.Compare(a, b) < 0; });
     EXPECT_EQ(words, (std::vector<std::string>{"billet", "bills", "bill's", "cannot", "cant", "can't", "con", "coop", "co-op"}));
 }
 
 // The program opens the image the build made; it must be the collator the rules give.
 TEST(NameCollator, TheProgramsImageIsTheCollatorOfTheRules) {
-    UCollator* built = QtBuildNameCollator();
+    UCollator* built = IcuBuildNameCollator();
     ASSERT_NE(built, nullptr);
-    std::vector<unsigned char> image = QtCollatorImage(built);
+    std::vector<unsigned char> image = IcuCollatorImage(built);
     ucol_close(built);
-    std::span<const unsigned char> kept = QtNameOrderImage();
+    std::span<const unsigned char> kept = IcuNameOrderImage();
     EXPECT_TRUE(std::equal(image.begin(), image.end(), kept.begin(), kept.end()));
 }
 
@@ -98,7 +98,7 @@ TEST(NameCollator, TheProgramsImageIsTheCollatorOfTheRules) {
 // or "A" (it holds Windows-1252, through the narrow ones), then the name as UTF-8.
 std::string OrderTable() {
     std::vector<TableName> names = WindowsNameTable();
-    const QtNameOrder& order = QtNameOrder::Instance();
+    const IcuNameOrder& order = IcuNameOrder::Instance();
     auto before = [&](const TableName& a, const TableName& b) {
         int byOrder = order.Compare(EntryBytes(a), EntryBytes(b));
         return byOrder != 0 ? byOrder < 0 : std::tie(a.text, a.narrow) < std::tie(b.text, b.narrow);
@@ -135,7 +135,7 @@ TEST(WindowsOrderTable, HoldsTheLinuxOrder) {
 // The sorted model, given the Linux order, bisects to the places the table's order gives.
 TEST(WindowsOrderTable, SortedAddsKeepTheTableOrder) {
     std::vector<TableName> names = WindowsNameTable();
-    CListBoxModel box(true, QtNameOrder::Instance());
+    CListBoxModel box(true, IcuNameOrder::Instance());
     std::size_t step = 7919;  // adds in a scrambled order: every step of a prime to the count
     while (std::gcd(step, names.size()) != 1)
         ++step;
@@ -143,6 +143,6 @@ TEST(WindowsOrderTable, SortedAddsKeepTheTableOrder) {
         box.AddString(EntryBytes(names[(i * step) % names.size()]));
     ASSERT_EQ(box.GetCount(), static_cast<int>(names.size()));
     for (int i = 1; i < box.GetCount(); ++i)
-        EXPECT_LE(QtNameOrder::Instance().Compare(box.GetText(i - 1), box.GetText(i)), 0) << i;
+        EXPECT_LE(IcuNameOrder::Instance().Compare(box.GetText(i - 1), box.GetText(i)), 0) << i;
 }
 }  // namespace

@@ -1,6 +1,6 @@
-// QtNameRules: the tailoring of ICU's order that gives Windows' word sort, and the collator
+// IcuNameRules: the tailoring of ICU's order that gives Windows' word sort, and the collator
 // built from it; the build keeps an image of that collator in the program.
-#include "QtNameRules.h"
+#include "IcuNameRules.h"
 
 #include <string>
 
@@ -38,13 +38,13 @@ const char16_t kLetterRules[] =
 
 }  // namespace
 
-void QtSetNameCollatorStrength(UCollator* collator) {
+void IcuSetNameCollatorStrength(UCollator* collator) {
     UErrorCode status = U_ZERO_ERROR;
     ucol_setAttribute(collator, UCOL_NORMALIZATION_MODE, UCOL_ON, &status);
     ucol_setAttribute(collator, UCOL_STRENGTH, UCOL_SECONDARY, &status);
 }
 
-UCollator* QtBuildNameCollator() {
+UCollator* IcuBuildNameCollator() {
     std::u16string rules = std::u16string(kSymbolRules) + kLetterRules;
     UParseError where{};
     UErrorCode status = U_ZERO_ERROR;
@@ -57,7 +57,7 @@ UCollator* QtBuildNameCollator() {
     return built;
 }
 
-std::vector<unsigned char> QtCollatorImage(const UCollator* collator) {
+std::vector<unsigned char> IcuCollatorImage(const UCollator* collator) {
     UErrorCode status = U_ZERO_ERROR;
     std::vector<unsigned char> image(static_cast<std::size_t>(ucol_cloneBinary(collator, nullptr, 0, &status)));
     status = U_ZERO_ERROR;

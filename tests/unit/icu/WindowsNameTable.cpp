@@ -1,7 +1,7 @@
 // The names of the Windows order table, generated from small repertoires.
 #include "WindowsNameTable.h"
 
-#include "QtNameText.h"
+#include "IcuNameText.h"
 
 #include <unicode/ucnv.h>
 #include <unicode/ustring.h>
@@ -137,7 +137,7 @@ std::vector<TableName> WindowsNameTable() {
         table.push_back({name, IsAscii(name)});
         // Not where the code-page bytes happen to be valid UTF-8: Linux reads those as UTF-8.
         std::string narrow = Windows1252(name);
-        if (!IsAscii(name) && !narrow.empty() && QtNameText(narrow) == QtNameText(name))
+        if (!IsAscii(name) && !narrow.empty() && IcuNameText(narrow) == IcuNameText(name))
             table.push_back({name, true});
     }
     return table;
