@@ -106,7 +106,7 @@ std::string OrderTable() {
     std::sort(names.begin(), names.end(), before);
     std::ostringstream table;
     table << "# Names in the order of Windows' sorted list box (case ignored, Western European locale).\n"
-             "# Written by QtNameOrderTest from WindowsNameTable; read by ListBoxModelDiffTest under Wine.\n";
+             "# Written by IcuNameOrderTest from WindowsNameTable; read by ListBoxModelDiffTest under Wine.\n";
     for (std::size_t i = 0; i < names.size(); ++i) {
         bool equal = i > 0 && order.Compare(EntryBytes(names[i - 1]), EntryBytes(names[i])) == 0;
         table << (equal ? '=' : '<') << ' ' << (names[i].narrow ? 'A' : 'U') << ' ' << names[i].text << '\n';
