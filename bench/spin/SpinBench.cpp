@@ -17,7 +17,7 @@
 #include "BenchKernel.h"
 #include "Globals.h"
 #include "PrivateSoundServer.h"
-#include "QtTonePlayer.h"
+#include "PulseTonePlayer.h"
 #include "TablespinApp.h"
 #include "TablespinDlg.h"
 #include "TempDir.h"
@@ -274,7 +274,7 @@ void FirstKeyShown(CDialog* dialog) {
     g_firstKey.drawn = g_paints.paints.front();
     while (Clock::now() < g_firstKey.drawn + kFirstKeyAfter) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
-        if (!g_firstKey.ready && QtTonePlayer::Instance().WaitUntilReady(0ms))
+        if (!g_firstKey.ready && PulseTonePlayer::Instance().WaitUntilReady(0ms))
             g_firstKey.ready = Clock::now();
     }
     g_firstKey.readyAtKey = g_firstKey.ready.has_value();
@@ -317,7 +317,7 @@ int MeasureOn(SoundServerKind kind) {
     QCoreApplication::instance()->installEventFilter(&g_paints);
     std::printf("%s\n", SoundServerName(kind));
     MeasureFirstKey();
-    bool sound = server.Running() && QtTonePlayer::Instance().WaitUntilReady(10s);
+    bool sound = server.Running() && PulseTonePlayer::Instance().WaitUntilReady(10s);
     std::printf("Spin benchmark: Qt binding on \"%s\"; tones %s\n", qPrintable(QGuiApplication::platformName()),
                 sound ? "into a private null sink" : "NOT PLAYED (the server did not start): silent waits");
     CDialog::SetShownHook(&SpinOnceShown);

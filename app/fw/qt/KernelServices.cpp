@@ -6,9 +6,9 @@
 
 #include "QtHelp.h"
 #include "QtListBox.h"
-#include "QtPreciseWait.h"
+#include "PreciseWait.h"
 #include "QtQueueRules.h"
-#include "QtTonePlayer.h"
+#include "PulseTonePlayer.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
@@ -75,7 +75,7 @@ void CKernelServices::Sleep(DWORD dwMilliseconds) {
             QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
         auto left = deadline - std::chrono::steady_clock::now();
         if (left <= kSleepSlice) {
-            QtWaitUntil(deadline);
+            WaitPreciselyUntil(deadline);
             return;
         }
         std::this_thread::sleep_for(kSleepSlice);
@@ -84,12 +84,12 @@ void CKernelServices::Sleep(DWORD dwMilliseconds) {
 
 // Pending drawing is done while the tone plays, so it costs the step no time of its own.
 BOOL CKernelServices::Beep(DWORD dwFreq, DWORD dwDuration) {
-    QtTonePlayer::Instance().Play(dwFreq, dwDuration, AfxDrawPendingNow);
+    PulseTonePlayer::Instance().Play(dwFreq, dwDuration, AfxDrawPendingNow);
     return TRUE;
 }
 
 // The connection to the sound server starts on the tone player's own thread.
-void CKernelServices::PrepareBeep() { QtTonePlayer::Instance().StartConnecting(); }
+void CKernelServices::PrepareBeep() { PulseTonePlayer::Instance().StartConnecting(); }
 
 // Linux has no WinHelp engine: the program's help page opens at the context's section.
 BOOL CKernelServices::WinHelpA(LPCSTR lpszHelp, UINT uCommand, ULONG_PTR dwData) {

@@ -1,9 +1,9 @@
-// QtTonePlayer: the PulseAudio stream, the player's thread that opens it and plays on it, and
+// PulseTonePlayer: the PulseAudio stream, the player's thread that opens it and plays on it, and
 // the user-interface side that hands tones over and awaits their end.
-#include "QtTonePlayer.h"
+#include "PulseTonePlayer.h"
 
-#include "QtPreciseWait.h"
-#include "QtPulseSimple.h"
+#include "PreciseWait.h"
+#include "PulseSimpleLibrary.h"
 
 #include <algorithm>
 #include <cmath>
@@ -67,13 +67,13 @@ std::vector<std::int16_t> SilenceAfter(std::size_t count) {
     return std::vector<std::int16_t>((kBlockMultiple - count % kBlockMultiple) % kBlockMultiple);
 }
 
-bool Write(const QtPulseSimple& pulse, pa_simple* stream, const std::vector<std::int16_t>& samples) {
+bool Write(const PulseSimpleLibrary& pulse, pa_simple* stream, const std::vector<std::int16_t>& samples) {
     int error = 0;
     return samples.empty() || pulse.Write(stream, samples.data(), samples.size() * sizeof(std::int16_t), &error) >= 0;
 }
 
 // Blocks for as long as the server takes to answer; nullptr when there is none or it fails.
-pa_simple* OpenWarmStream(const QtPulseSimple& pulse) {
+pa_simple* OpenWarmStream(const PulseSimpleLibrary& pulse) {
     pa_sample_spec sampleFormat{};
     sampleFormat.format = PA_SAMPLE_S16NE;
     sampleFormat.rate = kSampleRate;
@@ -102,7 +102,7 @@ pa_simple* OpenWarmStream(const QtPulseSimple& pulse) {
 }
 }  // namespace
 
-struct QtTonePlayer::State {
+struct PulseTonePlayer::State {
     enum class Phase { Idle, Connecting, Ready, Silent };
 
     std::mutex mutex;
@@ -125,12 +125,12 @@ struct QtTonePlayer::State {
 private:
     bool Settle(pa_simple* stream);
     std::optional<std::vector<std::int16_t>> NextTone();
-    bool PlayOne(const QtPulseSimple& pulse, pa_simple* stream, const std::vector<std::int16_t>& tone);
+    bool PlayOne(const PulseSimpleLibrary& pulse, pa_simple* stream, const std::vector<std::int16_t>& tone);
     void Finish(bool failed);
 };
 
-void QtTonePlayer::State::Run(std::shared_ptr<State> state) {
-    const QtPulseSimple* pulse = QtPulseSimple::Load();
+void PulseTonePlayer::State::Run(std::shared_ptr<State> state) {
+    const PulseSimpleLibrary* pulse = PulseSimpleLibrary::Load();
     pa_simple* stream = pulse != nullptr ? OpenWarmStream(*pulse) : nullptr;
     bool failed = !state->Settle(stream);
     while (!failed) {
@@ -145,14 +145,14 @@ void QtTonePlayer::State::Run(std::shared_ptr<State> state) {
 }
 
 // Ready with the stream, or silent without one; false when there is nothing to play on.
-bool QtTonePlayer::State::Settle(pa_simple* stream) {
+bool PulseTonePlayer::State::Settle(pa_simple* stream) {
     std::lock_guard lock(mutex);
     phase = stream != nullptr ? Phase::Ready : Phase::Silent;
     changed.notify_all();
     return stream != nullptr && !playerGone;
 }
 
-std::optional<std::vector<std::int16_t>> QtTonePlayer::State::NextTone() {
+std::optional<std::vector<std::int16_t>> PulseTonePlayer::State::NextTone() {
     std::unique_lock lock(mutex);
     changed.wait(lock, [this] { return !pending.empty() || playerGone; });
     if (playerGone)
@@ -165,7 +165,7 @@ std::optional<std::vector<std::int16_t>> QtTonePlayer::State::NextTone() {
 // The tone fits the stream's buffer and goes at once; the silence after it may have to wait for
 // room, which it does here, off the user-interface thread. No drain, and no reading of the
 // stream's latency: the server starts the tone as it arrives, or at its next block.
-bool QtTonePlayer::State::PlayOne(const QtPulseSimple& pulse, pa_simple* stream, const std::vector<std::int16_t>& tone) {
+bool PulseTonePlayer::State::PlayOne(const PulseSimpleLibrary& pulse, pa_simple* stream, const std::vector<std::int16_t>& tone) {
     if (!Write(pulse, stream, tone))
         return false;
     {
@@ -180,7 +180,7 @@ bool QtTonePlayer::State::PlayOne(const QtPulseSimple& pulse, pa_simple* stream,
 }
 
 // A server that failed once stays unused: the rest of the run is silent but on time.
-void QtTonePlayer::State::Finish(bool failed) {
+void PulseTonePlayer::State::Finish(bool failed) {
     std::lock_guard lock(mutex);
     if (failed)
         phase = Phase::Silent;
@@ -190,7 +190,7 @@ void QtTonePlayer::State::Finish(bool failed) {
 }
 
 // Takes the tone when the stream is ready and the tone before has been handed over whole.
-bool QtTonePlayer::State::Offer(std::vector<std::int16_t> tone) {
+bool PulseTonePlayer::State::Offer(std::vector<std::int16_t> tone) {
     std::lock_guard lock(mutex);
     if (phase != Phase::Ready || busy || tone.empty())
         return false;
@@ -202,13 +202,13 @@ bool QtTonePlayer::State::Offer(std::vector<std::int16_t> tone) {
 }
 
 // When the thread handed the tone over; nothing when it failed or the deadline passed first.
-std::optional<Clock::time_point> QtTonePlayer::State::AwaitWritten(Clock::time_point deadline) {
+std::optional<Clock::time_point> PulseTonePlayer::State::AwaitWritten(Clock::time_point deadline) {
     std::unique_lock lock(mutex);
     changed.wait_until(lock, deadline, [this] { return written.has_value() || phase == Phase::Silent; });
     return written;
 }
 
-void QtTonePlayer::State::Leave() {
+void PulseTonePlayer::State::Leave() {
     std::unique_lock lock(mutex);
     playerGone = true;
     changed.notify_all();
@@ -216,16 +216,16 @@ void QtTonePlayer::State::Leave() {
         changed.wait_for(lock, kFarewell, [this] { return threadDone; });
 }
 
-QtTonePlayer& QtTonePlayer::Instance() {
-    static QtTonePlayer player;
+PulseTonePlayer& PulseTonePlayer::Instance() {
+    static PulseTonePlayer player;
     return player;
 }
 
-QtTonePlayer::QtTonePlayer() : m_state(std::make_shared<State>()) {}
+PulseTonePlayer::PulseTonePlayer() : m_state(std::make_shared<State>()) {}
 
-QtTonePlayer::~QtTonePlayer() { m_state->Leave(); }
+PulseTonePlayer::~PulseTonePlayer() { m_state->Leave(); }
 
-void QtTonePlayer::StartConnecting() {
+void PulseTonePlayer::StartConnecting() {
     std::lock_guard lock(m_state->mutex);
     if (m_state->phase != State::Phase::Idle)
         return;
@@ -233,7 +233,7 @@ void QtTonePlayer::StartConnecting() {
     std::thread(&State::Run, m_state).detach();
 }
 
-bool QtTonePlayer::WaitUntilReady(std::chrono::milliseconds timeout) {
+bool PulseTonePlayer::WaitUntilReady(std::chrono::milliseconds timeout) {
     StartConnecting();
     std::unique_lock lock(m_state->mutex);
     m_state->changed.wait_for(lock, timeout, [this] {
@@ -246,7 +246,7 @@ bool QtTonePlayer::WaitUntilReady(std::chrono::milliseconds timeout) {
 // samples on may have been woken on this thread's processor, and work done here at once would
 // hold the tone back. The tone's end is reckoned from the hand-over. A tone that comes while the
 // connection is still under way never waits for it: it is a silent wait of its own length.
-void QtTonePlayer::Play(unsigned frequencyHz, unsigned milliseconds, const std::function<void()>& whilePlaying) {
+void PulseTonePlayer::Play(unsigned frequencyHz, unsigned milliseconds, const std::function<void()>& whilePlaying) {
     const auto length = std::chrono::milliseconds(milliseconds);
     const Clock::time_point start = Clock::now();
     StartConnecting();
@@ -257,5 +257,5 @@ void QtTonePlayer::Play(unsigned frequencyHz, unsigned milliseconds, const std::
         std::this_thread::sleep_until(*written + kHandOver);
     if (whilePlaying)
         whilePlaying();
-    QtWaitUntil(written.value_or(start) + length);
+    WaitPreciselyUntil(written.value_or(start) + length);
 }

@@ -1,4 +1,4 @@
-// QtTonePlayer: short sine tones on the desktop's sound server, for the Qt binding's Beep.
+// PulseTonePlayer: short sine tones on the desktop's sound server, for the Qt binding's Beep.
 //
 // What it covers:
 //  [x] one PulseAudio-protocol playback stream for the program's life: the PulseAudio daemon,
@@ -6,7 +6,7 @@
 //      its own
 //  [x] the stream opened, and every call into the server made, on a thread of the player's own,
 //      so a server that is slow or stops answering can stall neither start-up nor a spin;
-//      the sound library itself is loaded there too (QtPulseSimple)
+//      the sound library itself is loaded there too (PulseSimpleLibrary)
 //  [x] a buffer of one 10-ms tone, a silent warm-up once connected
 //  [x] per tone: the sine (faded in and out over 1 ms), then silence up to a whole number of the
 //      server's blocks; Play returns the tone's length after the server took it (no drain, no
@@ -21,16 +21,16 @@
 #include <functional>
 #include <memory>
 
-class QtTonePlayer {
+class PulseTonePlayer {
 public:
     // The binding's one player, kept for the program's life.
-    static QtTonePlayer& Instance();
+    static PulseTonePlayer& Instance();
 
     // A player of its own (tools and tests); it connects on first use.
-    QtTonePlayer();
-    ~QtTonePlayer();
-    QtTonePlayer(const QtTonePlayer&) = delete;
-    QtTonePlayer& operator=(const QtTonePlayer&) = delete;
+    PulseTonePlayer();
+    ~PulseTonePlayer();
+    PulseTonePlayer(const PulseTonePlayer&) = delete;
+    PulseTonePlayer& operator=(const PulseTonePlayer&) = delete;
 
     // Starts connecting to the sound server on the player's thread and returns at once; later
     // calls do nothing. The binding calls it once its first window has been drawn, so that the

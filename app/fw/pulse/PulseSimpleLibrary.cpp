@@ -1,5 +1,5 @@
-// QtPulseSimple: libpulse-simple opened with dlopen and its functions looked up.
-#include "QtPulseSimple.h"
+// PulseSimpleLibrary: libpulse-simple opened with dlopen and its functions looked up.
+#include "PulseSimpleLibrary.h"
 
 #include <dlfcn.h>
 
@@ -11,12 +11,12 @@ bool Resolve(void* library, const char* name, Function& function) {
 }
 
 // The whole table, or nothing: a library without one of the functions is not used.
-bool ResolveAll(void* library, QtPulseSimple& api) {
+bool ResolveAll(void* library, PulseSimpleLibrary& api) {
     return Resolve(library, "pa_simple_new", api.New) && Resolve(library, "pa_simple_write", api.Write) && Resolve(library, "pa_simple_free", api.Free);
 }
 
-const QtPulseSimple* LoadOnce() {
-    static QtPulseSimple api;
+const PulseSimpleLibrary* LoadOnce() {
+    static PulseSimpleLibrary api;
     // The soname of the ABI the header describes; the library stays loaded until the process ends.
     void* library = dlopen("libpulse-simple.so.0", RTLD_NOW | RTLD_LOCAL);
     if (library == nullptr)
@@ -29,7 +29,7 @@ const QtPulseSimple* LoadOnce() {
 }
 }  // namespace
 
-const QtPulseSimple* QtPulseSimple::Load() {
-    static const QtPulseSimple* const loaded = LoadOnce();
+const PulseSimpleLibrary* PulseSimpleLibrary::Load() {
+    static const PulseSimpleLibrary* const loaded = LoadOnce();
     return loaded;
 }
