@@ -11,7 +11,7 @@
 //  [x] per tone: the sine (faded in and out over 1 ms), then silence up to a whole number of the
 //      server's blocks; Play returns the tone's length after the server took it (no drain, no
 //      round trip), and has the caller's work done while it plays
-//  [x] the connection starts once the program's window has been drawn (CKernelServices::
+//  [x] the connection starts once the program's window has been drawn (CSystemServices::
 //      PrepareBeep), off the start-up path, so that it is ready by the user's first key
 //  [x] no server, not connected yet, a server busy with the tone before, or a failed write:
 //      the tone is a silent wait of its length, never longer

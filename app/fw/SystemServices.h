@@ -1,15 +1,16 @@
-// The kernel and C-library services the program uses, as one replaceable object:
-// tests install their own to record sleeps and tones and to feed rand.
-// rand, srand and time are shared (KernelServices.cpp); each binding implements the rest.
+// The system services the program uses (the process's directory and path, the version, Sleep,
+// Beep, help, and the C library's rand, srand and time), as one replaceable object: tests
+// install their own to record sleeps and tones and to feed rand.
+// rand, srand and time are shared (SystemServices.cpp); each binding implements the rest.
 #pragma once
 
 #include "Afx.h"
 
 #include <ctime>
 
-class CKernelServices {
+class CSystemServices {
 public:
-    virtual ~CKernelServices() = default;
+    virtual ~CSystemServices() = default;
 
     // The current directory into buffer; returns its length (or the size needed when too small).
     virtual DWORD GetCurrentDirectoryA(DWORD nBufferLength, LPSTR lpBuffer);
@@ -32,12 +33,7 @@ public:
     virtual BOOL WinHelpA(LPCSTR lpszHelp, UINT uCommand, ULONG_PTR dwData);
 };
 
-// Puts what the windows have drawn so far on the screen now, as Sleep and Beep do before they
-// wait (the Qt binding's list box leaves its view to them). Services that a test installs call
-// it where the binding's own would wait, so that the test sees what the user would.
-void AfxDrawPendingNow();
-
 // The services in use: the binding's own unless a test has installed others.
-CKernelServices& AfxKernel();
+CSystemServices& AfxSystem();
 // Installs services (nullptr: the binding's own again); returns the ones replaced.
-CKernelServices* AfxSetKernel(CKernelServices* pKernel);
+CSystemServices* AfxSetSystem(CSystemServices* pSystem);

@@ -1,27 +1,27 @@
-// Kernel services for the tests of what arrives while the main dialog is busy in a spin: at one
+// System services for the tests of what arrives while the main dialog is busy in a spin: at one
 // pause the test acts (queues input, posts or sends a message), and every pause then waits as
 // the binding's own Sleep does (for no time), so that the binding decides what becomes of
 // whatever waits meanwhile.
 #pragma once
 
-#include "RecordingKernel.h"
+#include "RecordingSystem.h"
 
 #include <functional>
 #include <numeric>
 #include <utility>
 #include <vector>
 
-class BusyKernel : public RecordingKernel {
+class BusySystem : public RecordingSystem {
 public:
     void Sleep(DWORD dwMilliseconds) override {
-        RecordingKernel::Sleep(dwMilliseconds);
+        RecordingSystem::Sleep(dwMilliseconds);
         if (Sleeps().size() == kActAtPause && duringPause)
             std::exchange(duringPause, nullptr)();
         BindingSleep(0);
     }
 
     // The binding's own Sleep, unrecorded: what a pause of the spin does.
-    void BindingSleep(DWORD dwMilliseconds) { CKernelServices::Sleep(dwMilliseconds); }
+    void BindingSleep(DWORD dwMilliseconds) { CSystemServices::Sleep(dwMilliseconds); }
 
     static constexpr std::size_t kActAtPause = 3;
     std::function<void()> duringPause;

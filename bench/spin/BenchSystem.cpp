@@ -1,23 +1,23 @@
-// Kernel services for the spin benchmark.
-#include "BenchKernel.h"
+// System services for the spin benchmark.
+#include "BenchSystem.h"
 
-BenchKernel::BenchKernel() : m_pPrevious(AfxSetKernel(this)) {}
+BenchSystem::BenchSystem() : m_pPrevious(AfxSetSystem(this)) {}
 
-BenchKernel::~BenchKernel() { AfxSetKernel(m_pPrevious); }
+BenchSystem::~BenchSystem() { AfxSetSystem(m_pPrevious); }
 
 // Each step sounds its tone first, so a tone opens a new step.
-BOOL BenchKernel::Beep(DWORD dwFreq, DWORD dwDuration) {
+BOOL BenchSystem::Beep(DWORD dwFreq, DWORD dwDuration) {
     Step step;
     step.toneStart = Clock::now();
-    BOOL result = CKernelServices::Beep(dwFreq, dwDuration);
+    BOOL result = CSystemServices::Beep(dwFreq, dwDuration);
     step.toneEnd = Clock::now();
     steps.push_back(step);
     return result;
 }
 
-void BenchKernel::Sleep(DWORD dwMilliseconds) {
+void BenchSystem::Sleep(DWORD dwMilliseconds) {
     Clock::time_point start = Clock::now();
-    CKernelServices::Sleep(dwMilliseconds);
+    CSystemServices::Sleep(dwMilliseconds);
     if (steps.empty())
         return;
     steps.back().pauseStart = start;
@@ -25,9 +25,9 @@ void BenchKernel::Sleep(DWORD dwMilliseconds) {
     steps.back().pause = dwMilliseconds;
 }
 
-int BenchKernel::rand() {
+int BenchSystem::rand() {
     if (m_randValues.empty())
-        return CKernelServices::rand();
+        return CSystemServices::rand();
     int value = m_randValues.front();
     m_randValues.pop_front();
     return value;

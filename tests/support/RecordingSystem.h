@@ -1,16 +1,16 @@
-// Kernel services for tests: records sleeps, tones and help calls, feeds rand, and reports the
+// System services for tests: records sleeps, tones and help calls, feeds rand, and reports the
 // current directory, executable path and version that a test sets. Nothing really sleeps or
 // sounds, but what the binding draws before a pause or a tone is drawn all the same.
 #pragma once
 
 #include "TestExecutable.h"
-#include "fw/KernelServices.h"
+#include "fw/SystemServices.h"
 
 #include <deque>
 #include <string>
 #include <vector>
 
-class RecordingKernel : public CKernelServices {
+class RecordingSystem : public CSystemServices {
 public:
     struct Call {
         enum Kind { Sleep, Beep } kind;
@@ -23,8 +23,8 @@ public:
         ULONG_PTR data;
     };
 
-    RecordingKernel();   // installs itself
-    ~RecordingKernel() override;  // puts the previous services back
+    RecordingSystem();   // installs itself
+    ~RecordingSystem() override;  // puts the previous services back
 
     std::string currentDirectory = "/home/user/lunch";
     std::string modulePath = kTestModulePath;
@@ -51,5 +51,5 @@ public:
     std::vector<DWORD> Tones() const;
 
 private:
-    CKernelServices* m_pPrevious;
+    CSystemServices* m_pPrevious;
 };

@@ -1,14 +1,14 @@
-// Kernel services for the spin benchmark: the binding's own Sleep and Beep, timed step by step,
+// System services for the spin benchmark: the binding's own Sleep and Beep, timed step by step,
 // with rand fed so that a chosen start combination runs.
 #pragma once
 
-#include "fw/KernelServices.h"
+#include "fw/SystemServices.h"
 
 #include <chrono>
 #include <deque>
 #include <vector>
 
-class BenchKernel : public CKernelServices {
+class BenchSystem : public CSystemServices {
 public:
     using Clock = std::chrono::steady_clock;
 
@@ -18,8 +18,8 @@ public:
         DWORD pause = 0;
     };
 
-    BenchKernel();   // installs itself
-    ~BenchKernel() override;
+    BenchSystem();   // installs itself
+    ~BenchSystem() override;
 
     // The next two numbers rand returns.
     void Feed(int first, int second) { m_randValues = {first, second}; }
@@ -32,5 +32,5 @@ public:
 
 private:
     std::deque<int> m_randValues;
-    CKernelServices* m_pPrevious;
+    CSystemServices* m_pPrevious;
 };

@@ -1,5 +1,7 @@
-// Kernel services for tests.
-#include "RecordingKernel.h"
+// System services for tests.
+#include "RecordingSystem.h"
+
+#include "fw/DrawPending.h"
 
 #include <cstring>
 
@@ -13,33 +15,33 @@ DWORD CopyOut(const std::string& text, LPSTR buffer, DWORD size) {
 }
 }  // namespace
 
-RecordingKernel::RecordingKernel() : m_pPrevious(AfxSetKernel(this)) {}
+RecordingSystem::RecordingSystem() : m_pPrevious(AfxSetSystem(this)) {}
 
-RecordingKernel::~RecordingKernel() { AfxSetKernel(m_pPrevious); }
+RecordingSystem::~RecordingSystem() { AfxSetSystem(m_pPrevious); }
 
-DWORD RecordingKernel::GetCurrentDirectoryA(DWORD nBufferLength, LPSTR lpBuffer) {
+DWORD RecordingSystem::GetCurrentDirectoryA(DWORD nBufferLength, LPSTR lpBuffer) {
     return CopyOut(currentDirectory, lpBuffer, nBufferLength);
 }
 
-DWORD RecordingKernel::GetModuleFileNameA(LPSTR lpFilename, DWORD nSize) {
+DWORD RecordingSystem::GetModuleFileNameA(LPSTR lpFilename, DWORD nSize) {
     std::string cut = modulePath.substr(0, nSize - 1);
     std::memcpy(lpFilename, cut.c_str(), cut.size() + 1);
     return static_cast<DWORD>(cut.size());
 }
 
 // The screen at a pause or a tone is what the binding's own services would have shown there.
-void RecordingKernel::Sleep(DWORD dwMilliseconds) {
+void RecordingSystem::Sleep(DWORD dwMilliseconds) {
     AfxDrawPendingNow();
     calls.push_back({Call::Sleep, dwMilliseconds, 0});
 }
 
-BOOL RecordingKernel::Beep(DWORD dwFreq, DWORD dwDuration) {
+BOOL RecordingSystem::Beep(DWORD dwFreq, DWORD dwDuration) {
     AfxDrawPendingNow();
     calls.push_back({Call::Beep, dwFreq, dwDuration});
     return TRUE;
 }
 
-int RecordingKernel::rand() {
+int RecordingSystem::rand() {
     ++randCalls;
     if (randValues.empty())
         return 0;
@@ -48,12 +50,12 @@ int RecordingKernel::rand() {
     return value;
 }
 
-BOOL RecordingKernel::WinHelpA(LPCSTR lpszHelp, UINT uCommand, ULONG_PTR dwData) {
+BOOL RecordingSystem::WinHelpA(LPCSTR lpszHelp, UINT uCommand, ULONG_PTR dwData) {
     helpCalls.push_back({lpszHelp ? lpszHelp : "", uCommand, dwData});
     return helpResult;
 }
 
-std::vector<DWORD> RecordingKernel::Sleeps() const {
+std::vector<DWORD> RecordingSystem::Sleeps() const {
     std::vector<DWORD> sleeps;
     for (const Call& call : calls)
         if (call.kind == Call::Sleep)
@@ -61,7 +63,7 @@ std::vector<DWORD> RecordingKernel::Sleeps() const {
     return sleeps;
 }
 
-std::vector<DWORD> RecordingKernel::Tones() const {
+std::vector<DWORD> RecordingSystem::Tones() const {
     std::vector<DWORD> tones;
     for (const Call& call : calls)
         if (call.kind == Call::Beep)

@@ -1,14 +1,14 @@
-// The kernel services on Linux: the process's directory and path, a version of the NT family,
+// The system services on Linux: the process's directory and path, a version of the NT family,
 // Sleep that keeps the window alive without taking input, Beep through the tone player,
 // and help through the desktop's file opener. Beep and Sleep put pending drawing on the screen
 // first: the list box's LB_SETCURSEL leaves its view and drawing to them (QtListBox::SetCurSel).
-#include "KernelServices.h"
+#include "SystemServices.h"
 
-#include "QtHelp.h"
-#include "QtListBox.h"
+#include "DrawPending.h"
 #include "PreciseWait.h"
-#include "QtQueueRules.h"
 #include "PulseTonePlayer.h"
+#include "QtHelp.h"
+#include "QtQueueRules.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
@@ -33,22 +33,13 @@ DWORD CopyOut(const std::string& text, LPSTR buffer, DWORD size) {
 }
 }  // namespace
 
-// Brings the list boxes' views up to date, paints what the windows have marked for drawing and
-// hands it to the display.
-void AfxDrawPendingNow() {
-    if (QCoreApplication::instance() == nullptr)
-        return;
-    QtListBox::CatchUpAll();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
-}
-
-DWORD CKernelServices::GetCurrentDirectoryA(DWORD nBufferLength, LPSTR lpBuffer) {
+DWORD CSystemServices::GetCurrentDirectoryA(DWORD nBufferLength, LPSTR lpBuffer) {
     std::error_code error;
     std::string directory = std::filesystem::current_path(error).string();
     return error ? 0 : CopyOut(directory, lpBuffer, nBufferLength);
 }
 
-DWORD CKernelServices::GetModuleFileNameA(LPSTR lpFilename, DWORD nSize) {
+DWORD CSystemServices::GetModuleFileNameA(LPSTR lpFilename, DWORD nSize) {
     if (lpFilename == nullptr || nSize == 0)
         return 0;
     char path[4096] = {};
@@ -60,13 +51,13 @@ DWORD CKernelServices::GetModuleFileNameA(LPSTR lpFilename, DWORD nSize) {
 }
 
 // Windows 10 (major 10, minor 0, build 19041): the NT family, top bit clear.
-DWORD CKernelServices::GetVersion() { return (19041u << 16) | 0x000Au; }
+DWORD CSystemServices::GetVersion() { return (19041u << 16) | 0x000Au; }
 
 // What was drawn before the call is on the screen before the pause begins. During the pause
 // the window keeps painting and answering the window manager and assistive tools, but no
 // handler of the program runs: clicks, keys and posted messages that arrive wait, in order,
 // until the running handler has returned (QtQueueRules).
-void CKernelServices::Sleep(DWORD dwMilliseconds) {
+void CSystemServices::Sleep(DWORD dwMilliseconds) {
     AfxDrawPendingNow();
     QtQueueRules::Wait wait;
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(dwMilliseconds);
@@ -83,15 +74,15 @@ void CKernelServices::Sleep(DWORD dwMilliseconds) {
 }
 
 // Pending drawing is done while the tone plays, so it costs the step no time of its own.
-BOOL CKernelServices::Beep(DWORD dwFreq, DWORD dwDuration) {
+BOOL CSystemServices::Beep(DWORD dwFreq, DWORD dwDuration) {
     PulseTonePlayer::Instance().Play(dwFreq, dwDuration, AfxDrawPendingNow);
     return TRUE;
 }
 
 // The connection to the sound server starts on the tone player's own thread.
-void CKernelServices::PrepareBeep() { PulseTonePlayer::Instance().StartConnecting(); }
+void CSystemServices::PrepareBeep() { PulseTonePlayer::Instance().StartConnecting(); }
 
 // Linux has no WinHelp engine: the program's help page opens at the context's section.
-BOOL CKernelServices::WinHelpA(LPCSTR lpszHelp, UINT uCommand, ULONG_PTR dwData) {
+BOOL CSystemServices::WinHelpA(LPCSTR lpszHelp, UINT uCommand, ULONG_PTR dwData) {
     return QtHelp::Open(lpszHelp, uCommand, dwData);
 }
