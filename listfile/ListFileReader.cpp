@@ -1,9 +1,9 @@
 // The list file's reader: the "Items=" value of a section block, split at its commas.
 #include "ListFileReader.h"
 
+#include "ListFileFormat.h"
+
 namespace {
-// The bytes of "Items=", skipped without being compared.
-constexpr int kKeyLength = 6;
 // Up to this count the section holds nothing but the bare line "Items=".
 constexpr DWORD kEmptySectionCount = 7;
 }  // namespace
@@ -15,7 +15,7 @@ constexpr DWORD kEmptySectionCount = 7;
 void ReadRestaurantNames(LPCSTR block, DWORD count, const std::function<void(const CString&)>& onName) {
     if (count <= kEmptySectionCount)
         return;
-    CString value(block + kKeyLength);
+    CString value(block + kItemsKeyLength);
     int start = 0;
     for (int comma = value.Find(',', start); comma >= 0; comma = value.Find(',', start)) {
         onName(value.Mid(start, comma - start));

@@ -3,12 +3,7 @@
 
 #include <cstring>
 
-namespace {
-constexpr char kItemsKey[] = "Items=";
-constexpr int kKeyLength = sizeof kItemsKey - 1;
-}  // namespace
-
-CListFileWriter::CListFileWriter() : m_block{}, m_used(kKeyLength) { std::memcpy(m_block, kItemsKey, kKeyLength); }
+CListFileWriter::CListFileWriter() : m_block{}, m_used(kItemsKeyLength) { std::memcpy(m_block, kItemsKey, kItemsKeyLength); }
 
 bool CListFileWriter::Append(LPCSTR name, int length) {
     int room = m_used + (m_anyName ? 1 : 0) + length + 2;  // 2: the NULs ending the line and the block

@@ -11,26 +11,32 @@
 class CListBox;
 class CWnd;
 
-// What a load read, which the save that follows needs: the section as the file held it, to
-// tell whether another program has saved the list since, and the names it gave the list box.
+// The list as a read of the file found it: what a load gives the window, and what a save reads
+// again to tell whether another copy of the program has saved the list since. After a save it
+// is what that save wrote, so that a second save from the same window starts from there.
 struct CLoadedList {
     std::string section;  // the section block's bytes up to the count GetPrivateProfileSectionA gave
     std::vector<CString> names;
     bool cut = false;  // the list did not fit the block: names holds the whole names that arrived
+    bool cutShort = false;  // with cut: the file went on past the part that is read (its first 1 MiB)
 };
 
 // Appends the stored names to the (empty) list box, in the file's order, selecting none.
 // A missing file or section, or one holding only "Items=", leaves the list empty. A list too
-// long for the section block loads as far as it arrived, without the name the cut falls in.
+// long for the section block, or whose line runs on past the part of the file that is read,
+// loads as far as it arrived, without the name the cut falls in.
 CLoadedList LoadRestaurantList(CListBox& list);
 // For a list cut at load: an information box owned by pOwner saying how many names were read
-// and that saving keeps only those.
+// and what saving will do with them.
 void TellListCutAtLoad(CWnd* pOwner, const CLoadedList& loaded);
 
-// Replaces the section with the list box's entries, in index order. When the file no longer
-// holds what was loaded (another copy of the program has saved since), the list written is
-// the file's list with this list box's changes since the load carried over (MergeListChanges).
+// Replaces the section with the list box's entries, in index order, and makes loaded what it
+// wrote. The file is read again first: when it no longer holds what loaded holds (another copy
+// of the program has saved since), the list written is the file's list with this list box's
+// changes since then carried over (MergeListChanges), and the list box then shows that list;
+// when the file or its section is gone,
+// the list box's whole list is written; when the file cannot be read, nothing is written.
 // Names that do not fit the block are left out after one message owned by pOwner. When the
-// file cannot be written, a message owned by pOwner names it and the system's reason, and the
-// result is FALSE (the old file then stays as it was).
-BOOL SaveRestaurantList(CWnd* pOwner, CListBox& list, const CLoadedList& loaded);
+// file cannot be read or written, a message owned by pOwner names it and the system's reason,
+// and the result is FALSE (the old file then stays as it was, and so does loaded).
+BOOL SaveRestaurantList(CWnd* pOwner, CListBox& list, CLoadedList& loaded);

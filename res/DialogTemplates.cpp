@@ -10,8 +10,10 @@ constexpr DWORD kChild = WS_CHILD | WS_VISIBLE;
 const ControlTemplate kMainControls[] = {
     {IDC_SPIN, ControlKind::Button, "&Spin The Tablespin", 0, 196, 149, 97, 14, kChild | BS_DEFPUSHBUTTON | WS_TABSTOP},
     {IDC_STATIC, ControlKind::Static, "Restaurant List", 0, 40, 13, 48, 8, kChild | SS_LEFT | WS_GROUP},
+    // A tab stop where it stands, after Spin: the keyboard reaches the names, and so Remove, and
+    // the label before it stays the label a screen reader reads for it.
     {IDC_RESTAURANT_LIST, ControlKind::ListBox, "", 0, 7, 23, 115, 103,
-     kChild | LBS_NOTIFY | LBS_SORT | WS_BORDER | WS_VSCROLL},
+     kChild | LBS_NOTIFY | LBS_SORT | WS_BORDER | WS_VSCROLL | WS_TABSTOP},
     {IDC_STATIC, ControlKind::Static, "&New Restaurant", 0, 208, 17, 52, 8, kChild | SS_LEFT | WS_TABSTOP},
     {IDC_NEW_RESTAURANT, ControlKind::Edit, "", 0, 175, 29, 118, 14,
      kChild | ES_LEFT | ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP},

@@ -17,3 +17,7 @@ public:
     // The order of a box that no binding has given one.
     static const CNameOrder& Plain();
 };
+
+// The order of the binding's sorted list boxes (each binding has its own: the locale's word
+// sort on Windows and Qt, Plain() without a toolkit), for lists sorted without a window.
+const CNameOrder& AfxGetNameOrder();

@@ -61,20 +61,65 @@ bool WriteNewText(std::FILE* old, const NewText& text, std::FILE* out) {
     return std::fflush(out) == 0 && os::SyncToDisk(out) == 0;
 }
 
-std::string TempName(const std::string& path, unsigned n) {
-    fs::path file(path);
-    std::string hidden(1, '.');
-    hidden.append(file.filename().string()).append(1, '.').append(std::to_string(os::ProcessId()));
-    hidden.append(1, '.').append(std::to_string(n));
-    return (file.parent_path() / hidden).string();
+// The start of every temporary file's name beside path: ".name.".
+std::string TempPrefix(const std::string& path) {
+    std::string prefix(1, '.');
+    return prefix.append(fs::path(path).filename().string()).append(1, '.');
+}
+
+// Whether name is of a temporary file beside the file whose prefix is given: prefix, digits,
+// a dot, digits.
+bool IsTempName(const std::string& name, const std::string& prefix) {
+    if (name.compare(0, prefix.size(), prefix) != 0)
+        return false;
+    std::string rest = name.substr(prefix.size());
+    std::size_t dot = rest.find('.');
+    auto digits = [](const std::string& part) {
+        return !part.empty() && part.find_first_not_of("0123456789") == std::string::npos;
+    };
+    return dot != std::string::npos && digits(rest.substr(0, dot)) && digits(rest.substr(dot + 1));
+}
+
+int CreateTempBeside(const std::string& path, std::string& name) {
+    // Tries at names already taken before a temporary file is given up.
+    constexpr unsigned kTempNameTries = 100;
+    static unsigned counter = 0;
+    const fs::path folder = fs::path(path).parent_path();
+    for (unsigned tries = 0; tries < kTempNameTries; ++tries) {
+        std::string hidden = TempPrefix(path);
+        hidden.append(std::to_string(os::ProcessId())).append(1, '.').append(std::to_string(counter++));
+        name = (folder / hidden).string();
+        int fd = os::CreateFileInUse(name);
+        if (fd >= 0 || errno != EEXIST)
+            return fd;
+    }
+    return -1;
+}
+
+void RemoveStaleTemporaries(const std::string& path) {
+    const std::string prefix = TempPrefix(path);
+    fs::path folder = fs::path(path).parent_path();
+    std::error_code error;
+    fs::directory_iterator entries(folder.empty() ? fs::path(".") : folder, error);
+    for (; !error && entries != fs::directory_iterator(); entries.increment(error))
+        if (IsTempName(entries->path().filename().string(), prefix))
+            os::RemoveIfUnused(entries->path().string());
 }
 
 std::string WriteTarget(LPCSTR path) {
+    // The limit of links the system follows in one path.
+    constexpr int kMostLinks = 40;
+    fs::path at(path);
     std::error_code error;
-    if (!fs::is_symlink(fs::symlink_status(path, error)))
-        return path;
-    fs::path target = fs::canonical(path, error);
-    return error ? std::string(path) : target.string();
+    for (int links = 0; links <= kMostLinks; ++links) {
+        if (!fs::is_symlink(fs::symlink_status(at, error)))
+            return at.string();
+        fs::path next = fs::read_symlink(at, error);
+        if (error)
+            return path;
+        at = next.is_absolute() ? next : at.parent_path() / next;
+    }
+    return path;
 }
 
 void ReachWritePoint(const char* point) {

@@ -11,17 +11,38 @@ bool IsBlank(unsigned char ch) { return ch == ' ' || ch == '\t'; }
 bool StartsWithByteOrderMark(const char* bytes, std::size_t count) {
     return count >= 3 && std::memcmp(bytes, "\xEF\xBB\xBF", 3) == 0;
 }
-
-std::string TrimBlanks(const std::string& text) {
-    std::size_t first = 0;
-    std::size_t last = text.size();
-    while (first < last && IsBlank(static_cast<unsigned char>(text[first])))
-        ++first;
-    while (last > first && IsBlank(static_cast<unsigned char>(text[last - 1])))
-        --last;
-    return text.substr(first, last - first);
-}
 }  // namespace
+
+// A byte after the '[': blanks before the name are nothing, blanks inside it wait until a byte
+// that is not a blank shows they stand inside it.
+void CIniLineScanner::HeaderName::Take(unsigned char ch) {
+    if (IsBlank(ch)) {
+        if (name.empty() && !clipped)
+            return;
+        if (name.size() + pendingBlanks.size() < kHeaderNameCap)
+            pendingBlanks.push_back(static_cast<char>(ch));
+        else
+            pendingClipped = true;
+        return;
+    }
+    if (ch == ']') {
+        atLastBracket = name.size();
+        lastBracketClipped = clipped;
+    }
+    clipped = clipped || pendingClipped;
+    for (char blank : pendingBlanks)
+        Append(static_cast<unsigned char>(blank));
+    pendingBlanks.clear();
+    pendingClipped = false;
+    Append(ch);
+}
+
+void CIniLineScanner::HeaderName::Append(unsigned char ch) {
+    if (!clipped && name.size() < kHeaderNameCap)
+        name.push_back(static_cast<char>(ch));
+    else
+        clipped = true;
+}
 
 CIniLineScanner::CIniLineScanner(std::size_t cap, Want initial, LineHandler handler)
     : m_cap(cap), m_want(initial), m_handler(std::move(handler)) {}
@@ -50,8 +71,8 @@ std::size_t CIniLineScanner::SkipIdleBytes(LineEndSearch& search, std::size_t fr
         return from;
     if (RestOfLineIsIdle())
         return search.From(from);
-    if (m_line.clipped && m_line.first == '[') {
-        // Past the cap only a ']' (a header after all) or a NUL (the end of it) still counts.
+    if (m_line.clipped && m_line.first == '[' && m_line.header.clipped) {
+        // Past both caps only a ']' (a header after all) or a NUL (the end of it) still counts.
         std::size_t end = search.From(from);
         NoteBracketOrNul(search.bytes + from, end - from);
         return end;
@@ -65,12 +86,12 @@ void CIniLineScanner::NoteBracketOrNul(const char* bytes, std::size_t count) {
     if (std::memchr(bytes, '\0', beforeBracket))
         m_line.cutAtNul = true;
     else if (bracket)
-        m_line.closeBracket = m_line.bracketClipped = true;
+        m_line.closeBracket = m_line.header.lastBracketClipped = true;
 }
 
 // Nothing later on the line can change what it gives: it is cut at a NUL, it is a comment,
-// its text is full and it cannot become a header, or only headers are wanted and it cannot
-// be one.
+// its text is full and it cannot become a header with a known name, or only headers are wanted
+// and it cannot be one.
 bool CIniLineScanner::RestOfLineIsIdle() const {
     const LineState& line = m_line;
     if (line.cutAtNul)
@@ -78,7 +99,7 @@ bool CIniLineScanner::RestOfLineIsIdle() const {
     if (!line.sawText)
         return false;
     return line.first == ';' || (m_want == HeadersOnly && line.first != '[') ||
-           (line.clipped && (line.first != '[' || line.bracketClipped));
+           (line.clipped && (line.first != '[' || line.header.lastBracketClipped));
 }
 
 // The next line end at or after a position, remembering the next LF and CR found so far so
@@ -136,6 +157,8 @@ void CIniLineScanner::TakeContent(unsigned char ch) {
         line.cutAtNul = true;
         return;
     }
+    if (line.sawText && line.first == '[')
+        line.header.Take(ch);
     if (IsBlank(ch)) {
         TakeBlank(ch);
         return;
@@ -155,11 +178,8 @@ void CIniLineScanner::TakeContent(unsigned char ch) {
     FlushPendingBlanks();
     Append(ch);
     line.valueStarted = line.sawEquals;
-    if (ch == ']') {
+    if (ch == ']')
         line.closeBracket = true;
-        line.bracketClipped = line.clipped;
-        line.lastBracket = line.clipped ? 0 : line.text.size() - 1;
-    }
 }
 
 // Blanks wait until a later byte shows they stand inside the text; at the line's end they go.
@@ -208,11 +228,10 @@ CIniLine CIniLineScanner::MakeLine(bool hasLineEnd) const {
         line.text = state.text;
     } else if (line.kind != CIniLine::Header) {
         // A comment's text, or an entry's while only headers are wanted, is of no use.
-    } else if (state.bracketClipped) {
-        line.clipped = true;
     } else {
-        line.clipped = false;
-        line.text = TrimBlanks(state.text.substr(1, state.lastBracket - 1));
+        line.clipped = state.header.lastBracketClipped;
+        if (!line.clipped)
+            line.text = state.header.name.substr(0, state.header.atLastBracket);
     }
     return line;
 }

@@ -7,13 +7,22 @@
 // either side of its first '=' dropped, everything from a NUL byte to the line end ignored.
 // Then: nothing left is a blank line; a first byte ';' makes a comment; a first byte '[' with a
 // ']' later on the line makes a section header, whose name is what stands between the '[' and
-// the last ']' with the blanks at its ends dropped; anything else is an entry.
+// the last ']' with the blanks at its ends dropped (however many: a header padded with thousands
+// of blanks still names its section, as Windows reads it); anything else is an entry.
+//
+// Long lines: an entry's text is kept up to `cap` bytes. A header's name is kept up to
+// kHeaderNameCap bytes whatever the cap, so that every scanner, the section reader's with its
+// block-sized cap and the writer's alike, finds the same headers: a longer name is unknown
+// and names no section.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <string>
+
+// The longest header name that can name a section, in bytes, blanks at its ends not counted.
+constexpr std::size_t kHeaderNameCap = 4096;
 
 struct CIniLine {
     enum Kind { Blank, Comment, Header, Entry };
@@ -24,7 +33,8 @@ struct CIniLine {
     // Entry: the line as read (above), when all lines are wanted. Header: the section name.
     // Comment: nothing.
     std::string text;
-    // The text was longer than the cap and stops there; a header's name is then unknown.
+    // The text was longer than the cap and stops there; a header's name was longer than
+    // kHeaderNameCap and is unknown.
     bool clipped = false;
 };
 
@@ -49,6 +59,20 @@ public:
     std::uint64_t Offset() const { return m_offset; }
 
 private:
+    // A header's name, followed from the byte after the '[' on, apart from the line's text and
+    // its cap: the bytes from the first that is not a blank, blanks that may yet be trailing
+    // held apart, and how much of them stood before the last ']' so far.
+    struct HeaderName {
+        std::string name;                // at most kHeaderNameCap bytes; only ever grows
+        std::string pendingBlanks;       // blanks after name's last byte
+        bool pendingClipped = false;     // there were more of them than fit beside name
+        bool clipped = false;            // name outgrew kHeaderNameCap
+        std::size_t atLastBracket = 0;   // name's length when the last ']' came
+        bool lastBracketClipped = false; // name was clipped by then: the header's name is unknown
+        void Take(unsigned char ch);
+        void Append(unsigned char ch);
+    };
+
     // What is known of the line being read; reset at each line end.
     struct LineState {
         // What the line is: its first byte that is not a blank tells (blank, ';', '[', other).
@@ -60,8 +84,7 @@ private:
         bool valueStarted = false;    // and after it a byte that is not a blank
         // A header: a ']' after the '['; its name ends at the last ']'.
         bool closeBracket = false;    // a ']' has come
-        bool bracketClipped = false;  // the last ']' came past the cap, so the name is unknown
-        std::size_t lastBracket = 0;  // where the last ']' stands in text (not clipped)
+        HeaderName header;            // when first is '['
         // The text kept, at most cap bytes.
         std::string text;             // the line as read so far, blanks inside it included
         std::string pendingBlanks;    // blanks that stand inside the text only if a byte follows

@@ -2,8 +2,11 @@
 #include "IniReading.h"
 
 #include "AsciiCase.h"
+#include "IniSectionSearch.h"
+#include "OsText.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <filesystem>
 #include <vector>
 
@@ -29,41 +32,124 @@ bool SameSectionName(const std::string& header, LPCSTR section) {
 
 std::FILE* OpenRegularFile(const std::string& path) {
     std::error_code error;
-    if (!fs::is_regular_file(fs::status(path, error)))
-        return nullptr;
-    return std::fopen(path.c_str(), "rb");
+    fs::file_status status = fs::status(path, error);
+    if (fs::is_regular_file(status))
+        return std::fopen(path.c_str(), "rb");
+    if (status.type() == fs::file_type::not_found)
+        errno = ENOENT;
+    else if (error)
+        errno = error.default_error_condition().value();
+    else
+        errno = fs::is_directory(status) ? EISDIR : EINVAL;
+    return nullptr;
 }
 
-bool ScanFile(std::FILE* file, CIniLineScanner& scanner, std::uint64_t limit) {
+namespace {
+// Hands a file's chunks to the scanner in the form it reads them: 8-bit files as they are, UTF-16
+// files (after their mark) as Utf16As says, a unit split across two chunks carried over.
+class ChunkFeed {
+public:
+    ChunkFeed(CIniLineScanner& scanner, Utf16As as) : m_scanner(scanner), m_as(as) {}
+
+    // False once the scanner has stopped.
+    bool Feed(const char* bytes, std::size_t count) {
+        if (m_first) {
+            m_first = false;
+            m_encoding = text::EncodingOf(bytes, count);
+            if (m_encoding != text::FileEncoding::Bytes) {
+                bytes += text::kUtf16MarkSize;
+                count -= text::kUtf16MarkSize;
+            }
+        }
+        if (m_encoding == text::FileEncoding::Bytes)
+            return m_scanner.Feed(bytes, count);
+        m_pending.append(bytes, count);
+        std::u16string units = text::UnitsOf(m_pending.data(), m_pending.size(), m_encoding);
+        m_pending.erase(0, units.size() * 2);
+        std::string shown = m_as == Utf16As::Units ? AsUnitBytes(units) : AsText(units);
+        return shown.empty() || m_scanner.Feed(shown.data(), shown.size());
+    }
+    text::FileEncoding Encoding() const { return m_encoding; }
+
+private:
+    static std::string AsUnitBytes(const std::u16string& units) {
+        std::string bytes(units.size(), '\x80');
+        for (std::size_t i = 0; i < units.size(); ++i)
+            if (units[i] < 0x80)
+                bytes[i] = static_cast<char>(units[i]);
+        return bytes;
+    }
+    // A high surrogate at the end waits for its partner in the next chunk.
+    std::string AsText(std::u16string& units) {
+        units.insert(0, m_heldUnit);
+        m_heldUnit.clear();
+        if (!units.empty() && units.back() >= 0xD800 && units.back() < 0xDC00) {
+            m_heldUnit = units.back();
+            units.pop_back();
+        }
+        return os::Utf16ToText(units);
+    }
+
+    CIniLineScanner& m_scanner;
+    Utf16As m_as;
+    bool m_first = true;
+    text::FileEncoding m_encoding = text::FileEncoding::Bytes;
+    std::string m_pending;     // an odd byte of a UTF-16 unit
+    std::u16string m_heldUnit;
+};
+}  // namespace
+
+bool ScanFile(std::FILE* file, CIniLineScanner& scanner, std::uint64_t limit, Utf16As as, text::FileEncoding* encoding) {
     std::vector<char> chunk(kChunkSize);
+    ChunkFeed feed(scanner, as);
+    bool stopped = false;
     for (std::uint64_t left = limit;;) {
         std::size_t want = static_cast<std::size_t>(std::min<std::uint64_t>(chunk.size(), left));
         std::size_t got = std::fread(chunk.data(), 1, want, file);
         left -= got;
-        if (got > 0 && !scanner.Feed(chunk.data(), got))
-            return true;
+        if (got > 0 && !feed.Feed(chunk.data(), got)) {
+            stopped = true;
+            break;
+        }
         if (got < want || left == 0)
             break;
     }
+    if (encoding)
+        *encoding = feed.Encoding();
+    if (stopped)
+        return true;
     if (std::ferror(file))
         return false;
     scanner.Finish();
     return true;
 }
 
-void ReadSection(std::FILE* file, LPCSTR section, DWORD size, SectionBlock& out) {
-    bool inSection = false;
+bool ReadSection(std::FILE* file, LPCSTR section, DWORD size, SectionBlock& out) {
+    SectionSearch search(section);
+    bool lastLineOpen = false;  // the section's last line so far has no line end: the file's last as read
     CIniLineScanner scanner(std::max<std::size_t>(size, kLeastLineCap), Want::HeadersOnly, [&](const CIniLine& line) -> Want {
-        if (line.kind == CIniLine::Header) {
-            if (inSection)
-                return Want::Stop;  // the section has ended
-            inSection = !line.clipped && SameSectionName(line.text, section);
-        } else if (inSection && line.kind == CIniLine::Entry && !out.Add(line.text)) {
-            return Want::Stop;  // the block is full
+        switch (search.Place(line)) {
+        case SectionSearch::Before:
+            return Want::HeadersOnly;
+        case SectionSearch::Inside:
+            lastLineOpen = !line.hasLineEnd;
+            if (line.kind == CIniLine::Entry && !out.Add(line.text))
+                return Want::Stop;  // the block is full
+            return Want::Everything;
+        case SectionSearch::Header:
+            return Want::Everything;
+        case SectionSearch::After:
+            break;
         }
-        return inSection ? Want::Everything : Want::HeadersOnly;
+        return Want::Stop;  // the section has ended
     });
-    ScanFile(file, scanner, kReadLimit);
+    if (!ScanFile(file, scanner, kReadLimit))
+        return false;
+    if (lastLineOpen && std::fgetc(file) != EOF) {
+        errno = EFBIG;  // the line goes on past the part that is read
+        return false;
+    }
+    return true;
 }
 
 }  // namespace ini

@@ -20,10 +20,13 @@ DWORD GetSection(LPCSTR section, LPSTR block, DWORD size, LPCSTR path) {
         return 0;
     }
     SectionBlock out(block, size);
+    errno = EINVAL;
     std::FILE* file = section && path ? OpenRegularFile(path) : nullptr;
     if (file) {
-        ReadSection(file, section, size, out);
+        bool read = ReadSection(file, section, size, out);
+        int readError = errno;
         std::fclose(file);
+        errno = read ? 0 : readError;
     }
     return out.Finish();
 }

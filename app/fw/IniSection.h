@@ -7,18 +7,27 @@
 // (or the path names no regular file). A section that does not fit is cut and still ends with
 // two NULs; the count is then nSize - 2, as it also is for a section that fills the block to
 // its last byte. Section names match without regard to (ASCII) case, blanks inside the
-// brackets ignored, text after the last ']' ignored; LF, CRLF and CR line ends read alike, and
+// brackets at the name's ends ignored however many, text after the last ']' ignored (a name of
+// more than 4,096 bytes names no section, IniLineScanner.h); LF, CRLF and CR line ends read alike, and
 // so does a last line without one; blank lines and ';' comment lines are not returned, lines
 // without '=' are; blanks (spaces, tabs) at the ends of a line and on either side of its first
 // '=' are dropped; a NUL ends a line's text; of two sections of one name the first is used;
-// a UTF-8 byte-order mark at the start is read as nothing. The file is read as a stream in
+// a UTF-8 byte-order mark at the start is read as nothing; a file that starts with a UTF-16
+// byte-order mark (FF FE or FE FF) is read as UTF-16 text, its lines given in the system's code
+// page (os::Utf16ToText: UTF-8 on Linux, the ANSI code page on Windows), as Windows reads it. The file is read as a stream in
 // bounded memory and time: reading stops when the section ends, when the block is full, or
 // after the file's first 1 MiB, which is read as though the file ended there (unlike Windows,
 // which reads a file of any size whole).
+// errno after a read, as GetLastError after Windows' own: 0 when the file was read (the section
+// there or not), ENOENT or ENOTDIR when the file or its folder is missing, and otherwise why the
+// file could not be read (EISDIR for a directory, EACCES, EIO), so that a caller can tell a
+// list that is gone from one it could not read; EFBIG when the first 1 MiB ended inside one of
+// the section's lines, which the block then holds cut short.
 //
 // Writing: the section's lines, from its header up to its last line that is not blank, are
 // replaced by the block's lines (NUL-ended, the block ended by an empty line), written as they
-// are with the line end the file already uses (a new file: CRLF on Windows, LF elsewhere). The
+// are with the line end the file already uses (a new file: CRLF on Windows, LF elsewhere), and
+// in a UTF-16 file as UTF-16 in its byte order (a stray odd last byte staying last). The
 // header line keeps its spelling; blank lines after the section stay; the section keeps its
 // place, or goes at the end of the file when new; a missing file is created; every other byte
 // of the file stays as it was. A symbolic link is written through; the file is replaced or
@@ -37,10 +46,12 @@ namespace ini {
 DWORD GetSection(LPCSTR section, LPSTR block, DWORD size, LPCSTR path);
 BOOL WriteSection(LPCSTR section, LPCSTR block, LPCSTR path);
 
-// Test seam: called at each point of a write by replacement where the process could die:
+// Test seam: called at each point of a write where the process could die. By replacement:
 // "partial" (the temporary file holds part of the new text), "complete" (it holds all of it,
-// synced, and the old file is untouched) and "renamed" (it has replaced the old file).
-// nullptr: none.
+// synced, and the old file is untouched) and "renamed" (it has replaced the old file). In
+// place: "partial" (the journal holds part of the new bytes), "complete" (all of them, synced,
+// the file untouched), "overwriting" (after each piece written into the file) and
+// "overwritten" (the file is whole and synced, its journal not yet removed). nullptr: none.
 using WritePointHook = void (*)(const char* point);
 void SetWritePointHook(WritePointHook hook);
 

@@ -2,7 +2,9 @@
 #include "IniWritePlan.h"
 
 #include "IniReading.h"
+#include "IniSectionSearch.h"
 #include "OsFiles.h"
+#include "OsText.h"
 
 #include <cerrno>
 #include <cstring>
@@ -14,6 +16,22 @@ std::string SectionBody(LPCSTR block, const std::string& lineEnd) {
     for (LPCSTR line = block; line && *line; line += std::strlen(line) + 1)
         body.append(line).append(lineEnd);
     return body;
+}
+
+// The scanner's offsets in a UTF-16 file stand for units (Utf16As::Units): made the file's. A
+// stray last byte of a file of an odd size is no unit: the file's text ends before it, so a new
+// section goes in before it and the byte stays last.
+bool PlaceInUtf16File(std::FILE* file, SectionPlace& place) {
+    auto fileOffset = [](std::uint64_t unit) { return text::kUtf16MarkSize + 2 * unit; };
+    place.headerEnd = fileOffset(place.headerEnd);
+    place.bodyEnd = fileOffset(place.bodyEnd);
+    if (std::fseek(file, 0, SEEK_END) != 0)
+        return false;
+    long size = std::ftell(file);
+    if (size < 0)
+        return false;
+    place.fileSize = static_cast<std::uint64_t>(size) & ~std::uint64_t{1};
+    return true;
 }
 
 bool ReaderSeesSection(const SectionPlace& place, const NewText& text) {
@@ -29,40 +47,48 @@ SectionPlace PlaceInNewFile() {
 }
 
 bool FindSection(std::FILE* file, LPCSTR section, SectionPlace& place) {
-    bool inSection = false;
+    SectionSearch search(section);
     using Want = CIniLineScanner::Want;
     CIniLineScanner scanner(kLeastLineCap, Want::HeadersOnly, [&](const CIniLine& line) -> Want {
         place.lastLineHasLineEnd = line.hasLineEnd;
-        if (line.kind == CIniLine::Header) {
-            if (inSection) {
-                place.ended = true;
-                return Want::Stop;
-            }
-            if (line.clipped || !SameSectionName(line.text, section))
-                return Want::HeadersOnly;
-            inSection = place.found = true;
+        switch (search.Place(line)) {
+        case SectionSearch::Header:
+            place.found = true;
             place.headerEnd = place.bodyEnd = line.end;
             place.headerHasLineEnd = line.hasLineEnd;
-        } else if (inSection && line.kind != CIniLine::Blank) {
-            place.bodyEnd = line.end;  // blank lines after the last entry stay, as separators
+            break;
+        case SectionSearch::Inside:
+            if (line.kind != CIniLine::Blank)
+                place.bodyEnd = line.end;  // blank lines after the last entry stay, as separators
+            break;
+        case SectionSearch::After:
+            place.ended = true;
+            return Want::Stop;
+        case SectionSearch::Before:
+            break;
         }
         return Want::HeadersOnly;  // kinds and offsets are all the writer needs
     });
-    bool read = ScanFile(file, scanner, kReadLimit + 1);
+    bool read = ScanFile(file, scanner, kReadLimit + 1, Utf16As::Units, &place.encoding);
     place.fileSize = scanner.Offset();
     place.lineEnd = scanner.FirstLineEnd().empty() ? os::NewFileLineEnd() : scanner.FirstLineEnd();
-    return read;
+    return read && (place.encoding == text::FileEncoding::Bytes || PlaceInUtf16File(file, place));
 }
 
 NewText PlanNewText(const SectionPlace& place, LPCSTR section, LPCSTR block) {
     const std::string& lineEnd = place.lineEnd;
     std::string body = SectionBody(block, lineEnd);
+    NewText planned;
     if (place.found) {
         std::string before = place.headerHasLineEnd || body.empty() ? "" : lineEnd;
-        return {place.headerEnd, before + body, place.bodyEnd};
+        planned = {place.headerEnd, before + body, place.bodyEnd};
+    } else {
+        std::string before = place.lastLineHasLineEnd ? "" : lineEnd;
+        planned = {place.fileSize, before + "[" + section + "]" + lineEnd + body, place.fileSize};
     }
-    std::string before = place.lastLineHasLineEnd ? "" : lineEnd;
-    return {place.fileSize, before + "[" + section + "]" + lineEnd + body, place.fileSize};
+    if (place.encoding != text::FileEncoding::Bytes)
+        planned.insert = text::BytesOf(os::TextToUtf16(planned.insert), place.encoding);
+    return planned;
 }
 
 bool PlanSectionWrite(std::FILE* old, LPCSTR section, LPCSTR block, NewText& text) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "Afx.h"
+#include "Utf16Text.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -20,6 +21,7 @@ struct SectionPlace {
     std::uint64_t fileSize = 0;       // known when the section was not found
     bool ended = false;               // another section follows it
     std::string lineEnd;              // the one the file uses, for the lines written
+    text::FileEncoding encoding = text::FileEncoding::Bytes;  // a UTF-16 file takes UTF-16 lines
 };
 
 // The new file: the old bytes up to keepUpTo, then insert, then the old bytes from resumeAt on.
@@ -35,7 +37,8 @@ bool FindSection(std::FILE* file, LPCSTR section, SectionPlace& place);
 // The place of a section in a file that does not exist yet.
 SectionPlace PlaceInNewFile();
 // The new text that puts block's lines (NUL-ended, the block ended by an empty line) in the
-// section's place, or in a new section at the end of the file.
+// section's place, or in a new section at the end of the file; in a UTF-16 file as UTF-16 in
+// the file's byte order, the program's text converted from the system's code page.
 NewText PlanNewText(const SectionPlace& place, LPCSTR section, LPCSTR block);
 // Plans the write of block as the section of the file old (nullptr: none yet). False, with
 // errno set, on a read error, or (EFBIG, as a file too large) when the reader, which looks at

@@ -17,5 +17,12 @@ long ProcessId();
 void SyncDirectoryOf(const std::string& path);
 // The line end of an INI file that is written new.
 const char* NewFileLineEnd();
+// Creates the file name exclusively (EEXIST when it exists), for writing, readable and
+// writable by its owner alone, and marked as in use for as long as it stays open: by a lock
+// on POSIX, by not sharing deletion on Windows. -1 with errno when it cannot be.
+int CreateFileInUse(const std::string& name);
+// Removes the file name unless it is still in use as CreateFileInUse marks it (a process that
+// died left it, whatever machine it ran on); a file that cannot be opened or locked is left.
+void RemoveIfUnused(const std::string& name);
 
 }  // namespace os

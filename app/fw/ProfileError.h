@@ -3,8 +3,8 @@
 
 #include "CString.h"
 
-// The system's text for the error that the last profile function to fail left behind
-// (GetLastError on Windows, errno elsewhere): "Access is denied", "Permission denied",
+// The system's text for the error that the last profile write to fail left behind (errno,
+// where the framework's writer leaves its reason on every system): "Permission denied",
 // "No space left on device". No full stop or line end at the end. Call it right after the
 // failed call, before anything else can replace the error.
 CString AfxGetProfileErrorText();

@@ -20,6 +20,12 @@ enum DriverKey : unsigned {
     KeyEnter = 0x0D,
     KeyEscape = 0x1B,
     KeySpace = 0x20,
+    KeyPageUp = 0x21,
+    KeyPageDown = 0x22,
+    KeyEnd = 0x23,
+    KeyHome = 0x24,
+    KeyUp = 0x26,
+    KeyDown = 0x28,
     KeyF1 = 0x70,
     KeyF4 = 0x73,
 };

@@ -3,6 +3,8 @@
 #include "ClosingWays.h"
 #include "DialogSession.h"
 
+#include <filesystem>
+#include <functional>
 #include <tuple>
 
 namespace {
@@ -215,23 +217,57 @@ TEST_F(MainDialogTest, EnterInTheEditBoxPressesSpinAndDoesNotAdd) {
     EXPECT_TRUE(boxes.shown.empty());
 }
 
-TEST_F(MainDialogTest, TabVisitsTheTabStopsInTemplateOrder) {
+TEST_F(MainDialogTest, TabAndShiftTabVisitTheTabStopsInTemplateOrder) {
     RunMainDialog([&](Driver& driver) {
         std::vector<int> visited;
-        for (int i = 0; i < 8; ++i) {
+        for (int i = 0; i < 9; ++i) {
             driver.PressKey(KeyTab);
             visited.push_back(driver.FocusedControl());
         }
-        EXPECT_EQ(visited, (std::vector<int>{IDC_STATIC, IDC_NEW_RESTAURANT, IDC_ADD, IDC_REMOVE, IDC_MYSTERY,
-                                             IDCANCEL, IDC_FINAL, IDC_SPIN}));
+        EXPECT_EQ(visited, (std::vector<int>{IDC_RESTAURANT_LIST, IDC_STATIC, IDC_NEW_RESTAURANT, IDC_ADD, IDC_REMOVE,
+                                             IDC_MYSTERY, IDCANCEL, IDC_FINAL, IDC_SPIN}));
+        visited.clear();
+        for (int i = 0; i < 9; ++i) {
+            driver.PressKey(KeyTab, ModShift);
+            visited.push_back(driver.FocusedControl());
+        }
+        EXPECT_EQ(visited, (std::vector<int>{IDC_FINAL, IDCANCEL, IDC_MYSTERY, IDC_REMOVE, IDC_ADD, IDC_NEW_RESTAURANT,
+                                             IDC_STATIC, IDC_RESTAURANT_LIST, IDC_SPIN}));
     });
+}
+
+// Without a mouse: Tab reaches the list, the arrow keys, Home, End and the page keys move its
+// selection (the whole list fits in the box: a page goes to its end), and Alt+R removes the
+// selected name.
+TEST_F(MainDialogTest, TheKeyboardSelectsANameInTheListAndRemovesIt) {
+    StoreList("Deli,Noodle Bar,Taqueria,Wok");
+    RunMainDialog([&](Driver& driver) {
+        driver.PressKey(KeyTab);
+        ASSERT_EQ(driver.FocusedControl(), IDC_RESTAURANT_LIST);
+        EXPECT_EQ(driver.ListSelection(IDC_RESTAURANT_LIST), LB_ERR);  // the focus alone selects nothing
+        const std::pair<unsigned, int> steps[] = {{KeyHome, 0},     {KeyDown, 1},   {KeyDown, 2}, {KeyEnd, 3},
+                                                  {KeyUp, 2},       {KeyHome, 0},   {KeyUp, 0},   {KeyEnd, 3},
+                                                  {KeyDown, 3},     {KeyPageUp, 0}, {KeyPageDown, 3},
+                                                  {KeyUp, 2}};
+        for (const auto& [key, selected] : steps) {
+            driver.PressKey(key);
+            EXPECT_EQ(driver.ListSelection(IDC_RESTAURANT_LIST), selected) << "after key " << key;
+        }
+        driver.PressKey('R', ModAlt);
+        EXPECT_TRUE(boxes.shown.empty());
+        EXPECT_EQ(driver.ListEntries(IDC_RESTAURANT_LIST), (Names{"Deli", "Noodle Bar", "Wok"}));
+        boxes.AnswerNext(IDNO);
+        driver.PressKey('Q', ModAlt);
+        EXPECT_FALSE(MainDialogOpen(driver));
+    });
+    ExpectOneBox(boxes, "Save Changes to Restaurant List ?", "Decision Time");
 }
 
 // Enter presses the push button that has the focus instead of Spin; it never closes the window.
 TEST_F(MainDialogTest, EnterPressesTheFocusedPushButton) {
     StoreList("a,b");
     RunMainDialog([&](Driver& driver) {
-        for (int i = 0; i < 3; ++i)
+        for (int i = 0; i < 4; ++i)
             driver.PressKey(KeyTab);  // to Add
         ASSERT_EQ(driver.FocusedControl(), IDC_ADD);
         driver.PressKey(KeyEnter);
@@ -390,6 +426,57 @@ TEST_F(MainDialogTest, SavingKeepsTheNamesAnotherCopySavedMeanwhile) {
     });
     EXPECT_EQ(StoredLine(), "Items=Curry House,Deli,Pizza,Wok");
 }
+
+// The list as the save finds it again, and a second Quit while the save question is open (the
+// question has no owner, so the window still takes clicks): the window loaded Alpha, Bravo,
+// Charlie and added Delta; each case leaves each name in the file once.
+struct SaveAgainstCase {
+    const char* name;
+    std::function<void(const TempDir&)> meanwhile;  // what happens to the file before Quit
+    bool quitTwice;                                 // Quit again while asked, Yes to both
+    std::string stored;                             // the Items line afterwards
+};
+void PrintTo(const SaveAgainstCase& row, std::ostream* out) { *out << row.name; }
+
+class SaveAgainstTest : public DialogSession, public testing::WithParamInterface<SaveAgainstCase> {};
+
+TEST_P(SaveAgainstTest, WritesEachNameOnce) {
+    const SaveAgainstCase& row = GetParam();
+    StoreList("Alpha,Bravo,Charlie");
+    RunMainDialog([&](Driver& driver) {
+        AddName(driver, "Delta");
+        row.meanwhile(dir);
+        boxes.AnswerNext(IDYES);
+        if (row.quitTwice) {
+            boxes.AnswerNext(IDYES);
+            boxes.WhileNextIsOpen([&] { driver.Click(IDCANCEL); });
+        }
+        driver.Click(IDCANCEL);
+        EXPECT_FALSE(MainDialogOpen(driver));
+    });
+    EXPECT_EQ(boxes.shown.size(), row.quitTwice ? 2u : 1u) << "only the save questions";
+    EXPECT_EQ(StoredLine(), row.stored);
+}
+
+const auto kNothing = [](const TempDir&) {};
+const SaveAgainstCase kSaveAgainstCases[] = {
+    {"FileUnchanged", kNothing, false, "Items=Alpha,Bravo,Charlie,Delta"},
+    {"FileDeleted", [](const TempDir& dir) { std::filesystem::remove(dir.File("tablespin.ini")); }, false,
+     "Items=Alpha,Bravo,Charlie,Delta"},
+    {"SectionRemovedByHand", [](const TempDir& dir) { dir.Write("tablespin.ini", "[Other]\nk=v\n"); }, false,
+     "Items=Alpha,Bravo,Charlie,Delta"},
+    {"AnotherCopyAddedTheSameName",
+     [](const TempDir& dir) { dir.Write("tablespin.ini", "[Restaurants]\nItems=Alpha,Bravo,Charlie,Delta\n"); }, false,
+     "Items=Alpha,Bravo,Charlie,Delta"},
+    {"SecondQuitAnsweredYes", kNothing, true, "Items=Alpha,Bravo,Charlie,Delta"},
+    {"SecondQuitAfterAnotherCopySaved",
+     [](const TempDir& dir) { dir.Write("tablespin.ini", "[Restaurants]\nItems=Alpha,Bravo,Charlie,Echo\n"); }, true,
+     "Items=Alpha,Bravo,Charlie,Delta,Echo"},
+    {"SecondQuitAfterTheFileWasDeleted", [](const TempDir& dir) { std::filesystem::remove(dir.File("tablespin.ini")); },
+     true, "Items=Alpha,Bravo,Charlie,Delta"},
+};
+INSTANTIATE_TEST_SUITE_P(Cases, SaveAgainstTest, testing::ValuesIn(kSaveAgainstCases),
+                         [](const testing::TestParamInfo<SaveAgainstCase>& info) { return info.param.name; });
 
 // Every way of closing the window ends in the same quit path.
 class QuitTest : public DialogSession, public testing::WithParamInterface<ClosingWay> {

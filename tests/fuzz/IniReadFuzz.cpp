@@ -45,7 +45,7 @@ void CheckScanner(const std::uint8_t* data, std::size_t size) {
     for (std::size_t i = 0; i < whole.size(); ++i) {
         Require(Fields(whole[i]) == Fields(pieces[i]));
         Require(i == 0 || whole[i].begin == whole[i - 1].end);
-        Require(whole[i].text.size() <= 64);
+        Require(whole[i].text.size() <= (whole[i].kind == CIniLine::Header ? kHeaderNameCap : 64));
     }
     Require(whole.empty() || whole.back().end == size);
     // Wanting only headers skips text, never a line: kinds, offsets and header names agree.

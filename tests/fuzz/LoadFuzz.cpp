@@ -3,6 +3,7 @@
 #include "FuzzFile.h"
 #include "Globals.h"
 #include "fw/CListBox.h"
+#include "fw/Utf16Text.h"
 #include "fw/WindowStyles.h"
 #include "listfile/RestaurantList.h"
 
@@ -33,7 +34,7 @@ std::vector<std::string> LoadList(CLoadedList* pLoaded = nullptr) {
     return names;
 }
 
-bool SaveList(const std::vector<std::string>& names, const CLoadedList& loaded) {
+bool SaveList(const std::vector<std::string>& names, CLoadedList loaded) {
     CListBox list;
     list.Create(LBS_SORT);
     for (const std::string& name : names)
@@ -55,6 +56,23 @@ bool FormatHolds(const std::vector<std::string>& names) {
     return names.empty() || ((names.front().empty() || !IsBlank(names.front().front())) &&
                              (names.back().empty() || !IsBlank(names.back().back())));
 }
+// The names as a save stores them: a UTF-16 file holds text, so a name that is not valid UTF-8
+// (the blind skip of the first six bytes can cut into a character) comes back as the text the
+// window showed (its bytes read as Windows-1252), in UTF-8.
+std::vector<std::string> AsSavedIn(const std::uint8_t* data, std::size_t size, std::vector<std::string> names) {
+    if (text::EncodingOf(reinterpret_cast<const char*>(data), size) == text::FileEncoding::Bytes)
+        return names;
+    for (std::string& name : names)
+        name = text::Utf16ToUtf8(text::Utf8ToUtf16(name));
+    return names;
+}
+
+bool LineFits(const std::vector<std::string>& names) {
+    std::size_t line = 6;
+    for (const std::string& name : names)
+        line += name.size() + 1;
+    return line <= 20478 + 1;
+}
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -69,7 +87,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     Require(bytes <= 20480 - 6);
     Require(SaveList(loaded, snapshot));
-    if (FormatHolds(loaded))
-        Require(LoadList() == loaded);
+    std::vector<std::string> expected = AsSavedIn(data, size, loaded);
+    if (FormatHolds(expected) && LineFits(expected))
+        Require(LoadList() == expected);
     return 0;
 }

@@ -337,4 +337,90 @@ TEST(IniWriteThenRead, AWrittenSectionReadsBack) {
     EXPECT_EQ(ReadSection(path, 20480).block, BlockOf({"Items=a,,b", "Extra=1"}));
     EXPECT_EQ(ReadSection(path, 20480, "Z").block, BlockOf({"q=1"}));
 }
+// Whatever section the reader finds, however long its header's line, a write replaces: the
+// file then holds one such section, which reads back as what was written.
+TEST(IniWriteThenRead, ReplacesTheSectionTheReaderFindsOnLongLines) {
+    const std::string pad(25000, ' ');
+    struct LongLineFile {
+        const char* name;
+        std::string text;
+        bool found;  // the old section is the one found (else a new one is added)
+    };
+    const LongLineFile files[] = {
+        {"name 5000 blanks in", "[" + std::string(5000, ' ') + "Restaurants]\nItems=old\n[After]\nk=v\n", true},
+        {"name past the block", "[" + pad + "Restaurants]\nItems=old\n", true},
+        {"bracket past the block", "[Restaurants" + pad + "]\nItems=old\n", true},
+        {"long comment first", ";" + pad + "x\n[Restaurants]\nItems=old\n", true},
+        {"next header padded", "[Restaurants]\nItems=old\n[" + pad + "After]\nk=v\n", true},
+        {"name too long for any section", "[Restaurants" + pad + "x]\nItems=old\n", false},
+    };
+    TempDir dir;
+    for (const auto& [name, text, found] : files) {
+        SCOPED_TRACE(name);
+        dir.Write("list.ini", text);
+        ASSERT_TRUE(ini::WriteSection("Restaurants", "Items=new\0", dir.File("list.ini").c_str()));
+        EXPECT_EQ(ReadSection(dir.File("list.ini"), 20480).block, BlockOf({"Items=new"}));
+        std::string after = dir.Read("list.ini");
+        EXPECT_EQ(after.find("Items=old") == std::string::npos, found);
+        EXPECT_EQ(after.find("k=v") != std::string::npos, text.find("k=v") != std::string::npos);
+    }
+}
+
+// ---- List files in UTF-16, as Windows editors save "Unicode" text ----
+
+// text (ASCII and UTF-8) as UTF-16 with its byte-order mark, in the given byte order.
+std::string Utf16File(const std::u16string& text, bool bigEndian) {
+    std::string bytes = bigEndian ? "\xFE\xFF" : "\xFF\xFE";
+    for (char16_t unit : text) {
+        char high = static_cast<char>(unit >> 8), low = static_cast<char>(unit & 0xFF);
+        bytes.push_back(bigEndian ? high : low);
+        bytes.push_back(bigEndian ? low : high);
+    }
+    return bytes;
+}
+
+// The names of the UTF-16 file below as the program holds them: in the ANSI code page on
+// Windows (Windows-1252 here; what it lacks becomes "?", as Windows' own reader gives it), in
+// UTF-8 elsewhere.
+#ifdef _WIN32
+const std::string kCafe = "Caf\xE9";
+const std::string kReadNames = "Items=Caf\xE9 Roma,L\xF3" "dz Bar,?? Slice";
+#else
+const std::string kCafe = "Caf\xC3\xA9";
+const std::string kReadNames = "Items=Caf\xC3\xA9 Roma,\xC5\x81\xC3\xB3" "d\xC5\xBA Bar,\xF0\x9F\x8D\x95 Slice";
+#endif
+
+TEST(IniUtf16, ReadsAndWritesTheSectionInTheFilesEncoding) {
+    TempDir dir;
+    const std::string path = dir.File("list.ini");
+    for (bool bigEndian : {false, true}) {
+        SCOPED_TRACE(bigEndian ? "big endian" : "little endian");
+        dir.Write("list.ini", Utf16File(u"[Other]\r\nk=v\r\n[Restaurants]\r\nItems=Caf\u00e9 Roma,\u0141\u00f3d\u017a Bar,"
+                                        u"\U0001F355 Slice\r\n[After]\r\nz=1\r\n", bigEndian));
+        EXPECT_EQ(ReadSection(path, 20480).block, BlockOf({kReadNames}));
+        const std::string block = BlockOf({"Items=" + kCafe + " Roma,Wok"}) + std::string(1, '\0');
+        ASSERT_TRUE(ini::WriteSection("Restaurants", block.c_str(), path.c_str()));
+        EXPECT_EQ(dir.Read("list.ini"), Utf16File(u"[Other]\r\nk=v\r\n[Restaurants]\r\nItems=Caf\u00e9 Roma,Wok\r\n"
+                                                  u"[After]\r\nz=1\r\n", bigEndian));
+        // A file without the section: the new one is appended in UTF-16 too.
+        dir.Write("list.ini", Utf16File(u"[Other]\nk=v", bigEndian));
+        ASSERT_TRUE(ini::WriteSection("Restaurants", "Items=a\0", path.c_str()));
+        EXPECT_EQ(dir.Read("list.ini"), Utf16File(u"[Other]\nk=v\n[Restaurants]\nItems=a\n", bigEndian));
+        EXPECT_EQ(ReadSection(path, 20480).block, BlockOf({"Items=a"}));
+    }
+}
+
+// A stray last byte is no UTF-16 unit: it stays last, after the section written.
+TEST(IniUtf16, AStrayOddLastByteStaysLast) {
+    TempDir dir;
+    for (const char* before : {"[Restaurants]\nItems=a\n", "[Other]\nk=v\n"}) {
+        SCOPED_TRACE(before);
+        std::u16string text(before, before + std::char_traits<char>::length(before));
+        dir.Write("list.ini", Utf16File(text, false) + "x");
+        ASSERT_TRUE(ini::WriteSection("Restaurants", "Items=b\0", dir.File("list.ini").c_str()));
+        std::u16string after = text.find(u"[Restaurants]") == 0 ? u"[Restaurants]\nItems=b\n" : text + u"[Restaurants]\nItems=b\n";
+        EXPECT_EQ(dir.Read("list.ini"), Utf16File(after, false) + "x");
+        EXPECT_EQ(ReadSection(dir.File("list.ini"), 20480).block, BlockOf({"Items=b"}));
+    }
+}
 }  // namespace

@@ -1,6 +1,7 @@
 // One copy of the program's list handling in a process of its own, driven line by line, for
 // the tests of two copies on one list file. Usage: ListFileCopy LISTFILE; then on standard
-// input "load", "add NAME", "remove NAME" or "save", each answered with one line on standard output.
+// input "load", "add NAME", "remove NAME" or "save", each answered with one line on standard
+// output ("not saved: CAPTION: TEXT" gives the box that said why, on one line).
 #include "Globals.h"
 #include "OwnListBox.h"
 #include "RecordingMessageBoxes.h"
@@ -33,7 +34,9 @@ int main(int argc, char** argv) {
             std::cout << (found != entries.end() ? "removed" : "no such name") << std::endl;
         } else if (command == "save") {
             bool saved = SaveRestaurantList(&owner, *list, loaded);
-            std::cout << (saved ? "saved" : "not saved") << std::endl;
+            std::string why = saved || boxes.shown.empty() ? "" : ": " + boxes.shown.back().caption + ": " + boxes.shown.back().text;
+            std::replace(why.begin(), why.end(), '\n', ' ');
+            std::cout << (saved ? "saved" : "not saved") << why << std::endl;
         } else {
             std::cout << "unknown command" << std::endl;
         }

@@ -7,6 +7,7 @@
 #include "OwnListBox.h"
 #include "RecordingMessageBoxes.h"
 #include "TempDir.h"
+#include "fw/IniSection.h"
 
 #include <gtest/gtest.h>
 
@@ -88,7 +89,8 @@ private:
 
 // A file's bytes; "" for what is no regular file (or no file at all).
 std::string Contents(const fs::path& path) {
-    if (!fs::is_regular_file(path))
+    std::error_code error;  // a link loop is no file
+    if (!fs::is_regular_file(path, error))
         return "";
     std::ifstream in(path, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
@@ -119,14 +121,17 @@ std::map<std::string, std::string> AttributesOf(const fs::path& path) {
     return attributes;
 }
 
-// A POSIX access ACL in the kernel's form: the owner, group and others of mode 0660, and
-// read and write for the named user 0.
-std::string AccessAclGivingRootReadWrite() {
+// A second user, who owns nothing here: the one a folder's default ACL lets in.
+constexpr std::uint32_t kSecondUser = 4242;
+
+// A POSIX ACL in the kernel's form (access or default): the owner, group and others of mode
+// 0660, and read and write for the named user.
+std::string AclGivingReadWrite(std::uint32_t user = 0) {
     struct Entry {
         std::uint16_t tag, perm;
         std::uint32_t id;
     };
-    const Entry entries[] = {{0x01, 6, ~0u}, {0x02, 6, 0}, {0x04, 6, ~0u}, {0x10, 6, ~0u}, {0x20, 0, ~0u}};
+    const Entry entries[] = {{0x01, 6, ~0u}, {0x02, 6, user}, {0x04, 6, ~0u}, {0x10, 6, ~0u}, {0x20, 0, ~0u}};
     std::string acl("\x02\0\0\0", 4);  // version 2
     acl.append(reinterpret_cast<const char*>(entries), sizeof entries);
     return acl;
@@ -176,6 +181,20 @@ protected:
     RecordingMessageBoxes m_boxes;
 };
 
+// The widest mode bits that a hidden (temporary) file in the list's folder had while the new
+// list was being written into it.
+fs::path g_watched;
+mode_t g_widestTemporaryMode = 0;
+void NoteTemporaryModes(const char* point) {
+    if (std::string(point) != "partial")
+        return;
+    for (const fs::directory_entry& entry : fs::directory_iterator(g_watched)) {
+        struct stat status {};
+        if (entry.path().filename().string()[0] == '.' && lstat(entry.path().c_str(), &status) == 0)
+            g_widestTemporaryMode |= status.st_mode & 07777;
+    }
+}
+
 TEST_P(SavingAsAUser, SavesTheListOrSaysWhyAndKeepsTheFileWhatItWas) {
     const Situation& row = GetParam();
     const Expected& expected = row.expected;
@@ -186,10 +205,20 @@ TEST_P(SavingAsAUser, SavesTheListOrSaysWhyAndKeepsTheFileWhatItWas) {
     const std::string before = Contents(listFile);
     struct stat was {};
     stat(listFile.c_str(), &was);
-    const auto attributesBefore = fs::exists(listFile) ? AttributesOf(listFile) : std::map<std::string, std::string>{};
+    std::error_code noFile;
+    const auto attributesBefore = fs::is_regular_file(listFile, noFile) ? AttributesOf(listFile) : std::map<std::string, std::string>{};
     g_strIniPath = (dir / "tablespin.ini").c_str();
+    const bool wasALink = fs::is_symlink(dir / "tablespin.ini");
+    g_watched = listFile.parent_path();
+    g_widestTemporaryMode = 0;
+    ini::SetWritePointHook(fs::is_directory(g_watched) ? NoteTemporaryModes : nullptr);
 
     EXPECT_EQ(LoadAddAndSave(nobody, row.fileSizeLimit) != FALSE, expected.saved);
+    ini::SetWritePointHook(nullptr);
+
+    EXPECT_EQ(g_widestTemporaryMode & 077, 0u) << "a temporary file others could open, mode " << std::oct
+                                               << g_widestTemporaryMode;
+    EXPECT_EQ(fs::is_symlink(dir / "tablespin.ini"), wasALink) << "a link no longer, or a link now";
 
     EXPECT_EQ(Contents(listFile), expected.saved ? (before.empty() ? "[Restaurants]\nItems=Wok\n" : kNewFile) : before);
     struct stat now {};
@@ -258,11 +287,51 @@ const Situation kSituations[] = {
      [](const fs::path& dir, User user) {
          MakeDirectory(dir, user.uid, 0755);
          MakeFile(dir / "tablespin.ini", kOldFile, user.uid, user.gid, 0660);
-         const std::string acl = AccessAclGivingRootReadWrite();
+         const std::string acl = AclGivingReadWrite();
          ASSERT_EQ(setxattr((dir / "tablespin.ini").c_str(), "user.origin", "lunch club", 10, 0), 0);
          ASSERT_EQ(setxattr((dir / "tablespin.ini").c_str(), "system.posix_acl_access", acl.data(), acl.size(), 0), 0);
      },
      {true, nullptr, false, true, 0660, 1}},
+    {"AFileWithoutAnAclInAFolderWhoseDefaultAclLetsAnotherUserWrite",
+     [](const fs::path& dir, User user) {
+         MakeDirectory(dir, user.uid, 0775);
+         const std::string acl = AclGivingReadWrite(kSecondUser);
+         ASSERT_EQ(setxattr(dir.c_str(), "system.posix_acl_default", acl.data(), acl.size(), 0), 0);
+         MakeFile(dir / "tablespin.ini", kOldFile, user.uid, user.gid, 0660);
+         ASSERT_EQ(removexattr((dir / "tablespin.ini").c_str(), "system.posix_acl_access"), 0);
+     },
+     {true, nullptr, false, true, 0660, 1}},
+    {"AFileWithAnAclInAFolderWhoseDefaultAclLetsAnotherUserWrite",
+     [](const fs::path& dir, User user) {
+         MakeDirectory(dir, user.uid, 0775);
+         const std::string fileAcl = AclGivingReadWrite(0);
+         const std::string folderAcl = AclGivingReadWrite(kSecondUser);
+         ASSERT_EQ(setxattr(dir.c_str(), "system.posix_acl_default", folderAcl.data(), folderAcl.size(), 0), 0);
+         MakeFile(dir / "tablespin.ini", kOldFile, user.uid, user.gid, 0660);
+         ASSERT_EQ(setxattr((dir / "tablespin.ini").c_str(), "system.posix_acl_access", fileAcl.data(), fileAcl.size(), 0), 0);
+     },
+     {true, nullptr, false, true, 0660, 1}},
+    {"ADanglingSymbolicLink",
+     [](const fs::path& dir, User user) {
+         MakeDirectory(dir / "shared", user.uid, 0755);
+         ASSERT_EQ(chown(dir.c_str(), user.uid, 0), 0);
+         fs::create_symlink("shared/real.ini", dir / "tablespin.ini");
+     },
+     {true, nullptr, false, true, 0644, 1},
+     "shared/real.ini"},
+    {"ASymbolicLinkLoop",
+     [](const fs::path& dir, User user) {
+         MakeDirectory(dir, user.uid, 0755);
+         fs::create_symlink("loop.ini", dir / "tablespin.ini");
+         fs::create_symlink("tablespin.ini", dir / "loop.ini");
+     },
+     {false, "Too many levels of symbolic links", true, true, 0, 1}},
+    {"ASymbolicLinkIntoAMissingFolder",
+     [](const fs::path& dir, User user) {
+         MakeDirectory(dir, user.uid, 0755);
+         fs::create_symlink("missing/real.ini", dir / "tablespin.ini");
+     },
+     {false, "No such file or directory", true, true, 0, 1}},
     {"AFullDisk",
      [](const fs::path& dir, User user) {
          MakeDirectory(dir, user.uid, 0755);

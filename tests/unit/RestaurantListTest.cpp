@@ -12,10 +12,17 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
+
+#ifdef _WIN32
+#include <windows.h>
+#else
+#include <unistd.h>
+#endif
 
 namespace {
 // The list file of a test, in a fresh directory.
@@ -233,6 +240,35 @@ const SaveCase kSaveCases[] = {
 INSTANTIATE_TEST_SUITE_P(Cases, Saving, testing::ValuesIn(kSaveCases),
                          [](const testing::TestParamInfo<SaveCase>& info) { return info.param.name; });
 
+#ifndef _WIN32
+// A list line that runs on past the 1 MiB that is read: its cut name is dropped and the user
+// told, as for a list cut at the block; the save is refused, so the file keeps the whole list.
+// (Windows' own profile functions read a file of any size whole.)
+TEST_F(ListFileTest, AListLineCutAtTheReadLimitDropsTheFragmentAndSaysSo) {
+    const std::string head = "[Restaurants]\nItems=Alpha,Bravo,";
+    const std::size_t readLimit = 1024 * 1024;
+    std::string file = "[Other]\nk=";
+    file.append(readLimit - file.size() - 1 - head.size() - 4, 'o').append("\n").append(head);
+    file += "DelicatessenZ,Wok\n";  // the limit falls after "Deli"
+    m_dir.Write("tablespin.ini", file);
+    EXPECT_EQ(Load(), (Names{"Alpha", "Bravo"}));
+    EXPECT_TRUE(m_loaded.cut);
+    TellListCutAtLoad(&m_owner, m_loaded);
+    ASSERT_EQ(m_boxes.shown.size(), 1u);
+    EXPECT_EQ(m_boxes.shown[0].text, "Storage buffer exhausted.  The list runs on past the first 1 MiB of the file, "
+                                     "which is all that is read; the first 2 names were read, and the list cannot be "
+                                     "saved into this file.");
+    EXPECT_EQ(m_boxes.shown[0].caption, "Really Big Restaurant List");
+    ListBox list;
+    list.Append({"Alpha", "Bravo"});
+    m_boxes.shown.clear();
+    EXPECT_FALSE(SaveRestaurantList(&m_owner, *list, m_loaded));
+    ASSERT_EQ(m_boxes.shown.size(), 1u);
+    EXPECT_EQ(m_boxes.shown[0].caption, "List Not Saved");
+    EXPECT_EQ(m_dir.Read("tablespin.ini"), file);
+}
+#endif
+
 TEST_F(ListFileTest, AFailedSaveSaysWhereAndWhyAndLeavesTheFile) {
     const std::string old = "[Restaurants]\nItems=old\n";
     m_dir.Write("tablespin.ini", old);
@@ -314,7 +350,91 @@ const SharedCase kSharedCases[] = {
     {"TheFilesOrderKept", "b,a", {}, {"c"}, "z,b,a", "z,b,a,c"},
     {"TheOtherCopyEmptiedIt", "Deli,Pizza", {"Deli"}, {"Wok"}, "", "Wok"},
     {"UnchangedFileSavesThisList", "Deli,Pizza", {"Deli"}, {"Wok"}, "Deli,Pizza", "Pizza,Wok"},
+    {"BothAddedTheSameName", "Deli,Pizza", {}, {"Sushi"}, "Deli,Pizza,Sushi", "Deli,Pizza,Sushi"},
+    {"TheOtherAddedItOnceThisTwice", "Deli,Pizza", {}, {"Sushi", "Sushi"}, "Deli,Sushi,Pizza", "Deli,Sushi,Sushi,Pizza"},
+    {"BothAddedOneThisAnother", "Deli", {}, {"Sushi", "Wok"}, "Deli,Sushi", "Deli,Sushi,Wok"},
 };
 INSTANTIATE_TEST_SUITE_P(Cases, SavingASharedList, testing::ValuesIn(kSharedCases),
                          [](const testing::TestParamInfo<SharedCase>& info) { return info.param.name; });
+
+// ---- A list that is gone, or cannot be read, when the save reads it again ----
+
+struct VanishedCase {
+    const char* name;
+    const char* fileThen;  // what the file holds at the save; nullptr: no file
+    std::string written;   // the whole file after the save
+};
+void PrintTo(const VanishedCase& row, std::ostream* out) { *out << row.name; }
+
+class SavingAVanishedList : public ListFileTest, public testing::WithParamInterface<VanishedCase> {};
+
+// Loaded Alpha, Bravo, Charlie, then added Delta: whatever took the list away, the window's
+// whole list is what the file holds afterwards.
+TEST_P(SavingAVanishedList, WritesTheWindowsWholeList) {
+    const VanishedCase& row = GetParam();
+    m_dir.Write("tablespin.ini", "[Restaurants]\nItems=Alpha,Bravo,Charlie\n");
+    ListBox list;
+    CLoadedList loaded = LoadRestaurantList(*list);
+    (*list).AddString("Delta");
+    std::filesystem::remove(m_dir.File("tablespin.ini"));
+    if (row.fileThen)
+        m_dir.Write("tablespin.ini", row.fileThen);
+    ASSERT_TRUE(SaveRestaurantList(&m_owner, *list, loaded));
+    EXPECT_EQ(WithoutCarriageReturns(m_dir.Read("tablespin.ini")), row.written);
+    EXPECT_TRUE(m_boxes.shown.empty());
+}
+
+const VanishedCase kVanishedCases[] = {
+    {"FileDeleted", nullptr, "[Restaurants]\nItems=Alpha,Bravo,Charlie,Delta\n"},
+    {"FileEmptied", "", "[Restaurants]\nItems=Alpha,Bravo,Charlie,Delta\n"},
+    {"SectionRemovedByHand", "[Other]\nk=v\n", "[Other]\nk=v\n[Restaurants]\nItems=Alpha,Bravo,Charlie,Delta\n"},
+    {"SectionEmptiedByHand", "[Restaurants]\n[Other]\nk=v\n", "[Restaurants]\nItems=Alpha,Bravo,Charlie,Delta\n[Other]\nk=v\n"},
+};
+INSTANTIATE_TEST_SUITE_P(Cases, SavingAVanishedList, testing::ValuesIn(kVanishedCases),
+                         [](const testing::TestParamInfo<VanishedCase>& info) { return info.param.name; });
+
+// A list file that is there but cannot be read again at the save (no read permission; on
+// Windows, a backup or sync tool holding it): nothing is written, and the user is told why.
+TEST_F(ListFileTest, AListThatCannotBeReadAgainIsNotWritten) {
+#ifndef _WIN32
+    if (geteuid() == 0)
+        GTEST_SKIP() << "root reads every file";
+#endif
+    const std::string old = "[Restaurants]\nItems=Alpha,Bravo\n";
+    m_dir.Write("tablespin.ini", old);
+    ListBox list;
+    CLoadedList loaded = LoadRestaurantList(*list);
+    (*list).AddString("Delta");
+#ifdef _WIN32
+    HANDLE held = ::CreateFileA(m_dir.File("tablespin.ini").c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+    ASSERT_NE(held, INVALID_HANDLE_VALUE);
+    EXPECT_FALSE(SaveRestaurantList(&m_owner, *list, loaded));
+    ::CloseHandle(held);
+#else
+    std::filesystem::permissions(m_dir.File("tablespin.ini"), std::filesystem::perms::owner_write);
+    EXPECT_FALSE(SaveRestaurantList(&m_owner, *list, loaded));
+    std::filesystem::permissions(m_dir.File("tablespin.ini"), std::filesystem::perms::owner_all);
+    ASSERT_EQ(m_boxes.shown.size(), 1u);
+    EXPECT_NE(m_boxes.shown[0].text.find(": Permission denied."), std::string::npos) << m_boxes.shown[0].text;
+#endif
+    ASSERT_EQ(m_boxes.shown.size(), 1u);
+    EXPECT_EQ(m_boxes.shown[0].caption, "List Not Saved");
+    EXPECT_EQ(m_dir.Read("tablespin.ini"), old);
+}
+
+// A window that saves twice (the save question has no owner, so a second Quit asks again):
+// the second save starts from what the first wrote, also when another copy saved in between.
+TEST_F(ListFileTest, ASecondSaveFromTheSameWindowAddsNothingTwice) {
+    m_dir.Write("tablespin.ini", "[Restaurants]\nItems=Alpha,Bravo,Charlie\n");
+    ListBox list;
+    CLoadedList loaded = LoadRestaurantList(*list);
+    (*list).AddString("Delta");
+    ASSERT_TRUE(SaveRestaurantList(&m_owner, *list, loaded));
+    ASSERT_TRUE(SaveRestaurantList(&m_owner, *list, loaded));
+    EXPECT_EQ(WithoutCarriageReturns(m_dir.Read("tablespin.ini")), "[Restaurants]\nItems=Alpha,Bravo,Charlie,Delta\n");
+    m_dir.Write("tablespin.ini", "[Restaurants]\nItems=Alpha,Bravo,Charlie,Delta,Echo\n");
+    ASSERT_TRUE(SaveRestaurantList(&m_owner, *list, loaded));
+    EXPECT_EQ(WithoutCarriageReturns(m_dir.Read("tablespin.ini")),
+              "[Restaurants]\nItems=Alpha,Bravo,Charlie,Delta,Echo\n");
+}
 }  // namespace

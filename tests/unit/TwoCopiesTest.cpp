@@ -1,30 +1,84 @@
-// Two copies of the program on one list file, each in a process of its own: whatever the order
-// of their loads and saves, neither loses a name the other added.
+// Copies of the program on one list file, each in a process of its own: whatever the order of
+// their loads and saves, and however close together their saves come, none loses a name
+// another added.
 #include "TempDir.h"
+#include "fw/ProfileSaveLock.h"
 
 #include <gtest/gtest.h>
 
+#ifdef _WIN32
+#include <windows.h>
+
+#include <fcntl.h>
+#include <io.h>
+#else
+#include <fcntl.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
+#include <algorithm>
 #include <cstdio>
+#include <memory>
+#include <sstream>
 #include <string>
+#include <vector>
 
 namespace {
 // A ListFileCopy process on the list file, spoken to through pipes.
 class Copy {
 public:
-    explicit Copy(const std::string& listFile) {
+    explicit Copy(const std::string& listFile) { Start(listFile); }
+    ~Copy() {
+        std::fclose(m_in);  // the copy ends at the end of its input
+        std::fclose(m_out);
+        EXPECT_EQ(Wait(), 0);
+    }
+
+#ifdef _WIN32
+private:
+    // Each end of a pipe that the copy uses is inherited by it alone.
+    void Start(const std::string& listFile) {
+        SECURITY_ATTRIBUTES inherited{sizeof inherited, nullptr, TRUE};
+        HANDLE childIn = nullptr, toChild = nullptr, fromChild = nullptr, childOut = nullptr;
+        EXPECT_TRUE(::CreatePipe(&childIn, &toChild, &inherited, 0) && ::CreatePipe(&fromChild, &childOut, &inherited, 0));
+        ::SetHandleInformation(toChild, HANDLE_FLAG_INHERIT, 0);
+        ::SetHandleInformation(fromChild, HANDLE_FLAG_INHERIT, 0);
+        STARTUPINFOA start{};
+        start.cb = sizeof start;
+        start.dwFlags = STARTF_USESTDHANDLES;
+        start.hStdInput = childIn;
+        start.hStdOutput = childOut;
+        start.hStdError = ::GetStdHandle(STD_ERROR_HANDLE);
+        std::string command = std::string("\"") + TABLESPIN_LIST_FILE_COPY + "\" \"" + listFile + "\"";
+        PROCESS_INFORMATION process{};
+        EXPECT_TRUE(::CreateProcessA(nullptr, command.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr, &start, &process));
+        ::CloseHandle(process.hThread);
+        ::CloseHandle(childIn);
+        ::CloseHandle(childOut);
+        m_process = process.hProcess;
+        m_in = _fdopen(_open_osfhandle(reinterpret_cast<intptr_t>(toChild), _O_WRONLY), "w");
+        m_out = _fdopen(_open_osfhandle(reinterpret_cast<intptr_t>(fromChild), _O_RDONLY), "r");
+    }
+    DWORD Wait() {
+        DWORD code = 1;
+        ::WaitForSingleObject(m_process, INFINITE);
+        ::GetExitCodeProcess(m_process, &code);
+        ::CloseHandle(m_process);
+        return code;
+    }
+    HANDLE m_process = nullptr;
+#else
+private:
+    void Start(const std::string& listFile) {
         int toChild[2], fromChild[2];
-        EXPECT_EQ(pipe(toChild), 0);
-        EXPECT_EQ(pipe(fromChild), 0);
+        EXPECT_EQ(pipe2(toChild, O_CLOEXEC), 0);  // no copy holds another's pipes open
+        EXPECT_EQ(pipe2(fromChild, O_CLOEXEC), 0);
         m_pid = fork();
         if (m_pid == 0) {
             dup2(toChild[0], STDIN_FILENO);
             dup2(fromChild[1], STDOUT_FILENO);
-            close(toChild[1]);
-            close(fromChild[0]);
             execl(TABLESPIN_LIST_FILE_COPY, TABLESPIN_LIST_FILE_COPY, listFile.c_str(), static_cast<char*>(nullptr));
             _exit(127);
         }
@@ -33,27 +87,34 @@ public:
         m_in = fdopen(toChild[1], "w");
         m_out = fdopen(fromChild[0], "r");
     }
-    ~Copy() {
-        std::fclose(m_in);  // the copy ends at the end of its input
-        std::fclose(m_out);
+    int Wait() {
         int status = 0;
         waitpid(m_pid, &status, 0);
-        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+        return WIFEXITED(status) ? WEXITSTATUS(status) : 128;
     }
+    pid_t m_pid = -1;
+#endif
 
+public:
     // Sends one command and returns the copy's answer.
     std::string Do(const std::string& command) {
+        Send(command);
+        return Answer();
+    }
+    // Sends one command without waiting for its answer, so that several copies act at once.
+    void Send(const std::string& command) {
         std::fputs((command + "\n").c_str(), m_in);
         std::fflush(m_in);
-        char answer[256] = {};
+    }
+    std::string Answer() {
+        char answer[1024] = {};
         if (!std::fgets(answer, sizeof answer, m_out))
             return "(no answer)";
         std::string line(answer);
-        return line.substr(0, line.find('\n'));
+        return line.substr(0, line.find_first_of("\r\n"));
     }
 
 private:
-    pid_t m_pid = -1;
     std::FILE* m_in = nullptr;
     std::FILE* m_out = nullptr;
 };
@@ -85,5 +146,69 @@ TEST(TwoCopies, ANameOneRemovesStaysGoneWhenTheOtherSavesLater) {
     EXPECT_EQ(first.Do("save"), "saved");
     EXPECT_EQ(second.Do("save"), "saved");
     EXPECT_EQ(dir.Read("tablespin.ini"), "[Restaurants]\nItems=Deli,Sushi,Wok\n");
+}
+// A copy whose save cannot have the lock (another save holds it and never finishes) says so
+// after a few seconds, keeps the file as it was, and can save once the lock is free.
+TEST(TwoCopies, ASaveThatWaitsTooLongForTheLockIsNotSavedAndSaysSo) {
+    TempDir dir;
+    dir.Write("tablespin.ini", "[Restaurants]\nItems=Deli,Pizza\n");
+    Copy copy(dir.File("tablespin.ini"));
+    EXPECT_EQ(copy.Do("load"), "loaded 2");
+    EXPECT_EQ(copy.Do("add Wok"), "added");
+    {
+        CProfileSaveLock stuck(dir.File("tablespin.ini").c_str());
+        ASSERT_TRUE(stuck.IsHeld());
+        const std::string answer = copy.Do("save");
+        EXPECT_EQ(answer.rfind("not saved: List Not Saved: ", 0), 0u) << answer;
+        EXPECT_NE(answer.find(": " + CProfileSaveLock::TimeoutReason().Bytes() + "."), std::string::npos) << answer;
+        EXPECT_EQ(dir.Read("tablespin.ini"), "[Restaurants]\nItems=Deli,Pizza\n");
+    }
+    EXPECT_EQ(copy.Do("save"), "saved");
+    EXPECT_EQ(dir.Read("tablespin.ini"), "[Restaurants]\nItems=Deli,Pizza,Wok\n");
+}
+
+// The names of an "Items=" line, in order.
+std::vector<std::string> ItemsOf(const std::string& file) {
+    std::vector<std::string> names;
+    std::size_t start = file.find("Items=");
+    if (start == std::string::npos)
+        return names;
+    std::istringstream items(file.substr(start + 6, file.find('\n', start) - start - 6));
+    for (std::string name; std::getline(items, name, ',');)
+        names.push_back(name);
+    return names;
+}
+
+// Ten copies load the list, each adds a name of its own, and all answer Yes within a few
+// milliseconds of each other: the file keeps every name, each once. Several rounds, since a
+// lost name shows only when two saves overlap.
+TEST(ManyCopies, TenSavingAtOnceKeepEveryName) {
+    constexpr int kCopies = 10;
+    constexpr int kRounds = 5;
+    int lost = 0;
+    for (int round = 0; round < kRounds; ++round) {
+        TempDir dir;
+        dir.Write("tablespin.ini", "[Other]\nkey=1\n\n[Restaurants]\nItems=Deli,Pizza\n");
+        std::vector<std::unique_ptr<Copy>> copies;
+        for (int i = 0; i < kCopies; ++i) {
+            copies.push_back(std::make_unique<Copy>(dir.File("tablespin.ini")));
+            ASSERT_EQ(copies.back()->Do("load"), "loaded 2");
+            ASSERT_EQ(copies.back()->Do("add Name" + std::to_string(i)), "added");
+        }
+        for (auto& copy : copies)
+            copy->Send("save");
+        for (auto& copy : copies)
+            EXPECT_EQ(copy->Answer(), "saved");
+        const std::string file = dir.Read("tablespin.ini");
+        EXPECT_EQ(file.rfind("[Other]\nkey=1\n\n[Restaurants]\nItems=", 0), 0u) << file;
+        std::vector<std::string> names = ItemsOf(file);
+        std::vector<std::string> expected = {"Deli", "Pizza"};
+        for (int i = 0; i < kCopies; ++i)
+            expected.push_back("Name" + std::to_string(i));
+        for (const std::string& name : expected)
+            lost += std::count(names.begin(), names.end(), name) == 1 ? 0 : 1;
+        EXPECT_EQ(names.size(), expected.size()) << file;
+    }
+    EXPECT_EQ(lost, 0) << "names lost or doubled in " << kRounds << " rounds of " << kCopies << " copies";
 }
 }  // namespace

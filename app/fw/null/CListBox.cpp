@@ -10,6 +10,8 @@ namespace {
 CListBoxModel& ModelOf(HWND hWnd) { return *reinterpret_cast<CListBoxModel*>(hWnd); }
 }  // namespace
 
+const CNameOrder& AfxGetNameOrder() { return CNameOrder::Plain(); }
+
 BOOL CListBox::Create(DWORD dwStyle) {
     return Attach(reinterpret_cast<HWND>(new CListBoxModel((dwStyle & LBS_SORT) != 0)));
 }

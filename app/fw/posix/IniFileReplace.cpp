@@ -1,11 +1,11 @@
 // Rewriting a file on POSIX systems: replaced through a hidden temporary file and a rename
 // where that keeps the file what it was (owner, group, mode, links, extended attributes),
-// otherwise overwritten in place.
+// otherwise overwritten in place through a roll-forward journal (InPlaceJournal.h).
 #include "IniFileReplace.h"
 
+#include "InPlaceJournal.h"
 #include "OsFiles.h"
 
-#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
@@ -20,24 +20,7 @@
 namespace ini {
 namespace {
 
-constexpr std::size_t kChunkSize = 64 * 1024;
-// Tries at names already taken before a temporary file is given up.
-constexpr unsigned kTempNameTries = 100;
-
 enum class Outcome { Done, Failed, NotThisWay };
-
-// Creates a temporary file beside path that no other call or process uses; -1 when the
-// directory takes no new file.
-int CreateTempBeside(const std::string& path, std::string& name) {
-    static unsigned counter = 0;
-    for (unsigned tries = 0; tries < kTempNameTries; ++tries) {
-        name = TempName(path, counter++);
-        int fd = open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd >= 0 || errno != EEXIST)
-            return fd;
-    }
-    return -1;
-}
 
 void Discard(int fd, const std::string& name) {
     KeepErrno keep;
@@ -70,15 +53,32 @@ bool CopyExtendedAttributes(int from, int to) {
     return true;
 }
 
-// Gives the new file the old one's owner, group, extended attributes and mode, in that order
-// (a change of owner clears set-id bits; an access ACL and the mode's group bits go together).
+// Takes from the new file an access ACL that the old one lacks (inherited from the folder's
+// default ACL when it was made), so that nobody gains access by a save.
+bool DropAclTheOldLacks(int from, int to) {
+    constexpr const char* kAccessAcl = "system.posix_acl_access";
+    if (fgetxattr(from, kAccessAcl, nullptr, 0) >= 0 || fgetxattr(to, kAccessAcl, nullptr, 0) < 0)
+        return true;
+    return fremovexattr(to, kAccessAcl) == 0;
+}
+
+// Gives the new file the old one's owner, group, extended attributes (its access ACL exactly,
+// or none) and mode, in that order (a change of owner clears set-id bits; an access ACL and
+// the mode's group bits go together).
 bool GiveIdentityOf(const struct stat& old, int oldFd, int fd) {
     struct stat made {};
     if (fstat(fd, &made) != 0)
         return false;
     if ((made.st_uid != old.st_uid || made.st_gid != old.st_gid) && fchown(fd, old.st_uid, old.st_gid) != 0)
         return false;
-    return CopyExtendedAttributes(oldFd, fd) && fchmod(fd, old.st_mode & 07777) == 0;
+    return CopyExtendedAttributes(oldFd, fd) && DropAclTheOldLacks(oldFd, fd) && fchmod(fd, old.st_mode & 07777) == 0;
+}
+
+// A new file's mode, as one made by open(0666) under the process's umask would have.
+bool GiveNewFileMode(int fd) {
+    mode_t mask = umask(0);
+    umask(mask);
+    return fchmod(fd, 0666 & ~mask) == 0;
 }
 
 // Writes the new text to a temporary file and renames it over path. NotThisWay when the file
@@ -86,16 +86,19 @@ bool GiveIdentityOf(const struct stat& old, int oldFd, int fd) {
 Outcome Replace(const std::string& path, const struct stat* old, int oldFd, std::FILE* in, const NewText& text) {
     if (old && old->st_nlink != 1)
         return Outcome::NotThisWay;
+    RemoveStaleTemporaries(path);
     std::string name;
     int fd = CreateTempBeside(path, name);
     if (fd < 0)
         return old ? Outcome::NotThisWay : Outcome::Failed;
-    if (old && !GiveIdentityOf(*old, oldFd, fd)) {
-        Discard(fd, name);
-        return Outcome::NotThisWay;
-    }
     std::FILE* out = fdopen(fd, "wb");
     bool written = out && WriteNewText(in, text, out);
+    if (written && !((old ? GiveIdentityOf(*old, oldFd, fd) : GiveNewFileMode(fd)) && fsync(fd) == 0)) {
+        Discard(out ? -1 : fd, name);
+        if (out)
+            std::fclose(out);
+        return old ? Outcome::NotThisWay : Outcome::Failed;
+    }
     written = (out ? std::fclose(out) == 0 : close(fd) == 0) && written;
     if (!written) {
         Discard(-1, name);
@@ -111,65 +114,34 @@ Outcome Replace(const std::string& path, const struct stat* old, int oldFd, std:
     return Outcome::Done;
 }
 
-bool ReadAt(int fd, char* data, std::size_t size, std::uint64_t offset) {
-    for (std::size_t done = 0; done < size;) {
-        ssize_t got = pread(fd, data + done, size - done, static_cast<off_t>(offset + done));
-        if (got <= 0) {
-            errno = got == 0 ? EIO : errno;  // the file shrank under us
-            return false;
-        }
-        done += static_cast<std::size_t>(got);
-    }
-    return true;
+// Reserves the room the file grows by without changing its size, so that a full disk is found
+// before any byte has changed; a file system that cannot reserve is written all the same (the
+// journal then finishes a write that a full disk cut short, once there is room).
+bool ReserveRoom(int fd, std::uint64_t oldSize, std::uint64_t newSize) {
+    if (newSize <= oldSize ||
+        fallocate(fd, FALLOC_FL_KEEP_SIZE, static_cast<off_t>(oldSize), static_cast<off_t>(newSize - oldSize)) == 0)
+        return true;
+    return errno == EOPNOTSUPP;
 }
 
-bool WriteAt(int fd, const char* data, std::size_t size, std::uint64_t offset) {
-    for (std::size_t done = 0; done < size;) {
-        ssize_t put = pwrite(fd, data + done, size - done, static_cast<off_t>(offset + done));
-        if (put < 0)
-            return false;
-        done += static_cast<std::size_t>(put);
-    }
-    return true;
-}
-
-// Moves size bytes of the file from one offset to another, as memmove does: from the end
-// when they move towards the end, so that no byte is overwritten before it has been read.
-bool MoveBytes(int fd, std::uint64_t from, std::uint64_t to, std::uint64_t size) {
-    std::vector<char> chunk(kChunkSize);
-    for (std::uint64_t done = 0; done < size;) {
-        std::size_t piece = static_cast<std::size_t>(std::min<std::uint64_t>(chunk.size(), size - done));
-        std::uint64_t at = to > from ? size - done - piece : done;
-        if (!ReadAt(fd, chunk.data(), piece, from + at) || !WriteAt(fd, chunk.data(), piece, to + at))
-            return false;
-        done += piece;
-    }
-    return true;
-}
-
-// Overwrites the file in place: the part after the section moves to its new offset, then the
-// section's new text goes in. The room a longer file needs is reserved first, so that a full
-// disk is found before any byte has changed.
-bool Overwrite(int fd, std::uint64_t oldSize, const NewText& text) {
+// Overwrites the file in place, crash-safely: the new bytes, from the first that changes to
+// the new end, go to a journal in the user's own folder, synced, before the file is touched;
+// then into the file, synced; then the journal goes. A process that dies before the journal
+// is whole leaves the old file; one that dies after it, a write that the next start or save
+// finishes (FinishInterruptedWrite).
+bool Overwrite(int fd, const struct stat& status, std::FILE* in, const NewText& text) {
+    std::uint64_t oldSize = static_cast<std::uint64_t>(status.st_size);
     std::uint64_t tailSize = oldSize > text.resumeAt ? oldSize - text.resumeAt : 0;
-    std::uint64_t tailTo = text.keepUpTo + text.insert.size();
-    std::uint64_t newSize = tailTo + tailSize;
-    if (newSize > oldSize) {
-        int error = posix_fallocate(fd, static_cast<off_t>(oldSize), static_cast<off_t>(newSize - oldSize));
-        if (error != 0) {
-            // A reservation that failed part of the way may have grown the file.
-            int ignored = ftruncate(fd, static_cast<off_t>(oldSize));
-            (void)ignored;
-            errno = error;
-            return false;
-        }
-    }
-    if (!MoveBytes(fd, text.resumeAt, tailTo, tailSize) ||
-        !WriteAt(fd, text.insert.data(), text.insert.size(), text.keepUpTo))
+    std::uint64_t newSize = text.keepUpTo + text.insert.size() + tailSize;
+    std::string journal = JournalPathFor(status, true);
+    if (journal.empty() || !ReserveRoom(fd, oldSize, newSize) || !WriteJournal(journal, status, in, text, newSize))
         return false;
-    if (newSize < oldSize && ftruncate(fd, static_cast<off_t>(newSize)) != 0)
-        return false;
-    return fsync(fd) == 0;
+    ReachWritePoint("complete");
+    if (!ApplyJournal(journal, fd))
+        return false;  // the journal stays, and finishes the write later
+    ReachWritePoint("overwritten");
+    unlink(journal.c_str());
+    return true;
 }
 
 // Opens the file a write may change: a regular file that someone may write.
@@ -191,19 +163,24 @@ int OpenForRewrite(const std::string& path, struct stat& status) {
     return -1;
 }
 
-bool RewriteExisting(const std::string& path, int fd, const struct stat& status, const NewTextPlanner& plan) {
+bool RewriteExisting(const std::string& path, int fd, struct stat& status, const NewTextPlanner& plan) {
+    // The list as its last write left it: a write in place that a process died in is finished first.
+    if (!FinishInterruptedWrite(fd) || fstat(fd, &status) != 0)
+        return false;
     std::FILE* in = fdopen(dup(fd), "rb");
     if (!in)
         return false;
     NewText text;
     Outcome outcome = plan(in, text) ? Replace(path, &status, fd, in, text) : Outcome::Failed;
     if (outcome == Outcome::NotThisWay)
-        outcome = Overwrite(fd, static_cast<std::uint64_t>(status.st_size), text) ? Outcome::Done : Outcome::Failed;
+        outcome = Overwrite(fd, status, in, text) ? Outcome::Done : Outcome::Failed;
     KeepErrno keep;
     std::fclose(in);
     return outcome == Outcome::Done;
 }
 }  // namespace
+
+void FinishInterruptedReplace(const std::string&) {}
 
 bool RewriteFile(const std::string& path, const NewTextPlanner& plan) {
     struct stat status {};

@@ -1,7 +1,10 @@
 // The file-system calls of POSIX systems.
 #include "OsFiles.h"
 
+#include "FileLock.h"
+
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -23,5 +26,29 @@ void SyncDirectoryOf(const std::string& path) {
 }
 
 const char* NewFileLineEnd() { return "\n"; }
+
+int CreateFileInUse(const std::string& name) {
+    int fd = open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd >= 0 && TryLockByte(fd) != 0) {
+        int error = errno;
+        close(fd);
+        unlink(name.c_str());
+        errno = error;
+        return -1;
+    }
+    return fd;
+}
+
+void RemoveIfUnused(const std::string& name) {
+    int fd = open(name.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0)
+        return;
+    struct stat open {}, named {};
+    // Unlocked, and still the file of that name: no live write holds it.
+    if (TryLockByte(fd) == 0 && fstat(fd, &open) == 0 && S_ISREG(open.st_mode) && lstat(name.c_str(), &named) == 0 &&
+        open.st_dev == named.st_dev && open.st_ino == named.st_ino)
+        unlink(name.c_str());
+    close(fd);
+}
 
 }  // namespace os

@@ -1,6 +1,8 @@
 // QtAccessibleField: output fields as assistive technology sees them.
 #include "QtAccessibleField.h"
 
+#include "QtAnnouncement.h"
+
 #include <QFontMetrics>
 #include <QLabel>
 #include <QStyle>
@@ -10,6 +12,13 @@ namespace {
 constexpr const char* kFieldProperty = "tablespinAccessibleField";
 
 bool IsField(const QObject* object) { return object != nullptr && object->property(kFieldProperty).toBool(); }
+
+QtAnnouncement* AnnouncementOf(const QLabel* field) {
+    for (QObject* child : field->children())
+        if (auto* announcement = dynamic_cast<QtAnnouncement*>(child))
+            return announcement;
+    return nullptr;
+}
 
 QAccessibleInterface* FieldFactory(const QString&, QObject* object) {
     auto* label = qobject_cast<QLabel*>(object);
@@ -21,6 +30,7 @@ void QtAccessibleField::Mark(QLabel* field) {
     static const bool installed = (QAccessible::installFactory(FieldFactory), true);
     (void)installed;
     field->setProperty(kFieldProperty, true);
+    new QtAnnouncement(field);
 }
 
 // A label with a buddy is the buddy's label for assistive technology; without a mnemonic in its
@@ -32,6 +42,12 @@ void QtAccessibleField::NotifyTextChanged(QLabel* label, const QString& before) 
         return;
     QAccessibleTextUpdateEvent event(label, 0, before, label->text());
     QAccessible::updateAccessibility(&event);
+    // A blank (a spin starts with one) takes the last announcement back; a text is announced.
+    QtAnnouncement* announcement = AnnouncementOf(label);
+    if (label->text().trimmed().isEmpty())
+        announcement->Withdraw();
+    else
+        announcement->Announce(label->text());
 }
 
 QtAccessibleField::QtAccessibleField(QLabel* field) : QAccessibleWidget(field, QAccessible::StaticText) {}

@@ -2,6 +2,8 @@
 // static control that shows the program's output, such as the winner field. Qt presents a plain
 // QLabel with no readable text; a field here has its shown text as its name and as its text, the
 // label above it as its label (a labelled-by relation), and reports every change of its text.
+// Screen readers do not speak a change in a field without the keyboard focus, so each new text
+// that is not blank is also announced (QtAnnouncement, a hidden child of the field).
 #pragma once
 
 #include <QAccessibleWidget>
@@ -11,11 +13,13 @@ class QString;
 
 class QtAccessibleField : public QAccessibleWidget, public QAccessibleTextInterface {
 public:
-    // Makes a new label such a field; before its first text, as Qt keeps the first interface it makes.
+    // Makes a new label such a field, with its announcement; before its first text, as Qt keeps
+    // the first interface it makes.
     static void Mark(QLabel* field);
     // Makes `label` the field's label.
     static void SetLabel(QLabel* field, QLabel* label);
-    // Tells assistive technology that a field's text changed from `before` (nothing for other labels).
+    // Tells assistive technology that a field's text changed from `before`, and announces the new
+    // text (nothing for other labels).
     static void NotifyTextChanged(QLabel* label, const QString& before);
 
     explicit QtAccessibleField(QLabel* field);

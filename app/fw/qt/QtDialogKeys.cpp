@@ -107,7 +107,7 @@ void QtDialogKeys::RequestHelp() {
 }
 
 // The keys' menu opens at the window's corner.
-void QtDialogKeys::OpenSystemMenu() { m_window.OpenSystemMenu(m_window.mapToGlobal(QPoint(0, 0))); }
+void QtDialogKeys::OpenSystemMenu() { m_window.OpenSystemMenu(m_window.mapToGlobal(QPoint(0, 0)), true); }
 
 // The window's own keys (the system-menu keys, Alt+F4, F1) come before the focused control's;
 // a mnemonic clicks its button at once, as the dialog manager does.

@@ -4,7 +4,7 @@
 //  [x] Enter -> the focused push button, else the default one (nothing while it is disabled)
 //  [x] Esc -> IDCANCEL; Alt+F4 -> WM_SYSCOMMAND SC_CLOSE
 //  [x] F1 without Shift/Ctrl/Alt -> ID_HELP to the application's main window
-//  [x] Alt+Space, Shift+F10 and the Menu key open the system-menu stand-in
+//  [x] Alt+Space, Shift+F10 and the Menu key open the system-menu stand-in, its first entry highlighted
 //  [x] mnemonics click their button at once (Qt 6.4's shortcut clicks it after its press
 //      animation); while a button has the focus a plain letter is a mnemonic too
 //  [x] the window's keys (F1, Alt+F4, the system-menu keys) come before the focused control's

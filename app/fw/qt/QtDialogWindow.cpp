@@ -7,6 +7,7 @@
 #include "QtDialogBuilder.h"
 #include "QtIcons.h"
 #include "QtQueueRules.h"
+#include "QtSystemMenu.h"
 #include "QtWidgetText.h"
 #include "QtWindowState.h"
 
@@ -136,8 +137,8 @@ void QtDialogWindow::keyPressEvent(QKeyEvent* event) {
         QWidget::keyPressEvent(event);  // not QDialog's: Esc and Enter are handled above
 }
 
-void QtDialogWindow::OpenSystemMenu(const QPoint& globalPos) {
-    QAction* chosen = m_systemMenu.exec(globalPos);
+void QtDialogWindow::OpenSystemMenu(const QPoint& globalPos, bool fromKeyboard) {
+    QAction* chosen = QtRunSystemMenu(m_systemMenu, globalPos, fromKeyboard);
     activateWindow();  // back from the menu, as the window manager would have it
     if (chosen != nullptr && IsRunning())
         Send(WM_SYSCOMMAND, static_cast<WPARAM>(chosen->data().toUInt()), 0);
@@ -179,7 +180,7 @@ void QtDialogWindow::contextMenuEvent(QContextMenuEvent* event) {
     QWidget* under = childAt(event->pos());
     bool background = under == nullptr || qobject_cast<QLabel*>(under) != nullptr;
     if (event->reason() == QContextMenuEvent::Mouse && background && !IsInputBlocked())
-        OpenSystemMenu(event->globalPos());
+        OpenSystemMenu(event->globalPos(), false);
 }
 
 void QtDialogWindow::changeEvent(QEvent* event) {

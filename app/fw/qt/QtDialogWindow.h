@@ -52,8 +52,9 @@ public:
     void FocusFirstTabStop();
 
     QMenu* SystemMenu() { return &m_systemMenu; }
-    // Opens the system menu at globalPos and sends the command of the entry chosen.
-    void OpenSystemMenu(const QPoint& globalPos);
+    // Opens the system menu at globalPos (from the keyboard with its first entry highlighted) and
+    // sends the command of the entry chosen.
+    void OpenSystemMenu(const QPoint& globalPos, bool fromKeyboard);
     // The system menu as the platform gives it: its Close entry only.
     void ResetSystemMenu();
 

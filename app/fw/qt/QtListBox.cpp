@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QItemSelectionModel>
+#include <QKeyEvent>
 
 namespace {
 // Longer than a spin's longest step (its last pause is under 1.1 s), so a spin is reported once, at its end.
@@ -80,6 +81,39 @@ bool QtListBox::event(QEvent* event) {
     return true;
 }
 
+namespace {
+bool MovesTheCaret(const QKeyEvent* event) {
+    switch (event->key()) {
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_Home:
+    case Qt::Key_End:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown: return true;
+    default: return false;
+    }
+}
+}  // namespace
+
+void QtListBox::keyPressEvent(QKeyEvent* event) {
+    QListView::keyPressEvent(event);
+    const QModelIndex caret = currentIndex();
+    if (!MovesTheCaret(event) || !caret.isValid() || selectionModel()->isSelected(caret))
+        return;
+    selectionModel()->select(caret, QItemSelectionModel::ClearAndSelect);
+    if (QAccessible::isActive())
+        Report(QAccessible::Focus, caret.row());  // Qt reports a moving caret only
+}
+
+void QtListBox::focusInEvent(QFocusEvent* event) {
+    QListView::focusInEvent(event);
+    if (QAccessible::isActive())
+        QTimer::singleShot(0, this, [this] {
+            if (hasFocus() && Entries().GetCurSel() >= 0)
+                Report(QAccessible::Focus, Entries().GetCurSel());
+        });
+}
+
 void QtListBox::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
     if (!m_showingSelection) {
         QListView::currentChanged(current, previous);
@@ -104,18 +138,19 @@ void QtListBox::selectionChanged(const QItemSelection& selected, const QItemSele
 // The events Qt's list view sends, for the row selected now in place of the one last reported.
 void QtListBox::ReportSelection() {
     int selected = Entries().GetCurSel();
-    auto report = [this](QAccessible::Event type, int row) {
-        QAccessibleEvent event(this, type);
-        event.setChild(row);
-        QAccessible::updateAccessibility(&event);
-    };
     if (m_reportedSelection >= 0 && m_reportedSelection != selected && m_reportedSelection < model()->rowCount())
-        report(QAccessible::SelectionRemove, m_reportedSelection);
+        Report(QAccessible::SelectionRemove, m_reportedSelection);
     if (selected >= 0 && selected != m_reportedSelection)
-        report(QAccessible::SelectionAdd, selected);
+        Report(QAccessible::SelectionAdd, selected);
     if (selected >= 0 && hasFocus())
-        report(QAccessible::Focus, selected);
+        Report(QAccessible::Focus, selected);
     m_reportedSelection = selected;
+}
+
+void QtListBox::Report(QAccessible::Event type, int row) {
+    QAccessibleEvent event(this, type);
+    event.setChild(row);
+    QAccessible::updateAccessibility(&event);
 }
 
 void QtListBox::CatchUp() {

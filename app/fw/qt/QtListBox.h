@@ -4,6 +4,7 @@
 
 #include "QtListBoxItems.h"
 
+#include <QAccessible>
 #include <QEvent>
 #include <QListView>
 #include <QTimer>
@@ -38,6 +39,12 @@ public:
 
 protected:
     bool event(QEvent* event) override;
+    // As in Windows' list box, a key that moves the caret selects the entry it lands on, also when
+    // the caret stays where it was (Home on the first entry while nothing is selected).
+    void keyPressEvent(QKeyEvent* event) override;
+    // Qt reports the view itself as focused, and a screen reader then reads the list without its
+    // selected entry; the entry is reported as the focus just after.
+    void focusInEvent(QFocusEvent* event) override;
     // As in Windows' single-selection list box, the user can move the selection but not clear
     // it: Ctrl with a click or Space, and a click below the entries, leave it as it is.
     QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
@@ -57,6 +64,8 @@ private:
     // The event a list box posts itself when its view must catch up with a new selection.
     static QEvent::Type CatchUpEvent();
     void ReportSelection();
+    // Tells assistive technology of a row's selection (added or removed) or focus.
+    void Report(QAccessible::Event type, int row);
     void CatchUp();
     void TakeUserSelection();
     // Marks the rows first and second (-1: none) for drawing.

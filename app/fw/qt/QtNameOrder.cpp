@@ -97,6 +97,8 @@ int QtNameOrder::Compare(const std::string& a, const std::string& b) const {
     return CompareTies(collator, splitA, splitB);
 }
 
+const CNameOrder& AfxGetNameOrder() { return QtNameOrder::Instance(); }
+
 const QtNameOrder& QtNameOrder::Instance() {
     static const QtNameOrder order;
     return order;

@@ -135,6 +135,49 @@ TEST_F(QtBindingTest, ShiftF10AndTheMenuKeyOpenTheSystemMenuAsAltSpaceDoes) {
     });
 }
 
+// Opened from the keyboard, the menu highlights its first entry, so that a screen reader reads
+// "Close" and Enter chooses it; opened by a right click on the background, nothing is highlighted.
+TEST_F(QtBindingTest, TheMenuOpenedFromTheKeyboardHighlightsCloseAndByTheMouseNothing) {
+    struct Row {
+        const char* name;
+        std::function<void(QWidget& window)> open;
+        bool highlighted;
+    };
+    const Row rows[] = {
+        {"Alt+Space", [](QWidget&) { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space, Qt::AltModifier); }, true},
+        {"Shift+F10", [](QWidget&) { QTest::keyClick(QApplication::focusWidget(), Qt::Key_F10, Qt::ShiftModifier); }, true},
+        {"Menu", [](QWidget&) { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Menu); }, true},
+        {"a right click", [](QWidget& window) {
+             QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(3, 3), window.mapToGlobal(QPoint(3, 3)));
+             QCoreApplication::sendEvent(&window, &click);
+         }, false},
+    };
+    RunMainWindow([&](Driver& driver) {
+        auto* window = QtDialogWindow::FromWidget(reinterpret_cast<QWidget*>(driver.Dialog().m_hWnd));
+        ASSERT_EQ(window->childAt(QPoint(3, 3)), nullptr) << "the right click would miss the background";
+        for (const Row& row : rows) {
+            bool opened = false;
+            QString highlighted;
+            // Looked at once the menu has settled: after the events that opening it queued.
+            QTimer::singleShot(0, [&] {
+                QTimer::singleShot(0, [&] {
+                    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+                    opened = menu == window->SystemMenu();
+                    if (menu != nullptr && menu->activeAction() != nullptr)
+                        highlighted = menu->activeAction()->text();
+                    if (menu != nullptr)
+                        menu->close();
+                });
+            });
+            row.open(*window);
+            QCoreApplication::processEvents();
+            EXPECT_TRUE(opened) << row.name;
+            EXPECT_EQ(highlighted.toStdString(), row.highlighted ? "&Close\tAlt+F4" : "") << row.name;
+        }
+        EXPECT_TRUE(window->IsRunning());
+    });
+}
+
 // Asked to show maximised (the request a title bar's maximise button makes), each fixed-size
 // window of the program is shown again as it was: normal, same size, its focus where it was.
 // (Which window is active then is the window system's affair.)

@@ -93,6 +93,12 @@ Qt::Key QtKeyOf(unsigned key) {
     case KeyEnter: return Qt::Key_Return;
     case KeyEscape: return Qt::Key_Escape;
     case KeySpace: return Qt::Key_Space;
+    case KeyPageUp: return Qt::Key_PageUp;
+    case KeyPageDown: return Qt::Key_PageDown;
+    case KeyEnd: return Qt::Key_End;
+    case KeyHome: return Qt::Key_Home;
+    case KeyUp: return Qt::Key_Up;
+    case KeyDown: return Qt::Key_Down;
     default: break;
     }
     if (key >= KeyF1 && key < KeyF1 + 12)

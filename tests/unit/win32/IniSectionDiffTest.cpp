@@ -156,6 +156,11 @@ const WriteCase kWriteFiles[] = {
     {"other last, no final newline", "[Restaurants]\r\nItems=old\r\n[After]\r\nk=v", false, false},
     {"repeated section", "[Restaurants]\r\nItems=one\r\n[Other]\r\nk=v\r\n[Restaurants]\r\nItems=two\r\n", false, false},
     {"name in other case", "[restaurants]\r\nItems=old\r\n[After]\r\nk=v\r\n", false, true},
+    // Long lines: whatever Windows' reader finds, the write must replace.
+    {"padded header", "[Before]\r\nk=v\r\n[" + std::string(5000, ' ') + "Restaurants]\r\nItems=old\r\n[After]\r\nk=v\r\n", false, false},
+    {"header padded past the block", "[" + std::string(25000, ' ') + "Restaurants" + std::string(25000, '\t') + "]\r\nItems=old\r\n", false, false},
+    {"long comment first", ";" + std::string(30000, 'c') + "\r\n[Restaurants]\r\nItems=old\r\n[After]\r\nk=v\r\n", false, false},
+    {"padded header after", "[Restaurants]\r\nItems=old\r\n[" + std::string(25000, ' ') + "After]\r\nk=v\r\n", false, false},
 };
 
 struct BlockCase {
@@ -200,4 +205,113 @@ TEST(IniSectionDiff, WritesTheSameSections) {
         }
 }
 
+// Lines far longer than any block: a header whose name or "]" stands thousands of bytes into
+// its line, a long comment or entry before the section, long blanks inside the name.
+std::vector<FileCase> LongLineFiles() {
+    const std::string pad4 = std::string(5000, ' ');
+    const std::string pad20 = std::string(25000, ' ');
+    const std::string tabs = std::string(6000, '\t');
+    const std::string junk = std::string(30000, 'j');
+    return {
+        {"blanks before the name, 5000", "[" + pad4 + "Restaurants]\r\nItems=a,b\r\n"},
+        {"blanks before the name, 25000", "[" + pad20 + "Restaurants]\r\nItems=a,b\r\n"},
+        {"blanks after the name, 5000", "[Restaurants" + pad4 + "]\r\nItems=a,b\r\n"},
+        {"blanks after the name, 25000", "[Restaurants" + pad20 + "]\r\nItems=a,b\r\n"},
+        {"tabs both sides", "[" + tabs + "Restaurants" + tabs + "]\r\nItems=a,b\r\n"},
+        {"blanks before the bracket", pad20 + "[Restaurants]\r\nItems=a,b\r\n"},
+        {"junk after the bracket", "[Restaurants]" + junk + "\r\nItems=a,b\r\n"},
+        {"junk and a late bracket", "[Restaurants]" + junk + "]\r\nItems=a,b\r\n"},
+        {"blanks and a late bracket", "[Restaurants]" + pad20 + "]\r\nItems=a,b\r\n"},
+        {"blanks inside the name", "[Rest" + pad20 + "aurants]\r\nItems=a,b\r\n"},
+        {"long comment first", ";" + junk + "\r\n[Restaurants]\r\nItems=a,b\r\n"},
+        {"long entry first", "k=" + junk + "\r\n[Restaurants]\r\nItems=a,b\r\n"},
+        {"long header of another", "[" + junk + "]\r\nk=v\r\n[Restaurants]\r\nItems=a,b\r\n"},
+        {"padded header ends the section", "[Restaurants]\r\nItems=a,b\r\n[" + pad20 + "Other]\r\nk=v\r\n"},
+        {"padded header of ours second", "[Restaurants]\r\nItems=a\r\n[" + pad20 + "Restaurants]\r\nItems=b\r\n"},
+        {"long open bracket line in the section", "[Restaurants]\r\nItems=a\r\n[" + junk + "\r\nk=v\r\n"},
+    };
+}
+
+TEST(IniSectionDiff, ReadsLongLinesAlike) {
+    TempDir dir;
+    int index = 0;
+    for (const FileCase& file : LongLineFiles()) {
+        std::string name = FileName("long", index++);
+        dir.Write(name, file.text);
+        Read windows = Windows(dir.File(name), 20480);
+        Read portable = Portable(dir.File(name), 20480);
+        EXPECT_EQ(portable.count, windows.count) << file.name;
+        EXPECT_EQ(Printable(portable.block.substr(0, 200)), Printable(windows.block.substr(0, 200))) << file.name;
+    }
+}
+
+
+// ---- UTF-16 files, as Windows editors save "Unicode" text ----
+
+std::string AsUtf16(const std::wstring& text, bool bigEndian) {
+    std::string bytes = bigEndian ? "\xFE\xFF" : "\xFF\xFE";
+    for (wchar_t unit : text) {
+        char high = static_cast<char>(unit >> 8), low = static_cast<char>(unit & 0xFF);
+        bytes.push_back(bigEndian ? high : low);
+        bytes.push_back(bigEndian ? low : high);
+    }
+    return bytes;
+}
+
+// Every shape of the 8-bit files that matters for UTF-16, with names in and out of the code page.
+std::vector<std::pair<std::string, std::wstring>> Utf16Texts() {
+    return {
+        {"plain", L"[Restaurants]\r\nItems=a,b,c\r\n"},
+        {"between others", L"[Before]\r\nk=v\r\n[Restaurants]\r\nItems=old\r\nExtra=1\r\n[After]\r\nk=v\r\n"},
+        {"accents", L"[Restaurants]\r\nItems=Caf\u00e9 Roma,Bl\u00fcte,Na\u00efve\r\n"},
+        {"outside the code page", L"[Restaurants]\r\nItems=\u0141\u00f3d\u017a Bar,\u5bff\u53f8,\U0001F355\r\n"},
+        {"LF, no final end", L"[Other]\nk=v\n[restaurants]\nItems = x , y "},
+        {"CR", L"[Restaurants]\rItems=a\r[After]\rk=v\r"},
+        {"no section", L"[Other]\r\nk=v\r\n"},
+        {"padded header", L"[" + std::wstring(5000, L' ') + L"Restaurants]\r\nItems=a\r\n"},
+        {"mark only", L""},
+    };
+}
+
+TEST(IniSectionDiff, ReadsUtf16FilesAlike) {
+    TempDir dir;
+    int index = 0;
+    for (bool bigEndian : {false, true})
+        for (const auto& [what, text] : Utf16Texts()) {
+            SCOPED_TRACE(what + (bigEndian ? ", big endian" : ", little endian"));
+            std::string name = FileName("u", index++);
+            dir.Write(name, AsUtf16(text, bigEndian));
+            Read windows = Windows(dir.File(name), 20480);
+            Read portable = Portable(dir.File(name), 20480);
+            EXPECT_EQ(portable.count, windows.count);
+            EXPECT_EQ(Printable(portable.block.substr(0, 200)), Printable(windows.block.substr(0, 200)));
+        }
+}
+
+// Load, add, save, load on the other program: the same UTF-16 file saved by each, then read
+// by Windows' reader and by the portable one, gives the same sections; Windows keeps a UTF-16
+// file UTF-16, and so does the portable writer, with the same mark.
+TEST(IniSectionDiff, WritesUtf16FilesAlike) {
+    TempDir dir;
+    int index = 0;
+    const std::string block = std::string("Items=a,Caf\xE9,new\0\0", 18);
+    for (bool bigEndian : {false, true})
+        for (const auto& [what, text] : Utf16Texts()) {
+            SCOPED_TRACE(what + (bigEndian ? ", big endian" : ", little endian"));
+            std::string byWindows = FileName("uw", index);
+            std::string byPortable = FileName("up", index++);
+            dir.Write(byWindows, AsUtf16(text, bigEndian));
+            dir.Write(byPortable, AsUtf16(text, bigEndian));
+            EXPECT_EQ(ini::WriteSection("Restaurants", block.data(), dir.File(byPortable).c_str()),
+                      ::WritePrivateProfileSectionA("Restaurants", block.data(), dir.File(byWindows).c_str()));
+            for (LPCSTR section : {"Restaurants", "Other", "Before", "After"}) {
+                EXPECT_EQ(SectionAsWindowsReadsIt(dir.File(byPortable), section),
+                          SectionAsWindowsReadsIt(dir.File(byWindows), section)) << "section " << section;
+                Read portable = Portable(dir.File(byWindows), 20480, section);
+                EXPECT_EQ(Printable(std::string(portable.block, 0, portable.count + 1)),
+                          SectionAsWindowsReadsIt(dir.File(byWindows), section)) << "section " << section;
+            }
+            EXPECT_EQ(Printable(dir.Read(byPortable).substr(0, 2)), Printable(dir.Read(byWindows).substr(0, 2)));
+        }
+}
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include "CListBox.h"
 #include "CListBoxModel.h"
+#include "CNameOrder.h"
 
 #include <gtest/gtest.h>
 
@@ -343,4 +344,30 @@ TEST(ListBoxModelDiff, TheTableOfNamesSortsAsOnWindows) {
     std::printf("%d of %zu adds of the table's names agree with Windows' list box\n", agreeing, entries.size());
 }
 
+
+// The binding's order for lists sorted without a window (a save's merge): a sorted model with
+// it places each added name where the real list box does, among ASCII and Windows-1252 names
+// given through the narrow functions.
+TEST(ListBoxModelDiff, TheBindingsNameOrderPlacesAsTheListBox) {
+    std::vector<std::string> names = kNames;
+    for (const char* more : {"Caf\xE9", "cafe", "Caff", "\xC4rzte", "Arzte", "Zoo", "\xE6" "ble", "aeble", "Stra\xDF" "e",
+                             "Strasse", "co-op", "coop", "Bob's"})
+        names.push_back(more);
+    const std::vector<std::vector<std::string>> loads = {
+        {}, {"cherry", "apple", "banana"}, {"Zebra", "a", "Diner 9"}, {"Caf\xE9", "Arzte", "Stra\xDF" "e", "zoo"},
+    };
+    for (const std::vector<std::string>& load : loads)
+        for (const std::string& name : names) {
+            SCOPED_TRACE("adding \"" + name + "\"");
+            CListBoxModel model(true, AfxGetNameOrder());
+            CListBox real;
+            ASSERT_TRUE(real.Create(WS_VSCROLL | LBS_SORT | LBS_NOTIFY));
+            for (const std::string& entry : load) {
+                model.InsertString(-1, entry);
+                real.InsertString(-1, entry.c_str());
+            }
+            EXPECT_EQ(model.AddString(name), real.AddString(name.c_str()));
+            real.DestroyWindow();
+        }
+}
 }  // namespace

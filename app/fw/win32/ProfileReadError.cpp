@@ -1,11 +1,20 @@
-// The failure text of the system's profile functions: GetLastError in the system's words.
+// What Windows' own profile reader found when it gave nothing, from GetLastError.
 #include "Win32Platform.h"
 
-#include "ProfileError.h"
+#include "ProfileReadError.h"
 
 #include <string>
 
-CString AfxGetProfileErrorText() {
+void AfxClearProfileReadError() { ::SetLastError(ERROR_SUCCESS); }
+
+bool AfxProfileSectionIsMissing() {
+    DWORD error = ::GetLastError();
+    return error == ERROR_SUCCESS || error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND;
+}
+
+bool AfxProfileSectionWasCutShort() { return false; }
+
+CString AfxGetProfileReadErrorText() {
     DWORD error = ::GetLastError();
     char text[512] = {};
     DWORD length = ::FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr, error, 0,

@@ -1,0 +1,125 @@
+// UTF-16 text for list files: the byte-order mark, and UTF-8 to and from UTF-16.
+#include "Utf16Text.h"
+
+#include <cstdint>
+
+namespace text {
+namespace {
+// Windows-1252's characters for the bytes 0x80 to 0x9F; the five it leaves undefined map to
+// the C1 controls of the same value.
+constexpr char16_t kWindows1252High[32] = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
+};
+
+char16_t FromWindows1252(unsigned char byte) {
+    return byte >= 0x80 && byte < 0xA0 ? kWindows1252High[byte - 0x80] : static_cast<char16_t>(byte);
+}
+
+// The code point of the valid UTF-8 sequence at bytes[i], and its length; 0 when there is none.
+std::size_t DecodeUtf8(const std::string& bytes, std::size_t i, char32_t& point) {
+    unsigned char lead = static_cast<unsigned char>(bytes[i]);
+    std::size_t length = lead < 0x80 ? 1 : lead >= 0xC2 && lead < 0xE0 ? 2 : lead >= 0xE0 && lead < 0xF0 ? 3
+                                         : lead >= 0xF0 && lead < 0xF5 ? 4 : 0;
+    if (length == 0 || i + length > bytes.size())
+        return 0;
+    point = length == 1 ? lead : lead & (0x7F >> length);
+    for (std::size_t k = 1; k < length; ++k) {
+        unsigned char trail = static_cast<unsigned char>(bytes[i + k]);
+        if ((trail & 0xC0) != 0x80)
+            return 0;
+        point = (point << 6) | (trail & 0x3F);
+    }
+    bool overlong = (length == 3 && point < 0x800) || (length == 4 && point < 0x10000);
+    bool invalid = point > 0x10FFFF || (point >= 0xD800 && point < 0xE000);
+    return overlong || invalid ? 0 : length;
+}
+
+void AppendUtf8(std::string& out, char32_t point) {
+    if (point < 0x80) {
+        out.push_back(static_cast<char>(point));
+    } else if (point < 0x800) {
+        out.push_back(static_cast<char>(0xC0 | (point >> 6)));
+        out.push_back(static_cast<char>(0x80 | (point & 0x3F)));
+    } else if (point < 0x10000) {
+        out.push_back(static_cast<char>(0xE0 | (point >> 12)));
+        out.push_back(static_cast<char>(0x80 | ((point >> 6) & 0x3F)));
+        out.push_back(static_cast<char>(0x80 | (point & 0x3F)));
+    } else {
+        out.push_back(static_cast<char>(0xF0 | (point >> 18)));
+        out.push_back(static_cast<char>(0x80 | ((point >> 12) & 0x3F)));
+        out.push_back(static_cast<char>(0x80 | ((point >> 6) & 0x3F)));
+        out.push_back(static_cast<char>(0x80 | (point & 0x3F)));
+    }
+}
+
+bool IsHigh(char16_t unit) { return unit >= 0xD800 && unit < 0xDC00; }
+bool IsLow(char16_t unit) { return unit >= 0xDC00 && unit < 0xE000; }
+}  // namespace
+
+FileEncoding EncodingOf(const char* bytes, std::size_t count) {
+    if (count >= kUtf16MarkSize && bytes[0] == '\xFF' && bytes[1] == '\xFE')
+        return FileEncoding::Utf16LE;
+    if (count >= kUtf16MarkSize && bytes[0] == '\xFE' && bytes[1] == '\xFF')
+        return FileEncoding::Utf16BE;
+    return FileEncoding::Bytes;
+}
+
+std::u16string Utf8ToUtf16(const std::string& bytes) {
+    std::u16string units;
+    for (std::size_t i = 0; i < bytes.size();) {
+        char32_t point = 0;
+        std::size_t length = DecodeUtf8(bytes, i, point);
+        if (length == 0) {
+            units.push_back(FromWindows1252(static_cast<unsigned char>(bytes[i++])));
+            continue;
+        }
+        i += length;
+        if (point < 0x10000) {
+            units.push_back(static_cast<char16_t>(point));
+        } else {
+            units.push_back(static_cast<char16_t>(0xD800 + ((point - 0x10000) >> 10)));
+            units.push_back(static_cast<char16_t>(0xDC00 + ((point - 0x10000) & 0x3FF)));
+        }
+    }
+    return units;
+}
+
+std::string Utf16ToUtf8(const std::u16string& units) {
+    std::string out;
+    for (std::size_t i = 0; i < units.size(); ++i) {
+        char16_t unit = units[i];
+        if (IsHigh(unit) && i + 1 < units.size() && IsLow(units[i + 1])) {
+            AppendUtf8(out, 0x10000 + ((static_cast<char32_t>(unit) - 0xD800) << 10) + (units[++i] - 0xDC00));
+        } else {
+            AppendUtf8(out, IsHigh(unit) || IsLow(unit) ? 0xFFFD : unit);
+        }
+    }
+    return out;
+}
+
+std::u16string UnitsOf(const char* bytes, std::size_t count, FileEncoding encoding) {
+    std::u16string units(count / 2, u'\0');
+    for (std::size_t i = 0; i < units.size(); ++i) {
+        auto first = static_cast<unsigned char>(bytes[2 * i]);
+        auto second = static_cast<unsigned char>(bytes[2 * i + 1]);
+        units[i] = encoding == FileEncoding::Utf16BE ? static_cast<char16_t>(first << 8 | second)
+                                                     : static_cast<char16_t>(second << 8 | first);
+    }
+    return units;
+}
+
+std::string BytesOf(const std::u16string& units, FileEncoding encoding) {
+    std::string bytes;
+    bytes.reserve(units.size() * 2);
+    for (char16_t unit : units) {
+        char high = static_cast<char>(unit >> 8);
+        char low = static_cast<char>(unit & 0xFF);
+        bytes.push_back(encoding == FileEncoding::Utf16BE ? high : low);
+        bytes.push_back(encoding == FileEncoding::Utf16BE ? low : high);
+    }
+    return bytes;
+}
+
+}  // namespace text

@@ -1,0 +1,27 @@
+// UTF-16 text for list files saved as "Unicode": the byte-order mark that tells a file's
+// encoding, and UTF-8 to and from UTF-16 for systems whose names are UTF-8.
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+namespace text {
+
+enum class FileEncoding { Bytes, Utf16LE, Utf16BE };
+
+// The encoding that a file's first bytes announce: a UTF-16 byte-order mark (FF FE: little
+// endian, FE FF: big endian), or none (8-bit text, a UTF-8 mark among it).
+FileEncoding EncodingOf(const char* bytes, std::size_t count);
+constexpr std::size_t kUtf16MarkSize = 2;
+
+// UTF-8 as UTF-16. A byte that is not part of valid UTF-8 is read as Windows-1252, as the names
+// of a list written by the Windows program are shown.
+std::u16string Utf8ToUtf16(const std::string& bytes);
+// UTF-16 as UTF-8; a lone surrogate becomes U+FFFD.
+std::string Utf16ToUtf8(const std::u16string& units);
+
+// The UTF-16 code units of bytes in the given order (an odd last byte is left out), and back.
+std::u16string UnitsOf(const char* bytes, std::size_t count, FileEncoding encoding);
+std::string BytesOf(const std::u16string& units, FileEncoding encoding);
+
+}  // namespace text

@@ -1,0 +1,154 @@
+#!/usr/bin/python3
+"""What Orca says while the program is worked from the keyboard, in two runs.
+  orca-speaks.py drive TIMELINE OPENED
+                                  presses the keys, waits for each spin's end through AT-SPI, and
+                                  writes when each step began and ended, with the winners (OPENED:
+                                  when the program was started, in seconds since the epoch)
+  orca-speaks.py check TIMELINE LOG
+                                  reads Orca's debug log and checks what it said in each step
+Steps: a spin from the Spin button; a spin with Final checked (Alt+F); Tab, to the list (Spin is
+disabled then); Shift+F10, the window's menu, then Esc."""
+import json
+import re
+import subprocess
+import sys
+import time
+
+NAMES = ["Deli", "Noodle Bar", "Taqueria"]
+SPIN_TIMEOUT = 75  # a spin lasts up to 52 seconds
+failures = []
+
+
+def check(ok, what):
+    print(("ok   " if ok else "FAIL ") + what)
+    if not ok:
+        failures.append(what)
+
+
+def key(name):
+    subprocess.run(["xdotool", "key", name], check=True)
+
+
+def drive(timeline_path, opened):
+    import pyatspi
+    from gi.repository import GLib
+
+    def find_field(timeout):
+        end = time.monotonic() + timeout
+        while time.monotonic() < end:
+            for app in pyatspi.Registry.getDesktop(0):
+                if app is not None and app.name == "tablespin":
+                    for window in app:
+                        if window.name == "Tablespin" and window.childCount >= 10:
+                            return window[9]  # the winner field, after the nine controls before it
+            time.sleep(0.2)
+        return None
+
+    def spin(field):
+        """Presses Enter and waits for the winner field to be given a name; returns it, or None."""
+        winner = []
+        loop = GLib.MainLoop()
+
+        def on_name(event):
+            if event.source == field and event.source.name.strip():
+                winner.append(event.source.name)
+                loop.quit()
+
+        pyatspi.Registry.registerEventListener(on_name, "object:property-change:accessible-name")
+        GLib.timeout_add(100, lambda: key("Return") and False)
+        GLib.timeout_add_seconds(SPIN_TIMEOUT, loop.quit)
+        loop.run()
+        pyatspi.Registry.deregisterEventListener(on_name, "object:property-change:accessible-name")
+        return winner[-1] if winner else None
+
+    steps = []
+
+    def step(name, act, settle):
+        start = time.time()
+        result = act()
+        time.sleep(settle)  # what Orca says just after: the list reports where it rests 1.5 s after a spin
+        steps.append({"step": name, "start": start, "end": time.time(), "winner": result})
+        return result
+
+    field = find_field(30)
+    if field is None:
+        print("FAIL no window Tablespin in the AT-SPI tree")
+        return 1
+    time.sleep(2)  # Orca presents the new window
+    steps.append({"step": "opening", "start": opened, "end": time.time(), "winner": None})
+    first = step("spin", lambda: spin(field), 4)
+    key("alt+f")
+    time.sleep(1)
+    second = step("spin with Final", lambda: spin(field), 4)
+    step("Tab", lambda: key("Tab") or second, 3)
+    step("Shift+F10", lambda: key("shift+F10"), 3)
+    key("Escape")
+    time.sleep(1)
+    with open(timeline_path, "w") as out:
+        json.dump(steps, out)
+    check(first is not None and second is not None, f"both spins ended: {first!r}, {second!r}")
+    return 1 if failures else 0
+
+
+UTTERANCE = re.compile(r"^(\d\d):(\d\d):(\d\d\.\d+) - SPEECH OUTPUT: '(.*)'\s*\{")
+
+
+def utterances(log_path):
+    """(seconds of the day, text) of every utterance in the log."""
+    said = []
+    with open(log_path, errors="replace") as log:
+        for line in log:
+            match = UTTERANCE.match(line)
+            if match:
+                hours, minutes, seconds, text = match.groups()
+                said.append((int(hours) * 3600 + int(minutes) * 60 + float(seconds), text))
+    return said
+
+
+def within(said, step):
+    """What was said from the step's start to its end (on the log's clock, the local time of day)."""
+    def of_day(t):
+        local = time.localtime(t)
+        return local.tm_hour * 3600 + local.tm_min * 60 + local.tm_sec + (t % 1)
+    start, length = of_day(step["start"]), step["end"] - step["start"]
+    return [text for at, text in said if 0 <= (at - start) % 86400 <= length]
+
+
+def names_in(text):
+    return [name for name in NAMES if name in text]
+
+
+def check_spin(said, step):
+    winner = step["winner"]
+    named = [text for text in said if names_in(text)]
+    check(winner in NAMES, f"{step['step']}: the winner {winner!r}")
+    check(0 < len(named) <= 3, f"{step['step']}: {len(named)} utterances with a name, at most 3: {named}")
+    check(len(named) > 0 and names_in(named[-1]) == [winner],
+          f"{step['step']}: the last name spoken is the winner's: {named[-1:]}")
+
+
+def check_log(timeline_path, log_path):
+    with open(timeline_path) as timeline:
+        steps = json.load(timeline)
+    said = utterances(log_path)
+    for step in steps:
+        during = within(said, step)
+        print(f"{step['step']}: Orca said {during}")
+        if step["step"] == "opening":
+            check(any("Spin The Tablespin" in text for text in during), "Orca read the window as it opened")
+        elif step["step"].startswith("spin"):
+            check_spin(during, step)
+        elif step["step"] == "Tab":
+            lists = [i for i, text in enumerate(during) if "Restaurant List" in text]
+            check(len(lists) > 0, "Tab: Orca names the list")
+            rows = [text for text in during[lists[0] + 1:] if step["winner"] in text] if lists else []
+            check(len(rows) > 0, f"Tab: and then its selected row, {step['winner']!r}")
+        elif step["step"] == "Shift+F10":
+            check(any(text.startswith("Close") for text in during), "Shift+F10: Orca reads the menu's first entry, Close")
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    if sys.argv[1] == "drive":
+        sys.exit(drive(sys.argv[2], float(sys.argv[3])))
+    sys.exit(check_log(sys.argv[2], sys.argv[3]))
