@@ -1,13 +1,13 @@
 # Test programs of the Qt binding run offscreen, with no display.
 function(tablespin_register_test name)
-  add_test(NAME ${name} COMMAND ${name})
+  tablespin_add_gtest(${name} $<TARGET_FILE:${name}>)
   set_tests_properties(${name} PROPERTIES ENVIRONMENT
     "QT_QPA_PLATFORM=offscreen;LSAN_OPTIONS=suppressions=${CMAKE_CURRENT_FUNCTION_LIST_DIR}/lsan.supp")
 endfunction()
 
 # Test programs of the core need neither a display nor the toolkit's platform.
 function(tablespin_register_core_test name)
-  add_test(NAME ${name} COMMAND ${name})
+  tablespin_add_gtest(${name} $<TARGET_FILE:${name}>)
   set_tests_properties(${name} PROPERTIES ENVIRONMENT
     "LSAN_OPTIONS=suppressions=${CMAKE_CURRENT_FUNCTION_LIST_DIR}/lsan.supp")
 endfunction()

@@ -12,7 +12,7 @@ set_tests_properties(wine_session_stop PROPERTIES FIXTURES_CLEANUP wine)
 function(tablespin_register_test name)
   # The program's resources (icon, version block, manifest) are the test program's too.
   target_sources(${name} PRIVATE $<TARGET_OBJECTS:tablespin_resources>)
-  add_test(NAME ${name} COMMAND ${TABLESPIN_WINE_SESSION} run ${TABLESPIN_WINE_STATE} $<TARGET_FILE:${name}>)
+  tablespin_add_gtest(${name} ${TABLESPIN_WINE_SESSION} run ${TABLESPIN_WINE_STATE} $<TARGET_FILE:${name}>)
   set_tests_properties(${name} PROPERTIES FIXTURES_REQUIRED wine TIMEOUT 300)
 endfunction()
 

@@ -3,6 +3,7 @@
 # CALLER --session PROGRAM WORK inside a virtual X display and a private D-Bus session with a
 # home, runtime directory and configuration of its own (settings kept in memory), and leaves the
 # first run with the second's status.
+source "$(dirname "${BASH_SOURCE[0]}")/../support/tablespin-window.sh"
 
 # Outside the session (no --session argument): starts it and does not return.
 desktop_session_enter() {
@@ -47,13 +48,7 @@ desktop_session_start_program() {
   printf '[Restaurants]\nItems=Deli,Noodle Bar,Taqueria\n' > "$work/list/tablespin.ini"
   (cd "$work/list" && exec "$exe") > "$work/program.log" 2>&1 &
   program_pid=$!
-  program_window=""
-  for _ in $(seq 600); do
-    program_window=$(xdotool search --onlyvisible --name '^Tablespin$' 2>/dev/null | head -n 1 || true)
-    [[ -n $program_window ]] && break
-    sleep 0.1
-  done
-  if [[ -z $program_window ]]; then
+  if ! program_window=$(tablespin_window 600); then
     echo "FAIL: no window titled Tablespin appeared"
     cat "$work/program.log"
     kill "$program_pid" 2>/dev/null

@@ -405,6 +405,7 @@ TEST_F(MainDialogTest, AListCutAtLoadIsToldAsTheWindowOpens) {
         Names entries = driver.ListEntries(IDC_RESTAURANT_LIST);
         // 20,472 bytes of value: the long name, Name0 to Name67, then the fragment "Name6"
         ASSERT_EQ(entries.size(), 69u);
+        EXPECT_EQ(entries.front(), std::string(20000, 'x')) << "the long name is shown whole";
         EXPECT_EQ(entries.back(), "Name67");
         driver.Click(IDCANCEL);
     });

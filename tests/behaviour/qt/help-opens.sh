@@ -7,6 +7,7 @@
 # in a box titled with the application's name and starts nothing.
 # Usage: help-opens.sh path/to/tablespin [path/to/the/page/it/must/open]
 set -euo pipefail
+source "$(dirname "$0")/../../support/tablespin-window.sh"
 
 if [[ ${1:-} != --inside ]]; then
   exe=$(realpath "$1")
@@ -27,13 +28,7 @@ fail() { echo "FAIL: $*"; failed=1; }
 start() {
   (cd "$work/list" && PATH=$2 XDG_RUNTIME_DIR=$work exec "$1") &
   pid=$!
-  win=""
-  for _ in $(seq 100); do
-    win=$(xdotool search --onlyvisible --name '^Tablespin$' 2>/dev/null | head -n 1 || true)
-    [[ -n $win ]] && break
-    sleep 0.1
-  done
-  [[ -n $win ]] || { echo "FAIL: no window titled Tablespin appeared"; kill "$pid"; exit 1; }
+  win=$(tablespin_window 100) || { echo "FAIL: no window titled Tablespin appeared"; kill "$pid"; exit 1; }
   xdotool windowfocus --sync "$win"
 }
 # stop: closes the main window with Esc and waits for the program to end.

@@ -5,6 +5,7 @@
 # left the list file as it was.
 # Usage: window-appears.sh path/to/tablespin
 set -euo pipefail
+source "$(dirname "$0")/../../support/tablespin-window.sh"
 
 if [[ ${1:-} != --inside ]]; then
   exe=$(realpath "$1")
@@ -19,13 +20,7 @@ cp tablespin.ini before.ini
 
 XDG_RUNTIME_DIR=$work "$exe" &
 pid=$!
-win=""
-for _ in $(seq 100); do
-  win=$(xdotool search --onlyvisible --name '^Tablespin$' 2>/dev/null | head -n 1 || true)
-  [[ -n $win ]] && break
-  sleep 0.1
-done
-if [[ -z $win ]]; then
+if ! win=$(tablespin_window 100); then
   echo "FAIL: no window titled Tablespin appeared"
   kill "$pid" 2>/dev/null || true
   exit 1

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
 #include <vector>
 
 namespace {
@@ -40,6 +42,7 @@ private:
     HWND DialogWindow() const { return Dialog().m_hWnd; }
     HWND Control(int controlId) const { return ::GetDlgItem(DialogWindow(), controlId); }
     static std::string WindowText(HWND hWnd);
+    static std::string EntryText(HWND list, int index);
     // Posts a click (nothing for a hidden or disabled control, which mouse input never reaches).
     static bool PostClick(HWND hWnd, POINT at);
     static POINT CenterOf(HWND hWnd);
@@ -192,17 +195,29 @@ int Win32Driver::FocusedControl() const {
     return (focus != nullptr && ::IsChild(DialogWindow(), focus)) ? ::GetDlgCtrlID(focus) : 0;
 }
 
+// An entry as an 8-bit caller reads it: fetched as UTF-16 and converted to the system's code
+// page, as the list box itself converts for LB_GETTEXT sent as an 8-bit message. It is not sent
+// so because Wine 8.0's user32 makes that conversion (WINPROC_CallProcAtoW) through a stack
+// buffer of 512 characters, which a longer entry overruns, taking the test program down.
+std::string Win32Driver::EntryText(HWND list, int index) {
+    auto item = static_cast<WPARAM>(index);
+    int wideLength = static_cast<int>(::SendMessageW(list, LB_GETTEXTLEN, item, 0));
+    std::wstring wide(static_cast<size_t>(std::max(wideLength, 0)) + 1, L'\0');
+    int copied = static_cast<int>(::SendMessageW(list, LB_GETTEXT, item, reinterpret_cast<LPARAM>(wide.data())));
+    if (copied <= 0)
+        return {};
+    int length = ::WideCharToMultiByte(CP_ACP, 0, wide.data(), copied, nullptr, 0, nullptr, nullptr);
+    std::string text(static_cast<size_t>(length), '\0');
+    ::WideCharToMultiByte(CP_ACP, 0, wide.data(), copied, text.data(), length, nullptr, nullptr);
+    return text;
+}
+
 std::vector<std::string> Win32Driver::ListEntries(int controlId) const {
     HWND list = Control(controlId);
     std::vector<std::string> entries;
     int count = static_cast<int>(::SendMessageA(list, LB_GETCOUNT, 0, 0));
-    for (int i = 0; i < count; ++i) {
-        int length = static_cast<int>(::SendMessageA(list, LB_GETTEXTLEN, static_cast<WPARAM>(i), 0));
-        std::string entry(static_cast<size_t>(length) + 1, '\0');
-        ::SendMessageA(list, LB_GETTEXT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(entry.data()));
-        entry.resize(static_cast<size_t>(length));
-        entries.push_back(entry);
-    }
+    for (int i = 0; i < count; ++i)
+        entries.push_back(EntryText(list, i));
     return entries;
 }
 
