@@ -2,7 +2,7 @@
 #include "TablespinApp.h"
 
 #include "Globals.h"
-#include "fw/KernelServices.h"
+#include "fw/SystemServices.h"
 #include "fw/PathSeparator.h"
 #include "ui/TablespinDlg.h"
 
@@ -29,7 +29,7 @@ BOOL CTablespinApp::InitInstance() {
 // which would put the list file in the root directory.
 void CTablespinApp::SetListFilePath() {
     char directory[1024] = {};
-    DWORD length = AfxKernel().GetCurrentDirectoryA(sizeof directory, directory);
+    DWORD length = AfxSystem().GetCurrentDirectoryA(sizeof directory, directory);
     if (length == 0 || length >= sizeof directory)
         std::strcpy(directory, ".");
     g_strIniPath.Format("%s%c%s.ini", directory, kPathSeparator, AfxGetAppName());

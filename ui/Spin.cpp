@@ -5,7 +5,7 @@
 // step's highlight on the screen before the step's pause begins.
 #include "TablespinDlg.h"
 
-#include "fw/KernelServices.h"
+#include "fw/SystemServices.h"
 
 namespace {
 constexpr double kLastPause = 1000.0;   // ms: the spin ends once a pause reaches this
@@ -21,8 +21,8 @@ void CTablespinDlg::OnSpin() {
 
     int index = SpinStartIndex();
     // Two draws, in this order: the start delay (33 to 75 ms), then the factor (1.02 to 1.10).
-    double delay = AfxKernel().rand() % 43 + 33;
-    int r = AfxKernel().rand() % 9;
+    double delay = AfxSystem().rand() % 43 + 33;
+    int r = AfxSystem().rand() % 9;
     double factor = 1.02 + 0.01 * r;
 
     // Each step: select; a tone of 1500 Hz less the delay before its update; grow the delay;
@@ -31,9 +31,9 @@ void CTablespinDlg::OnSpin() {
     while (delay < kLastPause) {
         m_listRestaurants.SetCurSel(index);
         if (m_bBeep)
-            AfxKernel().Beep(static_cast<DWORD>(kTopFrequency - static_cast<int>(delay)), kToneLength);
+            AfxSystem().Beep(static_cast<DWORD>(kTopFrequency - static_cast<int>(delay)), kToneLength);
         delay = delay * factor + 0.002;
-        AfxKernel().Sleep(static_cast<DWORD>(delay));
+        AfxSystem().Sleep(static_cast<DWORD>(delay));
         index = (index == m_nCount - 1) ? 0 : index + 1;
     }
     ShowWinner();

@@ -6,7 +6,7 @@
 #include "fw/CMenu.h"
 #include "fw/CPaintDC.h"
 #include "fw/CWinApp.h"
-#include "fw/KernelServices.h"
+#include "fw/SystemServices.h"
 #include "fw/SystemMetrics.h"
 #include "listfile/ListFileFormat.h"
 #include "listfile/RestaurantList.h"
@@ -56,9 +56,9 @@ BOOL CTablespinDlg::OnInitDialog() {
     m_pLoaded = std::make_unique<CLoadedList>(LoadRestaurantList(m_listRestaurants));
     if (m_pLoaded->cut)
         PostMessage(WM_COMMAND, MakeCommandWParam(kTellListCut, 0));
-    AfxKernel().srand(static_cast<unsigned int>(AfxKernel().time()));
+    AfxSystem().srand(static_cast<unsigned int>(AfxSystem().time()));
     m_bBeep = 0;
-    if (AfxKernel().GetVersion() < 0x80000000UL)
+    if (AfxSystem().GetVersion() < 0x80000000UL)
         m_bBeep = 1;  // the NT family has a real Beep
     m_bDirty = 0;
     return TRUE;  // the focus goes to the first tab stop, Spin

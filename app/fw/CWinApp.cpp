@@ -4,7 +4,7 @@
 
 #include "AppName.h"
 #include "CDialog.h"
-#include "KernelServices.h"
+#include "SystemServices.h"
 #include "MessageBoxService.h"
 
 #include <cstdlib>
@@ -57,7 +57,7 @@ void CWinApp::OnHelp() {
     if (active == nullptr)
         return;
     ULONG_PTR context = HID_BASE_RESOURCE + active->GetTemplateId();
-    if (!AfxKernel().WinHelpA(m_pszHelpFilePath, HELP_CONTEXT, context))
+    if (!AfxSystem().WinHelpA(m_pszHelpFilePath, HELP_CONTEXT, context))
         AfxMessageBoxService().Show(active, "Failed to launch help.", m_pszAppName, MB_OK | MB_ICONWARNING);
 }
 
@@ -66,7 +66,7 @@ int AfxWinMain() {
     if (app == nullptr)
         return 1;
     char modulePath[260] = {};
-    AfxKernel().GetModuleFileNameA(modulePath, sizeof modulePath);
+    AfxSystem().GetModuleFileNameA(modulePath, sizeof modulePath);
     app->InitNamesFromModulePath(modulePath);
     // This framework runs no message loop of its own: every window is a modal dialog.
     app->InitInstance();

@@ -1,8 +1,8 @@
 // The INI section functions with the Windows contract: reading a section into a block, and
-// replacing a section whole in the file (IniFileReplace.h).
+// replacing a section whole in the file (FileRewrite.h).
 #include "IniSection.h"
 
-#include "IniFileReplace.h"
+#include "FileRewrite.h"
 #include "IniReading.h"
 #include "IniSectionBlock.h"
 #include "IniWritePlan.h"

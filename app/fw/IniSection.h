@@ -31,7 +31,7 @@
 // header line keeps its spelling; blank lines after the section stay; the section keeps its
 // place, or goes at the end of the file when new; a missing file is created; every other byte
 // of the file stays as it was. A symbolic link is written through; the file is replaced or
-// overwritten in place as RewriteFile (IniFileReplace.h) chooses, keeping its owner, group,
+// overwritten in place as RewriteFile (FileRewrite.h) chooses, keeping its owner, group,
 // mode, links and extended attributes. A section is written only where the reader reads it:
 // within the file's first 1 MiB. Returns FALSE, with errno telling why, and leaves the old file
 // as it was, when the file could not be written: a path that is a directory or no regular

@@ -1,5 +1,5 @@
 // What the framework needs of the operating system's file system beyond the C and C++ libraries.
-// Each system has its own file (posix/OsFiles.cpp, windows/OsFiles.cpp), chosen by the build.
+// Each system has its own file (os/posix/OsFiles.cpp, os/windows/OsFiles.cpp), chosen by the build.
 #pragma once
 
 #include "PathSeparator.h"

@@ -1,5 +1,5 @@
 // The program's 8-bit text to and from UTF-16, in the system's code page: the ANSI code page on
-// Windows (windows/OsText.cpp), UTF-8 elsewhere (posix/OsText.cpp). For list files in UTF-16.
+// Windows (os/windows/OsText.cpp), UTF-8 elsewhere (os/posix/OsText.cpp). For list files in UTF-16.
 #pragma once
 
 #include <string>

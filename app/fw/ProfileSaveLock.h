@@ -1,5 +1,6 @@
 // One save at a time per list file, across processes and, where the file system carries
-// locks, across machines: CProfileSaveLock, one per system (posix/, windows/ProfileSaveLock.cpp).
+// locks, across machines: CProfileSaveLock, one per system (os/posix/ and
+// os/windows/ProfileSaveLock.cpp).
 #pragma once
 
 #include "Afx.h"
@@ -16,7 +17,7 @@
 // lock on POSIX, LockFileEx on Windows): readers, and the system's own profile functions, are
 // never held up by it. A missing file is created empty to carry it, and removed again when
 // nothing was saved into it. Once the lock is had, a save in place that a process died in is
-// finished (POSIX: its journal, see posix/InPlaceJournal.h), so that the save reads the list
+// finished (POSIX: its journal, see os/posix/InPlaceJournal.h), so that the save reads the list
 // as the last save left it. Taking the lock waits for another copy's save for up to
 // kWaitMilliseconds; a file replaced meanwhile is locked again as it now is. Where the file
 // system has no locks at all, the save goes on unlocked, as it would elsewhere.

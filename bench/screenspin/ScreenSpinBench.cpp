@@ -9,7 +9,7 @@
 //  - the overhead per step: a step's wall time beyond its pause and its tone, as the tone lasted.
 // Run it under an X server (scripts/bench uses xvfb-run); the Windows side needs the windows
 // preset built and Wine. Not a test: nothing here fails a build.
-#include "BenchKernel.h"
+#include "BenchSystem.h"
 #include "Globals.h"
 #include "HighlightRow.h"
 #include "QtListBox.h"
@@ -75,11 +75,11 @@ std::string ItemsLine() {
 // --- The Linux program, in this process -------------------------------------------------------
 
 // Notes at each tone which entry the step selected and, once the view has caught up, the top one.
-class QtSubjectKernel : public BenchKernel {
+class QtSubjectSystem : public BenchSystem {
 public:
     BOOL Beep(DWORD dwFreq, DWORD dwDuration) override {
         int selection = list != nullptr ? list->Entries().GetCurSel() : -1;
-        BOOL result = BenchKernel::Beep(dwFreq, dwDuration);
+        BOOL result = BenchSystem::Beep(dwFreq, dwDuration);
         selections.push_back(selection);
         tops.push_back(list != nullptr ? list->indexAt(QPoint(1, 1)).row() : 0);
         return result;
@@ -89,15 +89,15 @@ public:
     std::vector<int> selections, tops;
 };
 
-QtSubjectKernel* g_qtKernel = nullptr;
+QtSubjectSystem* g_qtSystem = nullptr;
 std::optional<Watched> g_qtWatched;
 
-SpinRecord QtRecord(const std::vector<BenchKernel::Step>& steps, Clock::time_point clickStart, Clock::time_point clickEnd) {
+SpinRecord QtRecord(const std::vector<BenchSystem::Step>& steps, Clock::time_point clickStart, Clock::time_point clickEnd) {
     SpinRecord record;
     record.clickStart = Ns(clickStart);
     record.clickEnd = Ns(clickEnd);
     for (std::size_t i = 0; i < steps.size(); ++i)
-        record.steps.push_back({g_qtKernel->selections[i], g_qtKernel->tops[i], Ns(steps[i].toneStart),
+        record.steps.push_back({g_qtSystem->selections[i], g_qtSystem->tops[i], Ns(steps[i].toneStart),
                                 Ns(steps[i].toneEnd), Ns(steps[i].pauseStart), Ns(steps[i].pauseEnd), steps[i].pause});
     return record;
 }
@@ -107,11 +107,11 @@ void QtSpinWatched(CDialog* dialog) {
     QtSettleOnDisplay();
     QWidget* window = QtMainWindow();
     QAbstractButton* spin = window ? QtSpinButton(window) : nullptr;
-    g_qtKernel->list = window ? window->findChild<QtListBox*>() : nullptr;
-    if (spin != nullptr && g_qtKernel->list != nullptr) {
-        QWidget* inside = g_qtKernel->list->viewport();
+    g_qtSystem->list = window ? window->findChild<QtListBox*>() : nullptr;
+    if (spin != nullptr && g_qtSystem->list != nullptr) {
+        QWidget* inside = g_qtSystem->list->viewport();
         QPoint at = inside->mapTo(window, QPoint(0, 0));
-        int itemHeight = g_qtKernel->list->visualRect(g_qtKernel->list->model()->index(0, 0)).height();
+        int itemHeight = g_qtSystem->list->visualRect(g_qtSystem->list->model()->index(0, 0)).height();
         X11ScreenWatcher watcher(window->winId(), {at.x(), at.y(), inside->width(), inside->height()});
         if (watcher.Opened()) {
             watcher.Start();
@@ -120,7 +120,7 @@ void QtSpinWatched(CDialog* dialog) {
             spin->click();
             Clock::time_point clickEnd = Clock::now();
             std::vector<X11ScreenWatcher::Change> changes = watcher.Stop();
-            SpinRecord record = QtRecord(g_qtKernel->steps, clickStart, clickEnd);
+            SpinRecord record = QtRecord(g_qtSystem->steps, clickStart, clickEnd);
             record.box = {at.x(), at.y(), inside->width(), inside->height(), std::max(itemHeight, 1)};
             g_qtWatched = WithRows(std::move(record), changes, watcher.MeanReadMs());
         }
@@ -132,9 +132,9 @@ std::optional<Watched> RunQtSpin(int startDelay, int r) {
     TempDir dir;
     dir.Write("tablespin.ini", ItemsLine());
     g_strIniPath = dir.File("tablespin.ini").c_str();
-    QtSubjectKernel kernel;
-    kernel.Feed(startDelay - 33, r);
-    g_qtKernel = &kernel;
+    QtSubjectSystem services;
+    services.Feed(startDelay - 33, r);
+    g_qtSystem = &services;
     g_qtWatched.reset();
     CDialog::SetShownHook(&QtSpinWatched);
     {
@@ -142,7 +142,7 @@ std::optional<Watched> RunQtSpin(int startDelay, int r) {
         dlg.DoModal();
     }
     CDialog::SetShownHook(nullptr);
-    g_qtKernel = nullptr;
+    g_qtSystem = nullptr;
     return g_qtWatched;
 }
 

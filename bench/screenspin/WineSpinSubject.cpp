@@ -6,7 +6,7 @@
 //        "step ..." per step, "click START END", "done"
 #include "Win32Platform.h"
 
-#include "BenchKernel.h"
+#include "BenchSystem.h"
 #include "Globals.h"
 #include "SpinRecord.h"
 #include "TablespinApp.h"
@@ -33,27 +33,27 @@ void Say(const char* format, ...) {
 }
 
 std::int64_t Now() {
-    return std::chrono::duration_cast<std::chrono::nanoseconds>(BenchKernel::Clock::now().time_since_epoch()).count();
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(BenchSystem::Clock::now().time_since_epoch()).count();
 }
 
-std::int64_t Ns(BenchKernel::Clock::time_point t) {
+std::int64_t Ns(BenchSystem::Clock::time_point t) {
     return std::chrono::duration_cast<std::chrono::nanoseconds>(t.time_since_epoch()).count();
 }
 
 // Also notes, at each tone, which entry the step selected and which one is at the box's top.
-class SubjectKernel : public BenchKernel {
+class SubjectSystem : public BenchSystem {
 public:
     BOOL Beep(DWORD dwFreq, DWORD dwDuration) override {
         selections.push_back(static_cast<int>(::SendMessageA(list, LB_GETCURSEL, 0, 0)));
         tops.push_back(static_cast<int>(::SendMessageA(list, LB_GETTOPINDEX, 0, 0)));
-        return BenchKernel::Beep(dwFreq, dwDuration);
+        return BenchSystem::Beep(dwFreq, dwDuration);
     }
 
     HWND list = nullptr;
     std::vector<int> selections, tops;
 };
 
-SubjectKernel* g_kernel = nullptr;
+SubjectSystem* g_system = nullptr;
 
 // Handles the window's messages for a while, so that it is on the screen and settled.
 void Settle(DWORD milliseconds) {
@@ -87,11 +87,11 @@ void AwaitGo() {
 }
 
 void ReportSteps(std::int64_t clickStart, std::int64_t clickEnd) {
-    for (std::size_t i = 0; i < g_kernel->steps.size(); ++i) {
-        const BenchKernel::Step& step = g_kernel->steps[i];
+    for (std::size_t i = 0; i < g_system->steps.size(); ++i) {
+        const BenchSystem::Step& step = g_system->steps[i];
         SpinRecord::Step out;
-        out.selection = g_kernel->selections[i];
-        out.top = g_kernel->tops[i];
+        out.selection = g_system->selections[i];
+        out.top = g_system->tops[i];
         out.toneStart = Ns(step.toneStart);
         out.toneEnd = Ns(step.toneEnd);
         out.pauseStart = Ns(step.pauseStart);
@@ -106,9 +106,9 @@ void ReportSteps(std::int64_t clickStart, std::int64_t clickEnd) {
 // Inside the main dialog's modal loop: settle, report the box, spin when told, close.
 void SpinWhenTold(CDialog* dialog) {
     HWND hDlg = dialog->m_hWnd;
-    g_kernel->list = ::GetDlgItem(hDlg, IDC_RESTAURANT_LIST);
+    g_system->list = ::GetDlgItem(hDlg, IDC_RESTAURANT_LIST);
     Settle(500);
-    ReportBox(g_kernel->list);
+    ReportBox(g_system->list);
     AwaitGo();
     std::int64_t clickStart = Now();
     ::SendMessageA(hDlg, WM_COMMAND, MAKEWPARAM(IDC_SPIN, BN_CLICKED),
@@ -125,12 +125,12 @@ void RunSpin(int startDelay, int r) {
         items += (i ? ",Diner " : "Diner ") + std::to_string(i);
     dir.Write("tablespin.ini", "[Restaurants]\r\nItems=" + items + "\r\n");
     g_strIniPath = dir.File("tablespin.ini").c_str();
-    SubjectKernel kernel;
-    g_kernel = &kernel;
-    kernel.Feed(startDelay - 33, r);
+    SubjectSystem services;
+    g_system = &services;
+    services.Feed(startDelay - 33, r);
     CTablespinDlg dlg;
     dlg.DoModal();
-    g_kernel = nullptr;
+    g_system = nullptr;
 }
 }  // namespace
 

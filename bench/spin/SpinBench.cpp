@@ -14,10 +14,10 @@
 // Each combination runs twice: once alone for the timing, once watched for the display, since
 // the read-backs keep the X server busy and would slow the drawing they measure.
 // Run it under an X server (scripts/bench uses xvfb-run). Not a test: nothing here fails a build.
-#include "BenchKernel.h"
+#include "BenchSystem.h"
 #include "Globals.h"
 #include "PrivateSoundServer.h"
-#include "QtTonePlayer.h"
+#include "PulseTonePlayer.h"
 #include "TablespinApp.h"
 #include "TablespinDlg.h"
 #include "TempDir.h"
@@ -164,13 +164,13 @@ struct StepFigures {
 };
 
 // Step i begins where the step before ended (the first, with the click): its selection comes first.
-StepFigures MeasureSteps(const std::vector<BenchKernel::Step>& steps) {
+StepFigures MeasureSteps(const std::vector<BenchSystem::Step>& steps) {
     std::vector<Clock::time_point> shown;
     for (const X11ScreenWatcher::Change& change : g_capture.changes)
         shown.push_back(change.readEnd);
     StepFigures figures;
     for (std::size_t i = 0; i < steps.size(); ++i) {
-        const BenchKernel::Step& step = steps[i];
+        const BenchSystem::Step& step = steps[i];
         Clock::time_point begin = i == 0 ? g_capture.clickStart : steps[i - 1].pauseEnd;
         figures.overhead.push_back(Ms(step.pauseEnd - begin) - (step.pause + kToneMs));
         figures.selecting.push_back(Ms(step.toneStart - begin));
@@ -190,9 +190,9 @@ StepFigures MeasureSteps(const std::vector<BenchKernel::Step>& steps) {
 
 std::string OfAll(int count, std::size_t all) { return std::to_string(count) + " of " + std::to_string(all); }
 
-void ReportTiming(int startDelay, double factor, const std::vector<BenchKernel::Step>& steps) {
+void ReportTiming(int startDelay, double factor, const std::vector<BenchSystem::Step>& steps) {
     double pauses = 0;
-    for (const BenchKernel::Step& step : steps)
+    for (const BenchSystem::Step& step : steps)
         pauses += step.pause;
     double nominal = pauses + kToneMs * static_cast<double>(steps.size());
     double wall = Ms(g_capture.clickEnd - g_capture.clickStart);
@@ -213,7 +213,7 @@ void ReportTiming(int startDelay, double factor, const std::vector<BenchKernel::
     PrintFigure("steps painted before their pause", OfAll(f.paintedBeforePause, steps.size()), "every one");
 }
 
-void ReportDrawing(const std::vector<BenchKernel::Step>& steps) {
+void ReportDrawing(const std::vector<BenchSystem::Step>& steps) {
     if (!g_capture.watched) {
         PrintFigure("steps on the display before their pause", "not measured", "every one (no X display)");
         return;
@@ -235,22 +235,22 @@ void ReportDrawing(const std::vector<BenchKernel::Step>& steps) {
 }
 
 // Runs one spin in a fresh main dialog; returns its steps, and its capture in g_capture.
-std::vector<BenchKernel::Step> RunSpin(int startDelay, int r, bool watch) {
+std::vector<BenchSystem::Step> RunSpin(int startDelay, int r, bool watch) {
     TempDir dir;
     std::string items;
     for (int i = 0; i < kEntries; ++i)
         items += (i ? ",Diner " : "Diner ") + std::to_string(i);
     dir.Write("tablespin.ini", "[Restaurants]\nItems=" + items + "\n");
     g_strIniPath = dir.File("tablespin.ini").c_str();
-    BenchKernel kernel;
-    kernel.Feed(startDelay - 33, r);
+    BenchSystem services;
+    services.Feed(startDelay - 33, r);
     g_capture = SpinCapture{};
     g_capture.watch = watch;
     {
         CTablespinDlg dlg;
         dlg.DoModal();
     }
-    return kernel.steps;
+    return services.steps;
 }
 
 void Measure(int startDelay, int r) {
@@ -274,7 +274,7 @@ void FirstKeyShown(CDialog* dialog) {
     g_firstKey.drawn = g_paints.paints.front();
     while (Clock::now() < g_firstKey.drawn + kFirstKeyAfter) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
-        if (!g_firstKey.ready && QtTonePlayer::Instance().WaitUntilReady(0ms))
+        if (!g_firstKey.ready && PulseTonePlayer::Instance().WaitUntilReady(0ms))
             g_firstKey.ready = Clock::now();
     }
     g_firstKey.readyAtKey = g_firstKey.ready.has_value();
@@ -293,7 +293,7 @@ void FirstKeyShown(CDialog* dialog) {
 // The tone's start as the player reckons it: its end less its length.
 void MeasureFirstKey() {
     CDialog::SetShownHook(&FirstKeyShown);
-    std::vector<BenchKernel::Step> steps = RunSpin(70, 8, false);
+    std::vector<BenchSystem::Step> steps = RunSpin(70, 8, false);
     CDialog::SetShownHook(nullptr);
     if (steps.empty()) {
         PrintFigure("first tone after a first key that spins", "not measured", "< 15 ms");
@@ -317,7 +317,7 @@ int MeasureOn(SoundServerKind kind) {
     QCoreApplication::instance()->installEventFilter(&g_paints);
     std::printf("%s\n", SoundServerName(kind));
     MeasureFirstKey();
-    bool sound = server.Running() && QtTonePlayer::Instance().WaitUntilReady(10s);
+    bool sound = server.Running() && PulseTonePlayer::Instance().WaitUntilReady(10s);
     std::printf("Spin benchmark: Qt binding on \"%s\"; tones %s\n", qPrintable(QGuiApplication::platformName()),
                 sound ? "into a private null sink" : "NOT PLAYED (the server did not start): silent waits");
     CDialog::SetShownHook(&SpinOnceShown);

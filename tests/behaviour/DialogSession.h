@@ -1,12 +1,12 @@
-// The setting of a behaviour test: a list file in a fresh directory, kernel services and message
+// The setting of a behaviour test: a list file in a fresh directory, system services and message
 // boxes that record what happens, and the main dialog run as the application runs it. Tests that
-// watch more of the kernel give their own kind of RecordingKernel; tests of the binding's own
+// watch more of the services give their own kind of RecordingSystem; tests of the binding's own
 // message boxes keep the binding's.
 #pragma once
 
 #include "Driver.h"
 #include "Globals.h"
-#include "RecordingKernel.h"
+#include "RecordingSystem.h"
 #include "RecordingMessageBoxes.h"
 #include "TablespinApp.h"
 #include "TablespinDlg.h"
@@ -31,7 +31,7 @@ inline INT_PTR RunMainWindow(const Driver::Script& script) {
 // In place of RecordingMessageBoxes: the binding's own boxes are shown.
 struct BindingMessageBoxes {};
 
-template <class Kernel = RecordingKernel, class Boxes = RecordingMessageBoxes>
+template <class Services = RecordingSystem, class Boxes = RecordingMessageBoxes>
 class BasicDialogSession : public testing::Test {
 protected:
     void SetUp() override {
@@ -64,7 +64,7 @@ protected:
     }
 
     TempDir dir;
-    Kernel kernel;
+    Services kernel;
     Boxes boxes;
 };
 

@@ -11,10 +11,10 @@
 
 namespace {
 // Also notes what the user sees during each pause: the highlighted entry and the winner field.
-class SpinKernel : public RecordingKernel {
+class SpinSystem : public RecordingSystem {
 public:
     void Sleep(DWORD dwMilliseconds) override {
-        RecordingKernel::Sleep(dwMilliseconds);
+        RecordingSystem::Sleep(dwMilliseconds);
         selections.push_back(Driver::Get().ListSelection(IDC_RESTAURANT_LIST));
         winnerFields.push_back(Driver::Get().Text(IDC_WINNER));
     }
@@ -48,7 +48,7 @@ std::vector<std::string> Names(int count) {
 
 int RandForDelay(int startDelay) { return startDelay - 33; }
 
-class SpinTest : public BasicDialogSession<SpinKernel> {
+class SpinTest : public BasicDialogSession<SpinSystem> {
 protected:
     // Runs the main dialog on a list file holding names (in this order); script acts inside it.
     void RunDialog(const std::vector<std::string>& names, const Driver::Script& script) {
@@ -81,9 +81,9 @@ private:
         run.selections = kernel.selections;
         run.tenMsToneBeforeEachPause = kernel.calls.size() == 2 * run.pauses.size();
         for (std::size_t i = 0; run.tenMsToneBeforeEachPause && i < kernel.calls.size(); ++i) {
-            const RecordingKernel::Call& call = kernel.calls[i];
-            run.tenMsToneBeforeEachPause = i % 2 == 0 ? call.kind == RecordingKernel::Call::Beep && call.duration == 10
-                                                      : call.kind == RecordingKernel::Call::Sleep;
+            const RecordingSystem::Call& call = kernel.calls[i];
+            run.tenMsToneBeforeEachPause = i % 2 == 0 ? call.kind == RecordingSystem::Call::Beep && call.duration == 10
+                                                      : call.kind == RecordingSystem::Call::Sleep;
         }
         run.fieldBlankThroughout = std::all_of(kernel.winnerFields.begin(), kernel.winnerFields.end(),
                                                [](const std::string& text) { return text == " "; });

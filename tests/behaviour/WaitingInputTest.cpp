@@ -2,7 +2,7 @@
 // close requests wait in the queue and are handled once the spin has ended, in the order they
 // came. And the quit question has no owner, so the main window stays usable while it is open: a
 // second Quit asks again, and No to that one closes the window under the first.
-#include "BusyKernel.h"
+#include "BusySystem.h"
 #include "DialogSession.h"
 
 namespace {
@@ -14,7 +14,7 @@ protected:
         busy.randValues = {70 - 33, 8, 75 - 33, 8};  // 28 steps (10322 ms), then 28 (11058 ms)
     }
 
-    BusyKernel busy;  // over the session's kernel
+    BusySystem busy;  // over the session's kernel
 };
 
 TEST_F(WaitingInputTest, KeysPressedDuringASpinAreHandledAfterItInTheirOrder) {

@@ -11,10 +11,10 @@
 using Names = std::vector<std::string>;
 
 // A list box of its own, as the main dialog's is: sorted, and empty at the start.
-class ListBox {
+class OwnListBox {
 public:
-    ListBox() { m_list.Create(LBS_SORT); }
-    ~ListBox() { m_list.DestroyWindow(); }
+    OwnListBox() { m_list.Create(LBS_SORT); }
+    ~OwnListBox() { m_list.DestroyWindow(); }
     CListBox& operator*() { return m_list; }
 
     void Append(const Names& names) {

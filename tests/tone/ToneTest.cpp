@@ -2,7 +2,7 @@
 // each tone's pitch and length as recorded, and the silent waits that stand in for tones when
 // there is no server, it dies, or it stops answering.
 #include "PrivateSoundServer.h"
-#include "QtTonePlayer.h"
+#include "PulseTonePlayer.h"
 
 #include <gtest/gtest.h>
 
@@ -69,7 +69,7 @@ protected:
 
 // Plays one 10-ms tone that cannot be heard, and expects it to stand in as a silent wait: it
 // takes the tone's time at least, and the caller's work is done during it, once.
-void ExpectSilentWait(QtTonePlayer& player, unsigned frequency) {
+void ExpectSilentWait(PulseTonePlayer& player, unsigned frequency) {
     SCOPED_TRACE(testing::Message() << frequency << " Hz");
     int ran = 0;
     auto start = std::chrono::steady_clock::now();
@@ -86,7 +86,7 @@ INSTANTIATE_TEST_SUITE_P(OnEachServer, ToneTest, testing::Values(SoundServerKind
                          });
 
 TEST_P(ToneTest, EachToneSoundsAtItsPitchForTenMilliseconds) {
-    QtTonePlayer player;
+    PulseTonePlayer player;
     ASSERT_TRUE(player.WaitUntilReady(10s)) << server.Log();
     SinkRecorder recorder(server);
     ASSERT_TRUE(recorder.Recording());
@@ -109,7 +109,7 @@ TEST_P(ToneTest, EachToneSoundsAtItsPitchForTenMilliseconds) {
 }
 
 TEST_P(ToneTest, ServerThatDiesLeavesLaterTonesSilent) {
-    QtTonePlayer player;
+    PulseTonePlayer player;
     ASSERT_TRUE(player.WaitUntilReady(10s)) << server.Log();
     player.Play(1000, 10);
     server.Kill();
@@ -119,7 +119,7 @@ TEST_P(ToneTest, ServerThatDiesLeavesLaterTonesSilent) {
 
 // A server that stops answering mid-run holds no tone back: each is heard, or waited in silence.
 TEST_P(ToneTest, ServerThatStopsAnsweringHoldsNoToneBack) {
-    QtTonePlayer player;
+    PulseTonePlayer player;
     ASSERT_TRUE(player.WaitUntilReady(10s)) << server.Log();
     player.Play(1000, 10);
     server.Signal(SIGSTOP);
@@ -134,7 +134,7 @@ TEST_P(ToneTest, ServerThatStopsAnsweringHoldsNoToneBack) {
 
 TEST(ToneWithoutServer, IsASilentWait) {
     setenv("PULSE_SERVER", "unix:/nonexistent/tablespin-test/native", 1);
-    QtTonePlayer player;
+    PulseTonePlayer player;
     EXPECT_FALSE(player.WaitUntilReady(10s));
     ExpectSilentWait(player, 1000);
 }
@@ -143,7 +143,7 @@ TEST(ToneWithoutServer, IsASilentWait) {
 // yet) never waits for it: it is a silent wait of its own length, and the next tone is no later.
 TEST_P(ToneTest, AToneBeforeTheConnectionIsASilentWaitOfItsLength) {
     server.Signal(SIGSTOP);
-    QtTonePlayer player;
+    PulseTonePlayer player;
     player.StartConnecting();
     for (unsigned frequency : {1000u, 990u}) {
         auto start = std::chrono::steady_clock::now();

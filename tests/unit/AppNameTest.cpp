@@ -3,7 +3,7 @@
 #include "fw/CWinApp.h"
 
 #include "Globals.h"
-#include "RecordingKernel.h"
+#include "RecordingSystem.h"
 #include "TablespinApp.h"
 #include "fw/CDialog.h"
 #include "fw/PathSeparator.h"
@@ -65,8 +65,8 @@ class ListFilePath : public testing::TestWithParam<ListFileCase> {};
 
 TEST_P(ListFilePath, IsTheCurrentDirectoryAndTheApplicationName) {
     const ListFileCase& row = GetParam();
-    RecordingKernel kernel;
-    kernel.currentDirectory = row.currentDirectory;
+    RecordingSystem services;
+    services.currentDirectory = row.currentDirectory;
     theApp.InitNamesFromModulePath(row.modulePath);
     CDialog::SetShownHook([](CDialog* dialog) { dialog->EndDialog(IDCANCEL); });
     EXPECT_FALSE(theApp.InitInstance());

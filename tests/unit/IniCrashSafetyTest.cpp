@@ -2,7 +2,7 @@
 // fills up, or two processes writing at once leave the old file or a new one, whole. The
 // deaths are real processes on both systems (GoogleTest's death tests); the full disk and the
 // two writers use POSIX means.
-#include "fw/IniFileReplace.h"
+#include "fw/FileRewrite.h"
 #include "fw/IniSection.h"
 #include "fw/ProfileSaveLock.h"
 

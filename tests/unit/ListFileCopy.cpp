@@ -17,7 +17,7 @@ int main(int argc, char** argv) {
     g_strIniPath = argv[1];
     RecordingMessageBoxes boxes;
     CWnd owner;
-    ListBox list;
+    OwnListBox list;
     CLoadedList loaded;
     for (std::string command; std::getline(std::cin, command);) {
         if (command == "load") {

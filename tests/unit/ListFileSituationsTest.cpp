@@ -170,7 +170,7 @@ protected:
     BOOL LoadAddAndSave(User user, std::optional<rlim_t> limit) {
         ActingAs acting(user);
         CWnd owner;
-        ListBox list;
+        OwnListBox list;
         CLoadedList loaded = LoadRestaurantList(*list);
         (*list).AddString("Wok");
         FileSizeLimit full(limit);

@@ -32,14 +32,14 @@ protected:
     void TearDown() override { g_strIniPath = ""; }
 
     Names Load() {
-        ListBox list;
+        OwnListBox list;
         m_loaded = LoadRestaurantList(*list);
         EXPECT_EQ((*list).GetCurSel(), LB_ERR) << "a load selects nothing";
         return list.Entries();
     }
     // Saves the list box over the file as it stands, as though this window had loaded it.
     BOOL SaveOverTheFile(CListBox& list) {
-        ListBox scratch;
+        OwnListBox scratch;
         CLoadedList loaded = LoadRestaurantList(*scratch);
         m_boxes.shown.clear();
         return SaveRestaurantList(&m_owner, list, loaded);
@@ -196,7 +196,7 @@ TEST_P(Saving, WritesTheDisplayedList) {
     const SaveCase& row = GetParam();
     if (!row.before.empty())
         m_dir.Write("tablespin.ini", row.before);
-    ListBox list;
+    OwnListBox list;
     list.Append(row.entries);
     EXPECT_TRUE(SaveOverTheFile(*list));
 #ifdef _WIN32
@@ -259,7 +259,7 @@ TEST_F(ListFileTest, AListLineCutAtTheReadLimitDropsTheFragmentAndSaysSo) {
                                      "which is all that is read; the first 2 names were read, and the list cannot be "
                                      "saved into this file.");
     EXPECT_EQ(m_boxes.shown[0].caption, "Really Big Restaurant List");
-    ListBox list;
+    OwnListBox list;
     list.Append({"Alpha", "Bravo"});
     m_boxes.shown.clear();
     EXPECT_FALSE(SaveRestaurantList(&m_owner, *list, m_loaded));
@@ -272,7 +272,7 @@ TEST_F(ListFileTest, AListLineCutAtTheReadLimitDropsTheFragmentAndSaysSo) {
 TEST_F(ListFileTest, AFailedSaveSaysWhereAndWhyAndLeavesTheFile) {
     const std::string old = "[Restaurants]\nItems=old\n";
     m_dir.Write("tablespin.ini", old);
-    ListBox list;
+    OwnListBox list;
     list.Append({"new"});
     // A list file that is a directory, and one in a directory that does not exist.
     const std::pair<std::string, const char*> unwritable[] = {
@@ -301,7 +301,7 @@ TEST_F(ListFileTest, AFailedSaveSaysWhereAndWhyAndLeavesTheFile) {
 
 TEST_F(ListFileTest, AddedNamesSaveAtTheirSortedPlaceAndLoadBackThere) {
     m_dir.Write("tablespin.ini", "[Restaurants]\nItems=Zorba,Alpha,Mango\n");
-    ListBox list;
+    OwnListBox list;
     CLoadedList loaded = LoadRestaurantList(*list);
     (*list).AddString("beta");
     ASSERT_TRUE(SaveRestaurantList(&m_owner, *list, loaded));
@@ -327,7 +327,7 @@ class SavingASharedList : public ListFileTest, public testing::WithParamInterfac
 TEST_P(SavingASharedList, CarriesThisWindowsChangesOverToTheOtherCopysList) {
     const SharedCase& row = GetParam();
     m_dir.Write("tablespin.ini", "[Restaurants]\nItems=" + row.loaded + "\n");
-    ListBox list;
+    OwnListBox list;
     CLoadedList loaded = LoadRestaurantList(*list);
     for (const std::string& name : row.removed) {
         Names entries = list.Entries();
@@ -373,7 +373,7 @@ class SavingAVanishedList : public ListFileTest, public testing::WithParamInterf
 TEST_P(SavingAVanishedList, WritesTheWindowsWholeList) {
     const VanishedCase& row = GetParam();
     m_dir.Write("tablespin.ini", "[Restaurants]\nItems=Alpha,Bravo,Charlie\n");
-    ListBox list;
+    OwnListBox list;
     CLoadedList loaded = LoadRestaurantList(*list);
     (*list).AddString("Delta");
     std::filesystem::remove(m_dir.File("tablespin.ini"));
@@ -402,7 +402,7 @@ TEST_F(ListFileTest, AListThatCannotBeReadAgainIsNotWritten) {
 #endif
     const std::string old = "[Restaurants]\nItems=Alpha,Bravo\n";
     m_dir.Write("tablespin.ini", old);
-    ListBox list;
+    OwnListBox list;
     CLoadedList loaded = LoadRestaurantList(*list);
     (*list).AddString("Delta");
 #ifdef _WIN32
@@ -426,7 +426,7 @@ TEST_F(ListFileTest, AListThatCannotBeReadAgainIsNotWritten) {
 // the second save starts from what the first wrote, also when another copy saved in between.
 TEST_F(ListFileTest, ASecondSaveFromTheSameWindowAddsNothingTwice) {
     m_dir.Write("tablespin.ini", "[Restaurants]\nItems=Alpha,Bravo,Charlie\n");
-    ListBox list;
+    OwnListBox list;
     CLoadedList loaded = LoadRestaurantList(*list);
     (*list).AddString("Delta");
     ASSERT_TRUE(SaveRestaurantList(&m_owner, *list, loaded));

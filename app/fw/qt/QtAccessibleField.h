@@ -37,7 +37,8 @@ public:
     void setCursorPosition(int) override {}
     QString text(int startOffset, int endOffset) const override;
     // A field reads as one piece: by characters, or whole at any other boundary (word, line, ...).
-    // Qt's own versions loop for ever on a text of blanks, such as the one a spin starts with.
+    // Qt's own versions (Qt 6.4.2) loop for ever on a text of blanks, such as the one a spin
+    // starts with.
     QString textBeforeOffset(int offset, QAccessible::TextBoundaryType boundaryType, int* startOffset,
                              int* endOffset) const override;
     QString textAfterOffset(int offset, QAccessible::TextBoundaryType boundaryType, int* startOffset,

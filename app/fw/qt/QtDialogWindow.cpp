@@ -3,7 +3,7 @@
 
 #include "CDialog.h"
 #include "DialogTemplates.h"
-#include "KernelServices.h"
+#include "SystemServices.h"
 #include "QtDialogBuilder.h"
 #include "QtIcons.h"
 #include "QtQueueRules.h"
@@ -163,7 +163,7 @@ void QtDialogWindow::paintEvent(QPaintEvent* event) {
         for (const PostedMessage& posted : m_waitingToBeDrawn)
             QtQueueRules::Instance().Post(this, posted.message, posted.wParam, posted.lParam);
         m_waitingToBeDrawn.clear();
-        AfxKernel().PrepareBeep();  // off the start-up path, and ready before a user's first key
+        AfxSystem().PrepareBeep();  // off the start-up path, and ready before a user's first key
     }
 }
 

@@ -1,14 +1,14 @@
 // QtListBoxItems: the list box's entries as a Qt item model.
 #include "QtListBoxItems.h"
 
-#include "QtNameOrder.h"
-#include "QtNameText.h"
+#include "IcuNameOrder.h"
+#include "QtWidgetText.h"
 
 #include <QByteArray>
 #include <QSize>
 
 QtListBoxItems::QtListBoxItems(bool sorted, int rowHeight)
-    : m_entries(sorted, QtNameOrder::Instance()), m_sorted(sorted), m_rowHeight(rowHeight) {}
+    : m_entries(sorted, IcuNameOrder::Instance()), m_sorted(sorted), m_rowHeight(rowHeight) {}
 
 int QtListBoxItems::AddString(const std::string& text) {
     return Insert(m_sorted ? m_entries.SortedPlace(text) : m_entries.GetCount(), text);
@@ -46,7 +46,7 @@ QVariant QtListBoxItems::data(const QModelIndex& index, int role) const {
         return {};
     switch (role) {
     case Qt::DisplayRole:
-    case Qt::AccessibleTextRole: return QtNameQString(m_entries.GetText(index.row()));
+    case Qt::AccessibleTextRole: return QtTextFromBytes(m_entries.GetText(index.row()));
     case kBytesRole: return QByteArray::fromStdString(m_entries.GetText(index.row()));
     case Qt::SizeHintRole: return QSize(1, m_rowHeight);
     default: return {};

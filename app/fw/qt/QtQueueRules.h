@@ -4,7 +4,7 @@
 // What it covers:
 //  [x] the handlers of the program, counted while they run, nested; each modal loop notes the
 //      depth it runs at
-//  [x] the kernel's waits (Sleep) during a handler: painting and the system's questions are
+//  [x] the system services' waits (Sleep) during a handler: painting and the system's questions are
 //      served, while user input stays in the window system's queue and posted messages, and
 //      commands that reach a window meanwhile (an assistive tool's press), are held back
 //  [x] once the handler has returned, in order: the held input (the loop is woken for it), a
@@ -34,7 +34,7 @@ public:
         Handler(const Handler&) = delete;
         Handler& operator=(const Handler&) = delete;
     };
-    // One of the kernel's waits runs for the scope.
+    // One of the system services' waits runs for the scope.
     class Wait {
     public:
         Wait();

@@ -1,7 +1,7 @@
 // Window text as bytes on Qt widgets.
 #include "QtWidgetText.h"
 
-#include "QtNameText.h"
+#include "IcuNameText.h"
 #include "QtAccessibleField.h"
 
 #include <QAbstractButton>
@@ -43,7 +43,10 @@ QString QtShownText(const QWidget* widget) {
     return {};
 }
 
-QString QtTextFromBytes(const std::string& bytes) { return QtNameQString(bytes); }
+QString QtTextFromBytes(const std::string& bytes) {
+    std::u16string text = IcuNameText(bytes);
+    return QString(reinterpret_cast<const QChar*>(text.data()), static_cast<qsizetype>(text.size()));
+}
 
 void QtSetWidgetText(QWidget* widget, const std::string& bytes) {
     if (widget == nullptr)

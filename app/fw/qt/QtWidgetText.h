@@ -10,7 +10,7 @@ class QWidget;
 
 // The text the widget shows now: a top-level window's title, a button's, label's or edit's text.
 QString QtShownText(const QWidget* widget);
-// The text shown for bytes: UTF-8, or Windows-1252 where they are not valid UTF-8 (QtNameText).
+// The text shown for bytes: UTF-8, or Windows-1252 where they are not valid UTF-8 (IcuNameText).
 // What the user types comes back as UTF-8.
 QString QtTextFromBytes(const std::string& bytes);
 

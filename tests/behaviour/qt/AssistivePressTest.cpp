@@ -3,7 +3,7 @@
 // command nor the check box's check state changes anything under it. (Qt gives a pressed check
 // box the focus at once, as a click does; the Final test counts that focus.) The Windows
 // counterpart is win32/SentCommandTest.cpp.
-#include "BusyKernel.h"
+#include "BusySystem.h"
 #include "DialogSession.h"
 
 #include "app/fw/qt/QtDialogWindow.h"
@@ -39,7 +39,7 @@ protected:
     // The held press clicks at its timer's next turn, once the spin is over.
     static void LetThePressCome() { QTest::qWait(300); }
 
-    BusyKernel busy;
+    BusySystem busy;
 };
 
 TEST_F(AssistivePressTest, APressOnSpinRunsAfterTheSpin) {

@@ -1,7 +1,7 @@
 // The Qt list box leaves LB_SETCURSEL's view and drawing to the thread's next wait: Beep brings
 // them up to date while its tone plays, Sleep before its pause begins. A spin relies on it, since
 // each step's new highlight must be on the screen before that step's pause. These tests call the
-// binding's own kernel services, not the recording ones the dialog runs with.
+// binding's own system services, not the recording ones the dialog runs with.
 #include "DialogSession.h"
 
 #include "app/fw/qt/QtListBox.h"
@@ -38,15 +38,15 @@ QtListBox* RestaurantList() {
 
 struct Wait {
     const char* name;
-    void (*run)(CKernelServices& kernel);
+    void (*run)(CSystemServices& services);
 };
 
 void PrintTo(const Wait& wait, std::ostream* out) { *out << wait.name; }
 
 // A tone of no length: silent, yet it takes the same path as a spin's tones.
 const Wait kWaits[] = {
-    {"Beep", [](CKernelServices& kernel) { kernel.Beep(1000, 0); }},
-    {"Sleep", [](CKernelServices& kernel) { kernel.Sleep(0); }},
+    {"Beep", [](CSystemServices& services) { services.Beep(1000, 0); }},
+    {"Sleep", [](CSystemServices& services) { services.Sleep(0); }},
 };
 
 class DrawBeforeWaitTest : public DialogSession, public testing::WithParamInterface<Wait> {};
@@ -59,7 +59,7 @@ TEST_P(DrawBeforeWaitTest, TheNewSelectionIsScrolledIntoViewAndPaintedBeforeTheW
         const int last = list->Entries().GetCount() - 1;
         PaintWatch watch(list->viewport());
         list->SetCurSel(last);
-        CKernelServices binding;
+        CSystemServices binding;
         GetParam().run(binding);
 
         QModelIndex row = list->model()->index(last, 0);

@@ -28,7 +28,7 @@
 
 namespace {
 
-class QtBindingTest : public BasicDialogSession<RecordingKernel, BindingMessageBoxes> {
+class QtBindingTest : public BasicDialogSession<RecordingSystem, BindingMessageBoxes> {
 protected:
 
     // Runs answer inside the next message box's own loop, with the box and the main dialog's

@@ -4,7 +4,7 @@
 // (here WM_GETTEXT) are answered during the spin.
 #include "Win32Platform.h"
 
-#include "BusyKernel.h"
+#include "BusySystem.h"
 #include "DialogSession.h"
 
 #include <chrono>
@@ -18,7 +18,7 @@ struct Sent {
 
 // Runs CommandSender.exe (built beside this test program) on the dialog, and waits for it with
 // the binding's own pauses, as the spin would.
-Sent SendFromAnotherProcess(BusyKernel& busy, HWND dialog, int control, UINT message, WPARAM wParam) {
+Sent SendFromAnotherProcess(BusySystem& busy, HWND dialog, int control, UINT message, WPARAM wParam) {
     char self[MAX_PATH] = {};
     ::GetModuleFileNameA(nullptr, self, MAX_PATH);
     std::string exe(self);
@@ -69,7 +69,7 @@ protected:
         });
     }
 
-    BusyKernel busy;
+    BusySystem busy;
     Sent sent;
 };
 

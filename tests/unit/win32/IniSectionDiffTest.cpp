@@ -137,10 +137,10 @@ struct WriteCase {
     const char* name;
     std::string before;
     bool missing;    // no file at all
-    // Already in the form Wine writes (CRLF, no blank lines or spaces around "=", a final line end,
-    // no repeated section): Wine rewrites a whole file in that form on every write, where Windows
-    // and the portable writer keep the other lines as they are. Only such files are compared byte
-    // for byte; the others by what Windows' own reader finds in them.
+    // Already in the form Wine 8.0 writes (CRLF, no blank lines or spaces around "=", a final
+    // line end, no repeated section): Wine rewrites a whole file in that form on every write,
+    // where Windows and the portable writer keep the other lines as they are. Only such files are
+    // compared byte for byte; the others by what Windows' own reader finds in them.
     bool canonical;
 };
 
