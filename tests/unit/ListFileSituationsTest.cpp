@@ -137,13 +137,18 @@ std::string AclGivingReadWrite(std::uint32_t user = 0) {
     return acl;
 }
 
-struct Expected {
-    bool saved;
-    const char* reason;  // in the "List Not Saved" box; nullptr: no box
+// The list file as the save leaves it.
+struct FileAfterwards {
     bool inPlace;        // the same file (inode) holds the list afterwards, else a new one
     bool ownedByNobody;  // else by root
     mode_t mode;
     nlink_t links;
+};
+
+struct Expected {
+    bool saved;
+    const char* reason;  // in the "List Not Saved" box; nullptr: no box
+    std::optional<FileAfterwards> file;  // nullopt: no list file afterwards
 };
 
 struct Situation {
@@ -222,17 +227,20 @@ TEST_P(SavingAsAUser, SavesTheListOrSaysWhyAndKeepsTheFileWhatItWas) {
 
     EXPECT_EQ(Contents(listFile), expected.saved ? (before.empty() ? "[Restaurants]\nItems=Wok\n" : kNewFile) : before);
     struct stat now {};
-    if (stat(listFile.c_str(), &now) != 0) {
+    const bool fileAfterwards = stat(listFile.c_str(), &now) == 0;
+    ASSERT_EQ(fileAfterwards, expected.file.has_value()) << (fileAfterwards ? "a list file" : "no list file");
+    if (!fileAfterwards) {
         EXPECT_FALSE(expected.saved) << "no list file";
         EXPECT_TRUE(m_boxes.shown.size() == 1u && m_boxes.shown[0].text.find(expected.reason) != std::string::npos);
         return;
     }
-    EXPECT_EQ(now.st_uid, expected.ownedByNobody ? nobody.uid : 0u);
+    const FileAfterwards& file = *expected.file;
+    EXPECT_EQ(now.st_uid, file.ownedByNobody ? nobody.uid : 0u);
     EXPECT_EQ(now.st_gid, nobody.gid);
-    EXPECT_EQ(now.st_mode & 07777, expected.mode);
-    EXPECT_EQ(now.st_nlink, expected.links);
+    EXPECT_EQ(now.st_mode & 07777, file.mode);
+    EXPECT_EQ(now.st_nlink, file.links);
     if (was.st_ino != 0) {
-        EXPECT_EQ(now.st_ino == was.st_ino, expected.inPlace) << (expected.inPlace ? "replaced" : "overwritten in place");
+        EXPECT_EQ(now.st_ino == was.st_ino, file.inPlace) << (file.inPlace ? "replaced" : "overwritten in place");
     }
     EXPECT_EQ(AttributesOf(listFile), attributesBefore);
     if (expected.reason) {
@@ -254,20 +262,20 @@ const Situation kSituations[] = {
          MakeDirectory(dir, 0, 0755);
          MakeFile(dir / "tablespin.ini", kOldFile, user.uid, user.gid, 0664);
      },
-     {true, nullptr, true, true, 0664, 1}},
+     {true, nullptr, FileAfterwards{true, true, 0664, 1}}},
     {"AReadOnlyFile",
      [](const fs::path& dir, User user) {
          MakeDirectory(dir, user.uid, 0755);
          MakeFile(dir / "tablespin.ini", kOldFile, user.uid, user.gid, 0444);
      },
-     {false, "Permission denied", true, true, 0444, 1}},
+     {false, "Permission denied", FileAfterwards{true, true, 0444, 1}}},
     {"AHardLinkedFile",
      [](const fs::path& dir, User user) {
          MakeDirectory(dir, user.uid, 0755);
          MakeFile(dir / "tablespin.ini", kOldFile, user.uid, user.gid, 0644);
          fs::create_hard_link(dir / "tablespin.ini", dir / "also-the-list.ini");
      },
-     {true, nullptr, true, true, 0644, 2}},
+     {true, nullptr, FileAfterwards{true, true, 0644, 2}}},
     {"ASymbolicLinkToAFileElsewhere",
      [](const fs::path& dir, User user) {
          MakeDirectory(dir / "shared", user.uid, 0755);
@@ -275,14 +283,14 @@ const Situation kSituations[] = {
          MakeFile(dir / "shared" / "real.ini", kOldFile, user.uid, user.gid, 0640);
          fs::create_symlink("shared/real.ini", dir / "tablespin.ini");
      },
-     {true, nullptr, false, true, 0640, 1},
+     {true, nullptr, FileAfterwards{false, true, 0640, 1}},
      "shared/real.ini"},
     {"AnotherUsersFileWithGroupWrite",
      [](const fs::path& dir, User user) {
          MakeDirectory(dir, user.uid, 0755);
          MakeFile(dir / "tablespin.ini", kOldFile, 0, user.gid, 0664);
      },
-     {true, nullptr, true, false, 0664, 1}},
+     {true, nullptr, FileAfterwards{true, false, 0664, 1}}},
     {"AFileWithAttributesAndAnAcl",
      [](const fs::path& dir, User user) {
          MakeDirectory(dir, user.uid, 0755);
@@ -291,7 +299,7 @@ const Situation kSituations[] = {
          ASSERT_EQ(setxattr((dir / "tablespin.ini").c_str(), "user.origin", "lunch club", 10, 0), 0);
          ASSERT_EQ(setxattr((dir / "tablespin.ini").c_str(), "system.posix_acl_access", acl.data(), acl.size(), 0), 0);
      },
-     {true, nullptr, false, true, 0660, 1}},
+     {true, nullptr, FileAfterwards{false, true, 0660, 1}}},
     {"AFileWithoutAnAclInAFolderWhoseDefaultAclLetsAnotherUserWrite",
      [](const fs::path& dir, User user) {
          MakeDirectory(dir, user.uid, 0775);
@@ -300,7 +308,7 @@ const Situation kSituations[] = {
          MakeFile(dir / "tablespin.ini", kOldFile, user.uid, user.gid, 0660);
          ASSERT_EQ(removexattr((dir / "tablespin.ini").c_str(), "system.posix_acl_access"), 0);
      },
-     {true, nullptr, false, true, 0660, 1}},
+     {true, nullptr, FileAfterwards{false, true, 0660, 1}}},
     {"AFileWithAnAclInAFolderWhoseDefaultAclLetsAnotherUserWrite",
      [](const fs::path& dir, User user) {
          MakeDirectory(dir, user.uid, 0775);
@@ -310,14 +318,14 @@ const Situation kSituations[] = {
          MakeFile(dir / "tablespin.ini", kOldFile, user.uid, user.gid, 0660);
          ASSERT_EQ(setxattr((dir / "tablespin.ini").c_str(), "system.posix_acl_access", fileAcl.data(), fileAcl.size(), 0), 0);
      },
-     {true, nullptr, false, true, 0660, 1}},
+     {true, nullptr, FileAfterwards{false, true, 0660, 1}}},
     {"ADanglingSymbolicLink",
      [](const fs::path& dir, User user) {
          MakeDirectory(dir / "shared", user.uid, 0755);
          ASSERT_EQ(chown(dir.c_str(), user.uid, 0), 0);
          fs::create_symlink("shared/real.ini", dir / "tablespin.ini");
      },
-     {true, nullptr, false, true, 0644, 1},
+     {true, nullptr, FileAfterwards{false, true, 0644, 1}},
      "shared/real.ini"},
     {"ASymbolicLinkLoop",
      [](const fs::path& dir, User user) {
@@ -325,19 +333,19 @@ const Situation kSituations[] = {
          fs::create_symlink("loop.ini", dir / "tablespin.ini");
          fs::create_symlink("tablespin.ini", dir / "loop.ini");
      },
-     {false, "Too many levels of symbolic links", true, true, 0, 1}},
+     {false, "Too many levels of symbolic links", std::nullopt}},
     {"ASymbolicLinkIntoAMissingFolder",
      [](const fs::path& dir, User user) {
          MakeDirectory(dir, user.uid, 0755);
          fs::create_symlink("missing/real.ini", dir / "tablespin.ini");
      },
-     {false, "No such file or directory", true, true, 0, 1}},
+     {false, "No such file or directory", std::nullopt}},
     {"AFullDisk",
      [](const fs::path& dir, User user) {
          MakeDirectory(dir, user.uid, 0755);
          MakeFile(dir / "tablespin.ini", kOldFile, user.uid, user.gid, 0644);
      },
-     {false, "File too large", true, true, 0644, 1},
+     {false, "File too large", FileAfterwards{true, true, 0644, 1}},
      "tablespin.ini",
      kOldFile.size()},
     {"AFullDiskAndAReadOnlyDirectory",
@@ -345,7 +353,7 @@ const Situation kSituations[] = {
          MakeDirectory(dir, 0, 0755);
          MakeFile(dir / "tablespin.ini", kOldFile, user.uid, user.gid, 0644);
      },
-     {false, "File too large", true, true, 0644, 1},
+     {false, "File too large", FileAfterwards{true, true, 0644, 1}},
      "tablespin.ini",
      kOldFile.size()},
     {"ThePathIsADirectory",
@@ -354,12 +362,12 @@ const Situation kSituations[] = {
          ASSERT_EQ(chown((dir / "tablespin.ini").c_str(), user.uid, user.gid), 0);
          ASSERT_EQ(chown(dir.c_str(), user.uid, 0), 0);
      },
-     {false, "Is a directory", true, true, 0755, 2}},
+     {false, "Is a directory", FileAfterwards{true, true, 0755, 2}}},
     {"NoFileYetInAReadOnlyDirectory", [](const fs::path& dir, User) { MakeDirectory(dir, 0, 0755); },
-     {false, "Permission denied", true, true, 0644, 1}},
+     {false, "Permission denied", std::nullopt}},
     {"NoFileYetInTheUsersDirectory",
      [](const fs::path& dir, User user) { MakeDirectory(dir, user.uid, 0755); },
-     {true, nullptr, false, true, 0644, 1}},
+     {true, nullptr, FileAfterwards{false, true, 0644, 1}}},
 };
 INSTANTIATE_TEST_SUITE_P(Situations, SavingAsAUser, testing::ValuesIn(kSituations),
                          [](const testing::TestParamInfo<Situation>& info) { return info.param.name; });
