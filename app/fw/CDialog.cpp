@@ -44,6 +44,27 @@ BOOL CDialog::OnCmdMsg(UINT nID, int nCode) {
     return app != nullptr && app->OnCmdMsg(nID, nCode);
 }
 
+namespace {
+// The application's main window while its window is open, else nullptr.
+CWnd* OpenMainWindow() {
+    CWinApp* app = AfxGetApp();
+    CWnd* mainWnd = app != nullptr ? app->m_pMainWnd : nullptr;
+    return mainWnd != nullptr && mainWnd->m_hWnd != nullptr ? mainWnd : nullptr;
+}
+}  // namespace
+
+CWnd* CDialog::GetModalOwner() const {
+    if (m_pParentWnd != nullptr)
+        return m_pParentWnd;
+    CWnd* mainWnd = OpenMainWindow();
+    return mainWnd != this ? mainWnd : nullptr;
+}
+
+CWnd* CDialog::GetHelpCommandTarget() {
+    CWnd* mainWnd = OpenMainWindow();
+    return mainWnd != nullptr ? mainWnd : this;
+}
+
 CDialog* CDialog::GetActiveDialog() { return g_pInnermostRunning; }
 
 void CDialog::PushRunning() {

@@ -26,6 +26,13 @@ public:
 
     UINT GetTemplateId() const { return m_nIDTemplate; }
     CWnd* GetParentWnd() const { return m_pParentWnd; }
+    // The window a modal run of this dialog belongs to: its parent, else the application's
+    // main window when that is another dialog whose window is open (as for the About box);
+    // nullptr when there is none.
+    CWnd* GetModalOwner() const;
+    // Where F1 in this dialog sends the help command: the application's main window while its
+    // window is open, from which the command is routed on to the application; else this dialog.
+    CWnd* GetHelpCommandTarget();
 
     // The innermost dialog whose modal run is going on, or nullptr: the one with the focus,
     // since a nested modal run disables the dialogs below it.

@@ -1,7 +1,6 @@
 // CDialog on Qt: DoModal builds a QtDialogWindow from the template and runs its modal loop.
 #include "CDialog.h"
 
-#include "CWinApp.h"
 #include "DialogTemplates.h"
 #include "QtDialogWindow.h"
 
@@ -10,15 +9,14 @@ QWidget* WidgetOf(const CWnd* pWnd) {
     return pWnd != nullptr && pWnd->m_hWnd != nullptr ? reinterpret_cast<QWidget*>(pWnd->m_hWnd)->window() : nullptr;
 }
 
-// The owner: the given parent, else the application's main window when that is another
-// dialog whose modal run is going on (as for the About box).
-QWidget* OwnerWidget(const CDialog* pDialog, CWnd* pParent) {
-    if (pParent != nullptr)
-        return WidgetOf(pParent);
-    CWinApp* app = AfxGetApp();
-    CWnd* mainWnd = app != nullptr ? app->m_pMainWnd : nullptr;
-    QtDialogWindow* mainWindow = QtDialogWindow::FromWidget(WidgetOf(mainWnd));
-    return mainWnd != pDialog && mainWindow != nullptr && mainWindow->IsRunning() ? mainWindow : nullptr;
+// The owner's window (CDialog::GetModalOwner); the main window only while its modal run is
+// going on.
+QWidget* OwnerWidget(const CDialog* pDialog) {
+    CWnd* owner = pDialog->GetModalOwner();
+    if (owner == nullptr || owner == pDialog->GetParentWnd())
+        return WidgetOf(owner);
+    QtDialogWindow* mainWindow = QtDialogWindow::FromWidget(WidgetOf(owner));
+    return mainWindow != nullptr && mainWindow->IsRunning() ? mainWindow : nullptr;
 }
 }  // namespace
 
@@ -26,7 +24,7 @@ INT_PTR CDialog::DoModal() {
     const DialogTemplate* dialogTemplate = FindDialogTemplate(m_nIDTemplate);
     if (dialogTemplate == nullptr || m_hWnd != nullptr)
         return -1;
-    QtDialogWindow window(this, *dialogTemplate, OwnerWidget(this, m_pParentWnd));
+    QtDialogWindow window(this, *dialogTemplate, OwnerWidget(this));
     PushRunning();
     Attach(window.Handle());
     if (OnInitDialog())

@@ -3,7 +3,6 @@
 #include "QtDialogKeys.h"
 
 #include "CDialog.h"
-#include "CWinApp.h"
 #include "QtDialogWindow.h"
 #include "QtQueueRules.h"
 
@@ -100,8 +99,7 @@ void QtDialogKeys::PressDefaultButton() {
 
 // The help command goes to the main window, from which it is routed to the application.
 void QtDialogKeys::RequestHelp() {
-    CWinApp* app = AfxGetApp();
-    CWnd* target = app != nullptr && app->m_pMainWnd != nullptr ? app->m_pMainWnd : m_window.Dialog();
+    CWnd* target = m_window.Dialog()->GetHelpCommandTarget();
     QtQueueRules::Handler handler;
     target->OnWndMsg(WM_COMMAND, MakeCommandWParam(ID_HELP, 0), 0, nullptr);
 }

@@ -2,21 +2,16 @@
 #include "Win32Platform.h"
 
 #include "CDialog.h"
-#include "CWinApp.h"
 #include "DialogTemplates.h"
 #include "Win32DialogProcedure.h"
 #include "Win32DialogTemplate.h"
 
 namespace {
-// A dialog without a parent is owned by the application's main window (when that is another,
-// open window); DialogBox disables the owner for the run and enables it again at its end.
+// The owner's window (CDialog::GetModalOwner); DialogBox disables the owner for the run and
+// enables it again at its end.
 HWND ModalOwner(const CDialog& dialog) {
-    if (CWnd* parent = dialog.GetParentWnd())
-        return parent->m_hWnd;
-    CWinApp* app = AfxGetApp();
-    if (app == nullptr || app->m_pMainWnd == nullptr || app->m_pMainWnd == &dialog)
-        return nullptr;
-    return app->m_pMainWnd->m_hWnd;
+    CWnd* owner = dialog.GetModalOwner();
+    return owner != nullptr ? owner->m_hWnd : nullptr;
 }
 }  // namespace
 

@@ -2,7 +2,6 @@
 #include "Win32DialogProcedure.h"
 
 #include "CDialog.h"
-#include "CWinApp.h"
 #include "DialogTemplates.h"
 #include "Win32SentCommands.h"
 
@@ -45,10 +44,7 @@ INT_PTR Win32DialogProcedure::Help(CDialog& dialog) {
         if (::GetKeyState(modifier) & 0x8000)
             return TRUE;
     }
-    CWinApp* app = AfxGetApp();
-    CWnd* target = (app != nullptr && app->m_pMainWnd != nullptr && app->m_pMainWnd->m_hWnd != nullptr)
-                       ? app->m_pMainWnd
-                       : &dialog;
+    CWnd* target = dialog.GetHelpCommandTarget();
     ::SendMessageA(target->m_hWnd, WM_COMMAND, MakeCommandWParam(ID_HELP, 0), 0);
     return TRUE;
 }
