@@ -10,20 +10,10 @@ desktop_session_enter() {
   local caller=$1 exe work status=0
   exe=$(realpath "$2")
   work=$(mktemp -d)
-  Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
-  local xvfb=$!
-  for _ in $(seq 100); do [[ -s $work/display ]] && break; sleep 0.1; done
-  if [[ ! -s $work/display ]]; then
-    echo "FAIL: Xvfb did not start"
-    kill "$xvfb" 2>/dev/null
-    exit 1
-  fi
   mkdir -m 700 "$work/home" "$work/runtime"
-  DISPLAY=:$(cat "$work/display") HOME=$work/home XDG_RUNTIME_DIR=$work/runtime XDG_CONFIG_HOME=$work/home/.config \
-    GSETTINGS_BACKEND=memory dbus-run-session -- "$caller" --session "$exe" "$work" \
-    2> >(grep -v '^dbus-daemon' >&2) || status=$?
-  kill "$xvfb" 2>/dev/null
-  wait "$xvfb" 2>/dev/null
+  HOME=$work/home XDG_RUNTIME_DIR=$work/runtime XDG_CONFIG_HOME=$work/home/.config GSETTINGS_BACKEND=memory \
+    "$(dirname "${BASH_SOURCE[0]}")/../support/on-virtual-display.sh" \
+    dbus-run-session -- "$caller" --session "$exe" "$work" 2> >(grep -v '^dbus-daemon' >&2) || status=$?
   rm -rf "$work"
   exit "$status"
 }

@@ -9,7 +9,7 @@ set -euo pipefail
 
 if [[ ${1:-} != --inside ]]; then
   exe=$(realpath "$1")
-  exec xvfb-run -a -s "-screen 0 1280x800x24" "$0" --inside "$exe"
+  exec "$(dirname "$0")/../support/on-virtual-display.sh" "$0" --inside "$exe"
 fi
 exe=$2
 here=$(cd "$(dirname "$0")" && pwd)

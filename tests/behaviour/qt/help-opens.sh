@@ -11,7 +11,7 @@ source "$(dirname "$0")/../../support/tablespin-window.sh"
 
 if [[ ${1:-} != --inside ]]; then
   exe=$(realpath "$1")
-  exec xvfb-run -a -s "-screen 0 1280x800x24" "$0" --inside "$exe" ${2:+"$(realpath "$2")"}
+  exec "$(dirname "$0")/../../support/on-virtual-display.sh" "$0" --inside "$exe" ${2:+"$(realpath "$2")"}
 fi
 exe=$2
 wanted_page=${3:-}
