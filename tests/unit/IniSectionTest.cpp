@@ -368,17 +368,6 @@ TEST(IniWriteThenRead, ReplacesTheSectionTheReaderFindsOnLongLines) {
 
 // ---- List files in UTF-16, as Windows editors save "Unicode" text ----
 
-// text (ASCII and UTF-8) as UTF-16 with its byte-order mark, in the given byte order.
-std::string Utf16File(const std::u16string& text, bool bigEndian) {
-    std::string bytes = bigEndian ? "\xFE\xFF" : "\xFF\xFE";
-    for (char16_t unit : text) {
-        char high = static_cast<char>(unit >> 8), low = static_cast<char>(unit & 0xFF);
-        bytes.push_back(bigEndian ? high : low);
-        bytes.push_back(bigEndian ? low : high);
-    }
-    return bytes;
-}
-
 // The names of the UTF-16 file below as the program holds them: in the ANSI code page on
 // Windows (Windows-1252 here; what it lacks becomes "?", as Windows' own reader gives it), in
 // UTF-8 elsewhere.
@@ -395,17 +384,17 @@ TEST(IniUtf16, ReadsAndWritesTheSectionInTheFilesEncoding) {
     const std::string path = dir.File("list.ini");
     for (bool bigEndian : {false, true}) {
         SCOPED_TRACE(bigEndian ? "big endian" : "little endian");
-        dir.Write("list.ini", Utf16File(u"[Other]\r\nk=v\r\n[Restaurants]\r\nItems=Caf\u00e9 Roma,\u0141\u00f3d\u017a Bar,"
+        dir.Write("list.ini", Utf16FileBytes(u"[Other]\r\nk=v\r\n[Restaurants]\r\nItems=Caf\u00e9 Roma,\u0141\u00f3d\u017a Bar,"
                                         u"\U0001F355 Slice\r\n[After]\r\nz=1\r\n", bigEndian));
         EXPECT_EQ(ReadSection(path, 20480).block, BlockOf({kReadNames}));
         const std::string block = BlockOf({"Items=" + kCafe + " Roma,Wok"}) + std::string(1, '\0');
         ASSERT_TRUE(ini::WriteSection("Restaurants", block.c_str(), path.c_str()));
-        EXPECT_EQ(dir.Read("list.ini"), Utf16File(u"[Other]\r\nk=v\r\n[Restaurants]\r\nItems=Caf\u00e9 Roma,Wok\r\n"
+        EXPECT_EQ(dir.Read("list.ini"), Utf16FileBytes(u"[Other]\r\nk=v\r\n[Restaurants]\r\nItems=Caf\u00e9 Roma,Wok\r\n"
                                                   u"[After]\r\nz=1\r\n", bigEndian));
         // A file without the section: the new one is appended in UTF-16 too.
-        dir.Write("list.ini", Utf16File(u"[Other]\nk=v", bigEndian));
+        dir.Write("list.ini", Utf16FileBytes(u"[Other]\nk=v", bigEndian));
         ASSERT_TRUE(ini::WriteSection("Restaurants", "Items=a\0", path.c_str()));
-        EXPECT_EQ(dir.Read("list.ini"), Utf16File(u"[Other]\nk=v\n[Restaurants]\nItems=a\n", bigEndian));
+        EXPECT_EQ(dir.Read("list.ini"), Utf16FileBytes(u"[Other]\nk=v\n[Restaurants]\nItems=a\n", bigEndian));
         EXPECT_EQ(ReadSection(path, 20480).block, BlockOf({"Items=a"}));
     }
 }
@@ -416,10 +405,10 @@ TEST(IniUtf16, AStrayOddLastByteStaysLast) {
     for (const char* before : {"[Restaurants]\nItems=a\n", "[Other]\nk=v\n"}) {
         SCOPED_TRACE(before);
         std::u16string text(before, before + std::char_traits<char>::length(before));
-        dir.Write("list.ini", Utf16File(text, false) + "x");
+        dir.Write("list.ini", Utf16FileBytes(text, false) + "x");
         ASSERT_TRUE(ini::WriteSection("Restaurants", "Items=b\0", dir.File("list.ini").c_str()));
         std::u16string after = text.find(u"[Restaurants]") == 0 ? u"[Restaurants]\nItems=b\n" : text + u"[Restaurants]\nItems=b\n";
-        EXPECT_EQ(dir.Read("list.ini"), Utf16File(after, false) + "x");
+        EXPECT_EQ(dir.Read("list.ini"), Utf16FileBytes(after, false) + "x");
         EXPECT_EQ(ReadSection(dir.File("list.ini"), 20480).block, BlockOf({"Items=b"}));
     }
 }

@@ -4,6 +4,7 @@
 #include "Win32Platform.h"
 
 #include "IniSection.h"
+#include "LiteralBytes.h"
 #include "TempDir.h"
 
 #include <gtest/gtest.h>
@@ -245,18 +246,7 @@ TEST(IniSectionDiff, ReadsLongLinesAlike) {
     }
 }
 
-
 // ---- UTF-16 files, as Windows editors save "Unicode" text ----
-
-std::string AsUtf16(const std::wstring& text, bool bigEndian) {
-    std::string bytes = bigEndian ? "\xFE\xFF" : "\xFF\xFE";
-    for (wchar_t unit : text) {
-        char high = static_cast<char>(unit >> 8), low = static_cast<char>(unit & 0xFF);
-        bytes.push_back(bigEndian ? high : low);
-        bytes.push_back(bigEndian ? low : high);
-    }
-    return bytes;
-}
 
 // Every shape of the 8-bit files that matters for UTF-16, with names in and out of the code page.
 std::vector<std::pair<std::string, std::wstring>> Utf16Texts() {
@@ -280,7 +270,7 @@ TEST(IniSectionDiff, ReadsUtf16FilesAlike) {
         for (const auto& [what, text] : Utf16Texts()) {
             SCOPED_TRACE(what + (bigEndian ? ", big endian" : ", little endian"));
             std::string name = FileName("u", index++);
-            dir.Write(name, AsUtf16(text, bigEndian));
+            dir.Write(name, Utf16FileBytes(text, bigEndian));
             Read windows = Windows(dir.File(name), 20480);
             Read portable = Portable(dir.File(name), 20480);
             EXPECT_EQ(portable.count, windows.count);
@@ -300,8 +290,8 @@ TEST(IniSectionDiff, WritesUtf16FilesAlike) {
             SCOPED_TRACE(what + (bigEndian ? ", big endian" : ", little endian"));
             std::string byWindows = FileName("uw", index);
             std::string byPortable = FileName("up", index++);
-            dir.Write(byWindows, AsUtf16(text, bigEndian));
-            dir.Write(byPortable, AsUtf16(text, bigEndian));
+            dir.Write(byWindows, Utf16FileBytes(text, bigEndian));
+            dir.Write(byPortable, Utf16FileBytes(text, bigEndian));
             EXPECT_EQ(ini::WriteSection("Restaurants", block.data(), dir.File(byPortable).c_str()),
                       ::WritePrivateProfileSectionA("Restaurants", block.data(), dir.File(byWindows).c_str()));
             for (LPCSTR section : {"Restaurants", "Other", "Before", "After"}) {
