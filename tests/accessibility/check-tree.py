@@ -6,10 +6,11 @@ reads the window again.
 Usage: check-tree.py SECONDS  (how long to wait for the program and for the spin's end)."""
 import subprocess
 import sys
-import time
 
 import pyatspi
 from gi.repository import GLib
+
+from a11y_checks import check, failures, find_window
 
 CAPTION = "Todays Selection Is..."
 # Every control of the main window in the tree's order: its role and its name; None marks the
@@ -28,27 +29,6 @@ CONTROLS = [
     ("label", CAPTION),
     ("check box", "Final"),
 ]
-failures = []
-
-
-def check(ok, what):
-    print(("ok   " if ok else "FAIL ") + what)
-    if not ok:
-        failures.append(what)
-
-
-def find_window(timeout):
-    end = time.monotonic() + timeout
-    while time.monotonic() < end:
-        for app in pyatspi.Registry.getDesktop(0):
-            if app is not None and app.name == "tablespin":
-                for window in app:
-                    if window.name == "Tablespin":
-                        return window
-        time.sleep(0.2)
-    return None
-
-
 def text_of(accessible):
     try:
         return accessible.queryText().getText(0, -1)

@@ -14,17 +14,10 @@ import subprocess
 import sys
 import time
 
+from a11y_checks import check, failures, find_window
+
 NAMES = ["Deli", "Noodle Bar", "Taqueria"]
 SPIN_TIMEOUT = 75  # a spin lasts up to 52 seconds
-failures = []
-
-
-def check(ok, what):
-    print(("ok   " if ok else "FAIL ") + what)
-    if not ok:
-        failures.append(what)
-
-
 def key(name):
     subprocess.run(["xdotool", "key", name], check=True)
 
@@ -34,15 +27,9 @@ def drive(timeline_path, opened):
     from gi.repository import GLib
 
     def find_field(timeout):
-        end = time.monotonic() + timeout
-        while time.monotonic() < end:
-            for app in pyatspi.Registry.getDesktop(0):
-                if app is not None and app.name == "tablespin":
-                    for window in app:
-                        if window.name == "Tablespin" and window.childCount >= 10:
-                            return window[9]  # the winner field, after the nine controls before it
-            time.sleep(0.2)
-        return None
+        # The winner field, after the nine controls before it.
+        window = find_window(timeout, children=10)
+        return window[9] if window is not None else None
 
     def spin(field):
         """Presses Enter and waits for the winner field to be given a name; returns it, or None."""
