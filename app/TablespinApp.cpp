@@ -3,7 +3,7 @@
 
 #include "Globals.h"
 #include "fw/SystemServices.h"
-#include "fw/PathSeparator.h"
+#include "BaseTypes.h"
 #include "ui/TablespinDlg.h"
 
 #include <cstring>

@@ -1,4 +1,4 @@
-// The list file's glue: the section through the profile functions, the names through the list box.
+// The list file's glue: the section through the INI store, the names through the list box.
 #include "RestaurantList.h"
 
 #include "ListFileReader.h"
@@ -6,10 +6,9 @@
 #include "ListMerge.h"
 #include "app/Globals.h"
 #include "fw/CListBox.h"
-#include "fw/Profile.h"
-#include "fw/ProfileError.h"
-#include "fw/ProfileReadError.h"
-#include "fw/ProfileSaveLock.h"
+#include "inifile/IniSection.h"
+#include "inifile/ProfileSaveLock.h"
+#include "inifile/Recovery.h"
 
 #include <cstring>
 #include <string>
@@ -19,19 +18,14 @@ constexpr LPCSTR kBigListCaption = "Really Big Restaurant List";
 // The longest first line a section block holds: its size less the NULs ending the line and block.
 constexpr std::size_t kLongestLine = kSectionBlockSize - 2;
 
-// What a read of the file found.
-enum class ReadOutcome {
-    Found,       // the section, as another copy or this one left it
-    Gone,        // no file, no folder, or no such section in it
-    Unreadable,  // the file is there but could not be read (AfxGetProfileReadErrorText says why)
-};
+using ini::ReadOutcome;
 
 // Whether the first line went on past the block, and where the cut fell: read again into a
 // block two bytes larger, which holds one byte after the cut. Also true when the cut fell just
 // before a ",", so the last name of the block is whole.
 bool ReadPastCut(bool& cutInsideName) {
     std::vector<char> wider(kSectionBlockSize + 2, '\0');
-    GetPrivateProfileSectionA(kListSection, wider.data(), static_cast<DWORD>(wider.size()), g_strIniPath);
+    ini::ReadSection(kListSection, wider.data(), static_cast<DWORD>(wider.size()), g_strIniPath.Bytes());
     if (std::strlen(wider.data()) <= kLongestLine)
         return false;
     cutInsideName = wider[kLongestLine] != ',';
@@ -52,19 +46,18 @@ void NoteCut(LPCSTR block, DWORD count, bool cutShort, CLoadedList& stored) {
         stored.names.pop_back();
 }
 
-ReadOutcome ReadStoredList(CLoadedList& stored) {
+// Reads the list as the file holds it now; with Unreadable, the read's reason says why.
+ini::SectionRead ReadStoredList(CLoadedList& stored) {
     char block[kSectionBlockSize] = {};
-    AfxClearProfileReadError();
-    DWORD count = GetPrivateProfileSectionA(kListSection, block, kSectionBlockSize, g_strIniPath);
+    ini::SectionRead read = ini::ReadSection(kListSection, block, kSectionBlockSize, g_strIniPath.Bytes());
     stored = CLoadedList();
-    if (count == 0)
-        return AfxProfileSectionIsMissing() ? ReadOutcome::Gone : ReadOutcome::Unreadable;
-    bool cutShort = AfxProfileSectionWasCutShort();
-    stored.section.assign(block, count);
-    ReadRestaurantNames(block, count, [&stored](const CString& name) { stored.names.push_back(name); });
+    if (read.outcome == ReadOutcome::Gone || read.outcome == ReadOutcome::Unreadable)
+        return read;
+    stored.section.assign(block, read.count);
+    ReadRestaurantNames(block, read.count, [&stored](const CString& name) { stored.names.push_back(name); });
     // A first line that fills the block may have been cut there; only a second read tells.
-    NoteCut(block, count, cutShort, stored);
-    return ReadOutcome::Found;
+    NoteCut(block, read.count, read.outcome == ReadOutcome::Cut, stored);
+    return read;
 }
 
 void TellNotSaved(CWnd* pOwner, const CString& reason) {
@@ -92,9 +85,10 @@ BOOL WriteList(CWnd* pOwner, const std::vector<CString>& names, std::vector<CStr
         }
         written.push_back(name);
     }
-    if (WritePrivateProfileSectionA(kListSection, writer.Block(), g_strIniPath))
+    ini::Status saved = ini::WriteSection(kListSection, writer.Block(), g_strIniPath.Bytes());
+    if (saved)
         return TRUE;
-    TellNotSaved(pOwner, AfxGetProfileErrorText());
+    TellNotSaved(pOwner, saved.Reason());
     return FALSE;
 }
 
@@ -123,6 +117,8 @@ BOOL WriteOwedList(CWnd* pOwner, CListBox& list, const CLoadedList& loaded, Read
 }  // namespace
 
 CLoadedList LoadRestaurantList(CListBox& list) {
+    // The list as the last save left it, also when that save's process died half-way.
+    ini::RecoverBeforeLoad(g_strIniPath.Bytes());
     CLoadedList stored;
     ReadStoredList(stored);
     for (const CString& name : stored.names)
@@ -143,19 +139,25 @@ void TellListCutAtLoad(CWnd* pOwner, const CLoadedList& loaded) {
 
 BOOL SaveRestaurantList(CWnd* pOwner, CListBox& list, CLoadedList& loaded) {
     // One save at a time: held from the read below until the new list is on disk.
-    CProfileSaveLock lock(g_strIniPath);
+    CProfileSaveLock lock(g_strIniPath.Bytes());
     if (!lock.IsHeld()) {
         TellNotSaved(pOwner, lock.Reason());
         return FALSE;
     }
+    // The list as the last save left it, also when that save's process died half-way.
+    ini::Status recovered = ini::RecoverInterruptedSave(lock);
+    if (!recovered) {
+        TellNotSaved(pOwner, recovered.Reason());
+        return FALSE;
+    }
     CLoadedList now;
-    ReadOutcome outcome = ReadStoredList(now);
-    if (outcome == ReadOutcome::Unreadable) {
-        TellNotSaved(pOwner, AfxGetProfileReadErrorText());
+    ini::SectionRead read = ReadStoredList(now);
+    if (read.outcome == ReadOutcome::Unreadable) {
+        TellNotSaved(pOwner, read.reason);
         return FALSE;
     }
     std::vector<CString> written;
-    if (!WriteOwedList(pOwner, list, loaded, outcome, now, written))
+    if (!WriteOwedList(pOwner, list, loaded, read.outcome, now, written))
         return FALSE;
     // From now on this window's list is what it wrote: a second save carries over nothing twice.
     ReadStoredList(loaded);

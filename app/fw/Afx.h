@@ -3,30 +3,17 @@
 // each constant is guarded because binding files include <windows.h> first.
 #pragma once
 
+#include "BaseTypes.h"
+
 #include <cstddef>
 #include <cstdint>
 
-typedef int BOOL;
-typedef unsigned char BYTE;
-typedef unsigned int UINT;
-typedef long LONG;
-// The one choice by platform: DWORD as the system's own where there is one, and the form of
-// a function that the system's DLLs provide (where there are none, the binding provides it).
-#ifdef _WIN32
-typedef unsigned long DWORD;
-#define AFX_SYSTEM_FUNCTION(type) __declspec(dllimport) type __stdcall
-#else
-typedef unsigned int DWORD;
-#define AFX_SYSTEM_FUNCTION(type) type
-#endif
 typedef std::uintptr_t UINT_PTR;
 typedef std::uintptr_t ULONG_PTR;
 typedef std::intptr_t LONG_PTR;
 typedef UINT_PTR WPARAM;
 typedef LONG_PTR LPARAM;
 typedef LONG_PTR LRESULT;
-typedef char* LPSTR;
-typedef const char* LPCSTR;
 typedef std::intptr_t INT_PTR;
 
 // Native handles stay opaque: the Win32 binding holds real handles in them,
@@ -50,13 +37,6 @@ struct CRect {
     int Width() const { return static_cast<int>(right - left); }
     int Height() const { return static_cast<int>(bottom - top); }
 };
-
-#ifndef TRUE
-#define TRUE 1
-#endif
-#ifndef FALSE
-#define FALSE 0
-#endif
 
 // Dialog results and message-box answers.
 #ifndef IDOK

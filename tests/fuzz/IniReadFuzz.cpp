@@ -1,8 +1,8 @@
 // Fuzzes the INI reader: the line scanner must split any bytes the same way however they are
 // fed, and the section reader must fill any block within its size and end it in two NULs.
 #include "FuzzFile.h"
-#include "fw/IniLineScanner.h"
-#include "fw/IniSection.h"
+#include "inifile/IniLineScanner.h"
+#include "inifile/IniSection.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -57,7 +57,7 @@ void CheckScanner(const std::uint8_t* data, std::size_t size) {
 
 void CheckSection(std::size_t size) {
     std::vector<char> block(size, '\x55');  // exactly the size: a write past it is a finding
-    DWORD count = ini::GetSection("Restaurants", block.data(), static_cast<DWORD>(size), FuzzFilePath().c_str());
+    DWORD count = ini::GetSection("Restaurants", block.data(), static_cast<DWORD>(size), FuzzFilePath()).count;
     Require(count <= size - 2);
     Require(block[count] == '\0');
     if (count == 0)

@@ -3,7 +3,7 @@
 #include "FuzzFile.h"
 #include "Globals.h"
 #include "fw/CListBox.h"
-#include "fw/Utf16Text.h"
+#include "inifile/Utf16Text.h"
 #include "fw/WindowStyles.h"
 #include "listfile/RestaurantList.h"
 

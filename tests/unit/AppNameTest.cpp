@@ -6,7 +6,7 @@
 #include "RecordingSystem.h"
 #include "TablespinApp.h"
 #include "fw/CDialog.h"
-#include "fw/PathSeparator.h"
+#include "BaseTypes.h"
 
 #include <gtest/gtest.h>
 

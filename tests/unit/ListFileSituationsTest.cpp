@@ -7,7 +7,7 @@
 #include "OwnListBox.h"
 #include "RecordingMessageBoxes.h"
 #include "TempDir.h"
-#include "fw/IniSection.h"
+#include "inifile/IniSection.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // their loads and saves, and however close together their saves come, none loses a name
 // another added.
 #include "TempDir.h"
-#include "fw/ProfileSaveLock.h"
+#include "inifile/ProfileSaveLock.h"
 
 #include <gtest/gtest.h>
 
@@ -160,7 +160,7 @@ TEST(TwoCopies, ASaveThatWaitsTooLongForTheLockIsNotSavedAndSaysSo) {
         ASSERT_TRUE(stuck.IsHeld());
         const std::string answer = copy.Do("save");
         EXPECT_EQ(answer.rfind("not saved: List Not Saved: ", 0), 0u) << answer;
-        EXPECT_NE(answer.find(": " + CProfileSaveLock::TimeoutReason().Bytes() + "."), std::string::npos) << answer;
+        EXPECT_NE(answer.find(": " + CProfileSaveLock::TimeoutReason() + "."), std::string::npos) << answer;
         EXPECT_EQ(dir.Read("tablespin.ini"), "[Restaurants]\nItems=Deli,Pizza\n");
     }
     EXPECT_EQ(copy.Do("save"), "saved");

@@ -3,7 +3,7 @@
 // the same sections found after a write.
 #include "Win32Platform.h"
 
-#include "IniSection.h"
+#include "inifile/IniSection.h"
 #include "LiteralBytes.h"
 #include "TempDir.h"
 
@@ -35,7 +35,7 @@ std::string Printable(const std::string& bytes) {
 
 Read Portable(const std::string& path, DWORD size, LPCSTR section = "Restaurants") {
     std::string block(size, '\x55');
-    DWORD count = ini::GetSection(section, block.data(), size, path.c_str());
+    DWORD count = ini::GetSection(section, block.data(), size, path).count;
     return {count, block};
 }
 
@@ -194,7 +194,7 @@ TEST(IniSectionDiff, WritesTheSameSections) {
                 dir.Write(byPortable, file.before);
             }
             std::string blockText = block.lines + std::string(1, '\0');
-            EXPECT_EQ(ini::WriteSection("Restaurants", blockText.data(), dir.File(byPortable).c_str()),
+            EXPECT_EQ(ini::WriteSection("Restaurants", blockText.data(), dir.File(byPortable)).Ok(),
                       ::WritePrivateProfileSectionA("Restaurants", blockText.data(), dir.File(byWindows).c_str()));
             for (LPCSTR section : {"Restaurants", "Other", "Before", "After"})
                 EXPECT_EQ(SectionAsWindowsReadsIt(dir.File(byPortable), section),
@@ -292,7 +292,7 @@ TEST(IniSectionDiff, WritesUtf16FilesAlike) {
             std::string byPortable = FileName("up", index++);
             dir.Write(byWindows, Utf16FileBytes(text, bigEndian));
             dir.Write(byPortable, Utf16FileBytes(text, bigEndian));
-            EXPECT_EQ(ini::WriteSection("Restaurants", block.data(), dir.File(byPortable).c_str()),
+            EXPECT_EQ(ini::WriteSection("Restaurants", block.data(), dir.File(byPortable)).Ok(),
                       ::WritePrivateProfileSectionA("Restaurants", block.data(), dir.File(byWindows).c_str()));
             for (LPCSTR section : {"Restaurants", "Other", "Before", "After"}) {
                 EXPECT_EQ(SectionAsWindowsReadsIt(dir.File(byPortable), section),

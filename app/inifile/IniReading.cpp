@@ -1,0 +1,150 @@
+// Reading an INI file: section names, the file as scanned lines, one section's lines.
+#include "IniReading.h"
+
+#include "AsciiCase.h"
+#include "IniSectionSearch.h"
+#include "os/OsText.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <vector>
+
+namespace ini {
+namespace {
+using Want = CIniLineScanner::Want;
+}  // namespace
+
+bool SameSectionName(const std::string& header, LPCSTR section) {
+    std::string wanted(section);
+    std::size_t first = wanted.find_first_not_of(" \t");
+    std::size_t last = wanted.find_last_not_of(" \t");
+    wanted = first == std::string::npos ? std::string() : wanted.substr(first, last - first + 1);
+    if (wanted.size() != header.size())
+        return false;
+    for (std::size_t i = 0; i < wanted.size(); ++i)
+        if (FoldAsciiCase(wanted[i]) != FoldAsciiCase(header[i]))
+            return false;
+    return true;
+}
+
+Status OpenRegularFile(const std::string& path, os::File& file) {
+    os::FileInfo info;
+    Status known = os::InfoAt(path, os::Links::Follow, info);
+    if (!known)
+        return known;
+    if (info.kind == os::Kind::Missing)
+        return Status::Failed(ENOENT);
+    if (info.kind != os::Kind::Regular)
+        return Status::Failed(info.kind == os::Kind::Directory ? EISDIR : EINVAL);
+    return os::Open(path, os::Access::Read, os::Links::Follow, file);
+}
+
+namespace {
+// Hands a file's chunks to the scanner in the form it reads them: 8-bit files as they are, UTF-16
+// files (after their mark) as Utf16As says, a unit split across two chunks carried over.
+class ChunkFeed {
+public:
+    ChunkFeed(CIniLineScanner& scanner, Utf16As as) : m_scanner(scanner), m_as(as) {}
+
+    // False once the scanner has stopped.
+    bool Feed(const char* bytes, std::size_t count) {
+        if (m_first) {
+            m_first = false;
+            m_encoding = text::EncodingOf(bytes, count);
+            if (m_encoding != text::FileEncoding::Bytes) {
+                bytes += text::kUtf16MarkSize;
+                count -= text::kUtf16MarkSize;
+            }
+        }
+        if (m_encoding == text::FileEncoding::Bytes)
+            return m_scanner.Feed(bytes, count);
+        m_pending.append(bytes, count);
+        std::u16string units = text::UnitsOf(m_pending.data(), m_pending.size(), m_encoding);
+        m_pending.erase(0, units.size() * 2);
+        std::string shown = m_as == Utf16As::Units ? AsUnitBytes(units) : AsText(units);
+        return shown.empty() || m_scanner.Feed(shown.data(), shown.size());
+    }
+    text::FileEncoding Encoding() const { return m_encoding; }
+
+private:
+    static std::string AsUnitBytes(const std::u16string& units) {
+        std::string bytes(units.size(), '\x80');
+        for (std::size_t i = 0; i < units.size(); ++i)
+            if (units[i] < 0x80)
+                bytes[i] = static_cast<char>(units[i]);
+        return bytes;
+    }
+    // A high surrogate at the end waits for its partner in the next chunk.
+    std::string AsText(std::u16string& units) {
+        units.insert(0, m_heldUnit);
+        m_heldUnit.clear();
+        if (!units.empty() && units.back() >= 0xD800 && units.back() < 0xDC00) {
+            m_heldUnit = units.back();
+            units.pop_back();
+        }
+        return os::Utf16ToText(units);
+    }
+
+    CIniLineScanner& m_scanner;
+    Utf16As m_as;
+    bool m_first = true;
+    text::FileEncoding m_encoding = text::FileEncoding::Bytes;
+    std::string m_pending;     // an odd byte of a UTF-16 unit
+    std::u16string m_heldUnit;
+};
+}  // namespace
+
+Status ScanFile(FileReader& file, CIniLineScanner& scanner, std::uint64_t limit, Utf16As as, text::FileEncoding* encoding) {
+    std::vector<char> chunk(kChunkSize);
+    ChunkFeed feed(scanner, as);
+    bool stopped = false;
+    for (std::uint64_t left = limit;;) {
+        std::size_t want = static_cast<std::size_t>(std::min<std::uint64_t>(chunk.size(), left));
+        std::size_t got = file.Read(chunk.data(), want);
+        left -= got;
+        if (got > 0 && !feed.Feed(chunk.data(), got)) {
+            stopped = true;
+            break;
+        }
+        if (got < want || left == 0)
+            break;
+    }
+    if (encoding)
+        *encoding = feed.Encoding();
+    if (stopped)
+        return {};
+    if (!file.Error().Ok())
+        return file.Error();
+    scanner.Finish();
+    return {};
+}
+
+Status ReadSection(FileReader& file, LPCSTR section, DWORD size, SectionBlock& out) {
+    SectionSearch search(section);
+    bool lastLineOpen = false;  // the section's last line so far has no line end: the file's last as read
+    CIniLineScanner scanner(std::max<std::size_t>(size, kLeastLineCap), Want::HeadersOnly, [&](const CIniLine& line) -> Want {
+        switch (search.Place(line)) {
+        case SectionSearch::Before:
+            return Want::HeadersOnly;
+        case SectionSearch::Inside:
+            lastLineOpen = !line.hasLineEnd;
+            if (line.kind == CIniLine::Entry && !out.Add(line.text))
+                return Want::Stop;  // the block is full
+            return Want::Everything;
+        case SectionSearch::Header:
+            return Want::Everything;
+        case SectionSearch::After:
+            break;
+        }
+        return Want::Stop;  // the section has ended
+    });
+    Status scanned = ScanFile(file, scanner, kReadLimit);
+    if (!scanned)
+        return scanned;
+    char next = 0;
+    if (lastLineOpen && file.Read(&next, 1) == 1)
+        return Status::Failed(EFBIG);  // the line goes on past the part that is read
+    return file.Error();
+}
+
+}  // namespace ini

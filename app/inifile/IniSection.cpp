@@ -1,0 +1,53 @@
+// The INI section functions with the Windows contract: reading a section into a block, and
+// replacing a section whole in the file (FileRewrite.h).
+#include "IniSection.h"
+
+#include "FileRewrite.h"
+#include "IniReading.h"
+#include "IniSectionBlock.h"
+#include "IniWritePlan.h"
+
+#include <cerrno>
+
+namespace ini {
+namespace {
+SectionRead Outcome(const Status& read, DWORD count) {
+    if (read)
+        return {ReadOutcome::Found, count, {}};
+    if (read.Error() == EFBIG && count > 0)
+        return {ReadOutcome::Cut, count, {}};
+    if (read.Error() == ENOENT || read.Error() == ENOTDIR)
+        return {ReadOutcome::Gone, count, {}};
+    return {ReadOutcome::Unreadable, count, read.Reason()};
+}
+}  // namespace
+
+SectionRead GetSection(LPCSTR section, LPSTR block, DWORD size, const std::string& path) {
+    if (block == nullptr || size == 0)
+        return Outcome(Status::Failed(EINVAL), 0);
+    if (size == 1) {
+        block[0] = '\0';
+        return Outcome(Status::Failed(EINVAL), 0);
+    }
+    SectionBlock out(block, size);
+    os::File file = os::kNoFile;
+    Status read = section ? OpenRegularFile(path, file) : Status::Failed(EINVAL);
+    if (read) {
+        FileReader reader(file);
+        read = ReadSection(reader, section, size, out);
+        os::Close(file);
+    }
+    DWORD count = out.Finish();
+    SectionRead found = Outcome(read, count);
+    // A file read whole that has no such section holds no list.
+    return found.outcome == ReadOutcome::Found && count == 0 ? SectionRead{ReadOutcome::Gone, 0, {}} : found;
+}
+
+Status WriteSection(LPCSTR section, LPCSTR block, const std::string& path) {
+    if (section == nullptr)
+        return Status::Failed(EINVAL);
+    auto plan = [&](FileReader* old, NewText& text) { return PlanSectionWrite(old, section, block, text); };
+    return RewriteFile(WriteTarget(path), plan);
+}
+
+}  // namespace ini

@@ -1,0 +1,75 @@
+// Portable INI section functions with the contract of the Windows ones
+// (GetPrivateProfileSectionA / WritePrivateProfileSectionA). Linux uses them as those
+// functions; on Windows they are built too, so that tests can compare them with the system's.
+//
+// Reading: the section's lines, each ended by a NUL, then one more NUL. Returns the bytes placed,
+// counting each line's NUL but not the final one; 0 when the file or the section is missing
+// (or the path names no regular file). A section that does not fit is cut and still ends with
+// two NULs; the count is then nSize - 2, as it also is for a section that fills the block to
+// its last byte. Section names match without regard to (ASCII) case, blanks inside the
+// brackets at the name's ends ignored however many, text after the last ']' ignored (a name of
+// more than 4,096 bytes names no section, IniLineScanner.h); LF, CRLF and CR line ends read alike, and
+// so does a last line without one; blank lines and ';' comment lines are not returned, lines
+// without '=' are; blanks (spaces, tabs) at the ends of a line and on either side of its first
+// '=' are dropped; a NUL ends a line's text; of two sections of one name the first is used;
+// a UTF-8 byte-order mark at the start is read as nothing; a file that starts with a UTF-16
+// byte-order mark (FF FE or FE FF) is read as UTF-16 text, its lines given in the system's code
+// page (os::Utf16ToText: UTF-8 on Linux, the ANSI code page on Windows), as Windows reads it.
+// The file is read as a stream in bounded memory and time: reading stops when the section ends, when the block is full, or
+// after the file's first 1 MiB, which is read as though the file ended there (unlike Windows,
+// which reads a file of any size whole).
+//
+// The read gives what it found as a value (SectionRead): the section (Found), or the section
+// cut short because the first 1 MiB ended inside one of its lines (Cut); Gone when the file
+// was read and had no such section or the file or its folder is missing; Unreadable, with the
+// system's reason, when the file could not be read (a directory, no permission, a read error),
+// so that a caller can tell a list that is gone from one it could not read.
+//
+// Writing: the section's lines, from its header up to its last line that is not blank, are
+// replaced by the block's lines (NUL-ended, the block ended by an empty line), written as they
+// are with the line end the file already uses (a new file: CRLF on Windows, LF elsewhere), and
+// in a UTF-16 file as UTF-16 in its byte order (a stray odd last byte staying last). The
+// header line keeps its spelling; blank lines after the section stay; the section keeps its
+// place, or goes at the end of the file when new; a missing file is created; every other byte
+// of the file stays as it was. A symbolic link is written through; the file is replaced or
+// overwritten in place as RewriteFile (FileRewrite.h) chooses, keeping its owner, group,
+// mode, links and extended attributes. A section is written only where the reader reads it:
+// within the file's first 1 MiB. Returns why, and leaves the old file as it was, when the file
+// could not be written: a path that is a directory or no regular file, a file without write
+// permission, a missing directory, or one that takes no new file when there is none, a full
+// disk, a section past the first 1 MiB (EFBIG).
+#pragma once
+
+#include "BaseTypes.h"
+#include "StoreStatus.h"
+
+#include <string>
+
+namespace ini {
+
+enum class ReadOutcome { Found, Cut, Gone, Unreadable };
+
+struct SectionRead {
+    ReadOutcome outcome = ReadOutcome::Gone;
+    DWORD count = 0;       // the bytes placed in the block, as GetPrivateProfileSectionA counts them
+    std::string reason;    // with Unreadable: why, in the system's words, no full stop at the end
+};
+
+// The portable reader, with the contract above.
+SectionRead GetSection(LPCSTR section, LPSTR block, DWORD size, const std::string& path);
+// The list file's reader on the system built for: Windows' own GetPrivateProfileSectionA
+// (os/windows/SystemSectionRead.cpp), elsewhere the portable one; the same contract, save that
+// Windows reads a file of any size whole and so never gives Cut.
+SectionRead ReadSection(LPCSTR section, LPSTR block, DWORD size, const std::string& path);
+Status WriteSection(LPCSTR section, LPCSTR block, const std::string& path);
+
+// Test seam: called at each point of a write where the process could die. By replacement:
+// "partial" (the temporary file holds part of the new text), "complete" (it holds all of it,
+// synced, and the old file is untouched) and "renamed" (it has replaced the old file). In
+// place: "partial" (the journal holds part of the new bytes), "complete" (all of them, synced,
+// the file untouched), "overwriting" (after each piece written into the file) and
+// "overwritten" (the file is whole and synced, its journal not yet removed). nullptr: none.
+using WritePointHook = void (*)(const char* point);
+void SetWritePointHook(WritePointHook hook);
+
+}  // namespace ini

@@ -1,0 +1,40 @@
+// Recovery of a save that died: the system's half-done replacement, then the journal of a
+// write in place.
+#include "Recovery.h"
+
+#include "FileRewrite.h"
+#include "InPlaceJournal.h"
+
+#include <cerrno>
+
+namespace ini {
+namespace {
+// Whether a dead save may have left anything for path's file: its journal, or a backup with no
+// list beside it.
+bool MayNeedRecovery(const std::string& target) {
+    os::FileInfo file, backup;
+    if (!os::InfoAt(target, os::Links::Follow, file))
+        return false;
+    if (file.kind == os::Kind::Missing)
+        return os::InfoAt(BackupName(target), os::Links::DoNotFollow, backup) && backup.kind == os::Kind::Regular;
+    return file.kind == os::Kind::Regular && HasJournal(file);
+}
+}  // namespace
+
+Status RecoverInterruptedSave(const CProfileSaveLock& lock) {
+    if (!lock.IsHeld())
+        return Status::Failed(EINVAL, lock.Reason());
+    os::FinishDeadReplacement(lock.Target(), BackupName(lock.Target()));
+    return FinishInterruptedWrite(lock.File());
+}
+
+void RecoverBeforeLoad(const std::string& path) {
+    const std::string target = WriteTarget(path);
+    if (!MayNeedRecovery(target))
+        return;
+    CProfileSaveLock lock(target, CProfileSaveLock::Wait::NotAtAll);
+    if (lock.IsHeld())
+        RecoverInterruptedSave(lock);
+}
+
+}  // namespace ini

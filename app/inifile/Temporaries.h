@@ -1,0 +1,22 @@
+// The temporary files a replacement writes beside the file it replaces: their names, and the
+// removal of those that writes which died left behind.
+#pragma once
+
+#include "StoreStatus.h"
+#include "os/OsFiles.h"
+
+#include <string>
+
+namespace ini {
+
+// Creates a temporary file beside path that no other call or process uses, with a hidden name
+// (".name.pid.n") and the owner's access alone, marked in use (locked) for as long as it stays
+// open; the system's reason when the folder takes no new file.
+Status CreateTempBeside(const std::string& path, std::string& name, os::File& file);
+// Whether name is of a temporary file beside path's file: ".name.", digits, ".", digits.
+bool IsTempName(const std::string& name, const std::string& path);
+// Removes the temporary files beside path that writes of it which died left behind; never one
+// still in use.
+void RemoveStaleTemporaries(const std::string& path);
+
+}  // namespace ini

@@ -1,0 +1,111 @@
+// The system calls the INI store makes, one file set per system (os/posix/, os/windows/),
+// chosen by the build. Nothing here decides anything: each call does one thing and gives what
+// came of it as a Status (the system's error number, in errno's values on every system, and
+// its words). Paths are the store's one path type: a std::string in the program's 8-bit text
+// (UTF-8 on Linux); each system's file converts it for its calls.
+#pragma once
+
+#include "StoreStatus.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace os {
+
+// An open file: a descriptor on POSIX, a HANDLE on Windows.
+using File = std::intptr_t;
+constexpr File kNoFile = -1;
+
+// Which file a name stands for, as far as the system can tell: its device and number, and its
+// birth time where the file system keeps one (birthKnown; many keep none, FUSE views among them).
+struct Identity {
+    std::uint64_t device = 0;
+    std::uint64_t inode = 0;
+    bool birthKnown = false;
+    std::int64_t birthSeconds = 0;
+    std::uint32_t birthNanoseconds = 0;
+
+    bool SameNumberAs(const Identity& other) const { return device == other.device && inode == other.inode; }
+};
+
+enum class Kind { Missing, Regular, Directory, Link, Other };
+
+struct FileInfo {
+    Kind kind = Kind::Missing;
+    Identity id;
+    std::uint64_t size = 0;
+    std::uint64_t links = 0;
+    std::uint32_t owner = 0;       // the owner's user number (0 on Windows)
+    std::uint32_t mode = 0;        // the permission bits, 07777 (Windows: 0600, or 0400 when read-only)
+    std::int64_t modifiedSeconds = 0;  // the last change of its bytes, in seconds since 1970
+};
+
+enum class Access { Read, ReadWrite };
+enum class Links { Follow, DoNotFollow };
+
+// Opens the existing file at path: never waits for a pipe's other end, never becomes a
+// terminal. Links::DoNotFollow: a symbolic link at path is not opened (ELOOP). Others may go on
+// reading, writing and replacing the file.
+ini::Status Open(const std::string& path, Access access, Links links, File& file);
+// Creates the file at path for reading and writing, exclusively (EEXIST when the name is
+// taken), with the permission bits mode (on POSIX less the process's umask).
+ini::Status CreateNew(const std::string& path, std::uint32_t mode, File& file);
+void Close(File file);
+
+// Reads up to count bytes at offset; got is less than count only at the file's end.
+ini::Status ReadAt(File file, std::uint64_t offset, void* bytes, std::size_t count, std::size_t& got);
+// Writes all count bytes at offset.
+ini::Status WriteAt(File file, std::uint64_t offset, const void* bytes, std::size_t count);
+// Puts what has been written on the disk.
+ini::Status Flush(File file);
+ini::Status SetSize(File file, std::uint64_t size);
+// Reserves count bytes of disk from offset from on without changing the file's size, so that a
+// full disk shows before anything is written; ENOTSUP where the file system cannot.
+ini::Status Reserve(File file, std::uint64_t from, std::uint64_t count);
+ini::Status InfoOf(File file, FileInfo& info);
+// What is at path (Kind::Missing, and success, when nothing is).
+ini::Status InfoAt(const std::string& path, Links links, FileInfo& info);
+
+// Locks, for writing, one byte of the file far beyond any real content (an open-file-description
+// lock on POSIX, LockFileEx on Windows): readers are never held up by it, it belongs to the open
+// file and ends when the file is closed or its process dies. EAGAIN: another open file holds it;
+// any other error: the file system has no locks.
+ini::Status TryLock(File file);
+
+ini::Status Rename(const std::string& from, const std::string& to);
+ini::Status Remove(const std::string& path);
+// Makes a rename in path's folder durable where the system needs that; a failure here loses
+// nothing that is not already on disk, so it is not reported.
+void SyncFolderOf(const std::string& path);
+// The names in a folder ("." and ".." left out); none when it cannot be read.
+std::vector<std::string> NamesIn(const std::string& folder);
+
+// Gives the new file made the identity of the old one: POSIX its owner, group, extended
+// attributes (its access ACL exactly, or none) and mode; on Windows nothing here (PutInPlace
+// keeps the old file's attributes and security).
+ini::Status GiveIdentityOf(File old, File made);
+// Gives a new file the mode one made by the system for the user would have (POSIX: 0666 less
+// the umask); nothing on Windows.
+ini::Status GiveNewFileMode(File made);
+// Puts the whole, flushed file temporary in path's place in one step: POSIX rename; Windows
+// ReplaceFileW when replacing (the old file kept under backup until the new one is in place),
+// else a move. The old file at path, or none, stays when this fails.
+ini::Status PutInPlace(const std::string& temporary, const std::string& path, const std::string& backup,
+                       bool replacing);
+// Puts back the list that a process dying inside PutInPlace left as backup, when path names
+// nothing (Windows' ReplaceFileW moves the old file away before it moves the new one in);
+// POSIX renames leave no such state.
+void FinishDeadReplacement(const std::string& path, const std::string& backup);
+
+// The folder for this user's journals, which this user alone owns and may enter (made, with
+// the folders above it, when make is true); "" when there is none.
+std::string JournalFolder(bool make);
+std::uint32_t CurrentUser();
+long ProcessId();
+std::int64_t NowSeconds();
+// The line end of an INI file that is written new.
+const char* NewFileLineEnd();
+
+}  // namespace os

@@ -1,0 +1,291 @@
+// A write of a section never leaves a mix: a process that dies at any point of it, a disk that
+// fills up, or two processes writing at once leave the old file or a new one, whole. The
+// deaths are real processes on both systems (GoogleTest's death tests); the full disk and the
+// two writers use POSIX means.
+#include "inifile/IniSection.h"
+#include "inifile/ProfileSaveLock.h"
+#include "inifile/Recovery.h"
+#include "inifile/Temporaries.h"
+
+#include "TempDir.h"
+
+#include <gtest/gtest.h>
+
+#ifndef _WIN32
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#else
+#include <io.h>
+#endif
+
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+namespace {
+std::string OtherSection(const char* name) {
+    std::string section(1, '[');
+    section.append(name).append("]\n");
+    for (int i = 0; i < 4000; ++i)
+        section += "key" + std::to_string(i) + "=some value of the other section\n";
+    return section;
+}
+
+// Other sections around the list, large enough that a write copies them in several pieces.
+std::string FileWithList(const std::string& items) {
+    return OtherSection("Before") + "\n[Restaurants]\nItems=" + items + "\n\n" + OtherSection("After");
+}
+
+std::string BlockWithList(const std::string& items) { return "Items=" + items + std::string(2, '\0'); }
+
+const char* g_diePoint = nullptr;
+constexpr int kDied = 42;
+
+void DieAtPoint(const char* point) {
+    if (std::strcmp(point, g_diePoint) == 0)
+        _exit(kDied);
+}
+
+// The work of a process that dies where its write reaches point (exit code kDied); one that
+// never gets there ends with 0.
+void WriteAndDieAt(const char* point, const std::string& path, const std::string& items) {
+    g_diePoint = point;
+    ini::SetWritePointHook(DieAtPoint);
+    ini::WriteSection("Restaurants", BlockWithList(items).c_str(), path.c_str());
+    _exit(0);
+}
+
+// A folder named after the test: on Windows a death test's child runs the test again from its
+// start, and finds the same folder in the same state.
+class TestFolder {
+public:
+    TestFolder() {
+        const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
+        std::string name("tablespin-death-");
+        name.append(test->test_suite_name()).append(1, '.').append(test->name());
+        for (char& ch : name)
+            ch = ch == '/' ? '_' : ch;
+        m_path = std::filesystem::temp_directory_path() / name;
+        std::filesystem::remove_all(m_path);
+        std::filesystem::create_directories(m_path);
+    }
+    ~TestFolder() {
+        std::error_code ignored;
+        std::filesystem::remove_all(m_path, ignored);
+    }
+    const std::filesystem::path& Path() const { return m_path; }
+    std::string File(const std::string& name) const { return (m_path / name).string(); }
+    void Write(const std::string& name, const std::string& bytes) const {
+        std::ofstream(m_path / name, std::ios::binary) << bytes;
+    }
+    std::string Read(const std::string& name) const {
+        std::ifstream in(m_path / name, std::ios::binary);
+        std::ostringstream content;
+        content << in.rdbuf();
+        return content.str();
+    }
+
+private:
+    std::filesystem::path m_path;
+};
+
+// The two ways a write goes: by replacement, and in place (a file with a second hard link).
+enum class Way { Replace, InPlace };
+
+struct DeathCase {
+    Way way;
+    const char* point;
+    bool newListAfterRestart;  // else the old one
+};
+void PrintTo(const DeathCase& row, std::ostream* out) { *out << row.point; }
+
+// Each point of each way where a write may die, and what the next start finds.
+const DeathCase kDeaths[] = {
+    {Way::Replace, "partial", false},      // the temporary file holds part of the new text
+    {Way::Replace, "complete", false},     // it holds all of it, synced; the list is untouched
+    {Way::Replace, "renamed", true},       // it has replaced the list
+#ifndef _WIN32  // Windows writes only by replacement
+    {Way::InPlace, "partial", false},      // the journal holds part of the new bytes
+    {Way::InPlace, "complete", true},      // it holds them all, synced; the list is untouched
+    {Way::InPlace, "overwriting", true},   // the first piece of the list is overwritten
+    {Way::InPlace, "overwritten", true},   // the list is whole and synced, the journal still there
+#endif
+};
+
+struct Change {
+    const char* name;
+    const char* before;
+    const char* after;
+};
+const Change kChanges[] = {{"Adding", "old one,old two", "old one,old two,new three"},
+                           {"Removing", "old one,old two,old three", "old two"}};
+
+class IniWriteDeath : public testing::TestWithParam<std::tuple<DeathCase, Change>> {};
+
+TEST_P(IniWriteDeath, LeavesTheOldFileOrTheNewOneWholeOnceStartedAgain) {
+    const auto& [death, change] = GetParam();
+    TestFolder dir;
+    const std::string path = dir.File("list.ini");
+    const std::string oldFile = FileWithList(change.before);
+    const std::string newFile = FileWithList(change.after);
+    dir.Write("list.ini", oldFile);
+    if (death.way == Way::InPlace)
+        std::filesystem::create_hard_link(path, dir.File("also-the-list.ini"));
+    ASSERT_EXIT(WriteAndDieAt(death.point, path, change.after), testing::ExitedWithCode(kDied), "")
+        << "the write never reached " << death.point;
+    ini::RecoverBeforeLoad(path);  // the next start, before it reads the list
+    EXPECT_EQ(dir.Read("list.ini"), death.newListAfterRestart ? newFile : oldFile);
+    if (death.way == Way::InPlace) {
+        EXPECT_EQ(dir.Read("also-the-list.ini"), dir.Read("list.ini")) << "no longer one file";
+    }
+    // What the dead process left behind is hidden, and does not stand in the way of the next write.
+    for (const std::filesystem::directory_entry& entry : std::filesystem::directory_iterator(dir.Path()))
+        EXPECT_TRUE(entry.path().filename() == "list.ini" || entry.path().filename() == "also-the-list.ini" ||
+                    entry.path().filename().string()[0] == '.')
+            << entry.path();
+    ASSERT_TRUE(ini::WriteSection("Restaurants", BlockWithList("after").c_str(), path.c_str()));
+    EXPECT_EQ(dir.Read("list.ini"), FileWithList("after"));
+    // ... and the next write by replacement removes it.
+    if (death.way == Way::Replace) {
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path()), std::filesystem::directory_iterator()), 1);
+    }
+}
+
+// Temporary files that dead writes left go with the next write; one still being written (its
+// file open, as a live write has it) and files that only look alike stay.
+TEST(IniWriteTemporaries, TheNextWriteRemovesTheDeadOnesOnly) {
+    TempDir dir;
+    const std::string path = dir.File("list.ini");
+    dir.Write("list.ini", FileWithList("old"));
+    std::string live;
+    os::File liveFile = os::kNoFile;
+    ASSERT_TRUE(ini::CreateTempBeside(path, live, liveFile));
+    const char* dead[] = {".list.ini.123.0", ".list.ini.99999.7"};
+    const char* alike[] = {".list.ini.swp", ".list.ini.12.x", ".other.ini.1.2", "list.ini.1.2"};
+    for (const char* name : dead)
+        dir.Write(name, "[Restaurants]\nItems=half a li");
+    for (const char* name : alike)
+        dir.Write(name, "not ours");
+    ASSERT_TRUE(ini::WriteSection("Restaurants", BlockWithList("new").c_str(), path.c_str()));
+    for (const char* name : dead)
+        EXPECT_FALSE(std::filesystem::exists(dir.Path() / name)) << name;
+    for (const char* name : alike)
+        EXPECT_TRUE(std::filesystem::exists(dir.Path() / name)) << name;
+    EXPECT_TRUE(std::filesystem::exists(live)) << "a temporary file still in use was removed";
+    os::Close(liveFile);
+}
+
+// A write that died after its journal was whole is finished by the next save too, before that
+// save reads the file, when no start came between.
+#ifndef _WIN32
+TEST(IniWriteDeathInPlace, TheNextSaveFinishesItBeforeReading) {
+    TestFolder dir;
+    const std::string path = dir.File("list.ini");
+    dir.Write("list.ini", FileWithList("old one"));
+    std::filesystem::create_hard_link(path, dir.File("also-the-list.ini"));
+    ASSERT_EXIT(WriteAndDieAt("overwriting", path, "new one,new two"), testing::ExitedWithCode(kDied), "");
+    {
+        CProfileSaveLock lock(path);
+        ASSERT_TRUE(lock.IsHeld());
+        ASSERT_TRUE(ini::RecoverInterruptedSave(lock));
+        EXPECT_EQ(dir.Read("list.ini"), FileWithList("new one,new two"));
+    }
+}
+
+// A journal is of one file as the dead write left it: once another program has written the
+// file otherwise (here, in place, to a size that no write of the journal leaves), the next
+// start leaves the file as that program wrote it and drops the journal.
+TEST(IniWriteDeathInPlace, AFileWrittenOtherwiseSinceIsLeftAsItIs) {
+    TestFolder dir;
+    const std::string path = dir.File("list.ini");
+    dir.Write("list.ini", FileWithList("old one"));
+    std::filesystem::create_hard_link(path, dir.File("also-the-list.ini"));
+    ASSERT_EXIT(WriteAndDieAt("complete", path, "new one"), testing::ExitedWithCode(kDied), "");
+    const std::string edited = FileWithList("edited") + OtherSection("Added");
+    std::ofstream(path, std::ios::binary | std::ios::in | std::ios::out) << edited;  // the same inode
+    ini::RecoverBeforeLoad(path);
+    EXPECT_EQ(dir.Read("list.ini"), edited);
+    ASSERT_TRUE(ini::WriteSection("Restaurants", BlockWithList("after").c_str(), path.c_str()));
+    EXPECT_EQ(dir.Read("list.ini"), FileWithList("after") + OtherSection("Added"));
+}
+#endif
+
+std::string DeathName(const testing::TestParamInfo<std::tuple<DeathCase, Change>>& info) {
+    const DeathCase& death = std::get<0>(info.param);
+    return std::string(death.way == Way::Replace ? "Replace_" : "InPlace_") + death.point + "_" +
+           std::get<1>(info.param).name;
+}
+INSTANTIATE_TEST_SUITE_P(Points, IniWriteDeath, testing::Combine(testing::ValuesIn(kDeaths), testing::ValuesIn(kChanges)),
+                         DeathName);
+
+#ifndef _WIN32
+// Runs body in a child process; returns its exit code (or 128 + the signal that ended it).
+template <typename Body>
+int RunInChild(Body body) {
+    pid_t child = fork();
+    if (child == 0)
+        _exit(body());
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
+TEST(IniWriteFailure, AFullDiskLeavesTheOldFile) {
+    TempDir dir;
+    const std::string path = dir.File("list.ini");
+    const std::string oldFile = "[Restaurants]\nItems=old\n";
+    dir.Write("list.ini", oldFile);
+    int code = RunInChild([&] {
+        // Files of this process may not grow past 4 KiB: the disk is full for it.
+        signal(SIGXFSZ, SIG_IGN);
+        rlimit limit{4096, 4096};
+        setrlimit(RLIMIT_FSIZE, &limit);
+        return ini::WriteSection("Restaurants", BlockWithList(std::string(20000, 'x')).c_str(), path.c_str()) ? 1 : 0;
+    });
+    EXPECT_EQ(code, 0) << "the write reported success";
+    EXPECT_EQ(dir.Read("list.ini"), oldFile);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path()), std::filesystem::directory_iterator()), 1);
+}
+
+TEST(IniWriteConcurrency, TwoWritersLeaveOneOfTheirFilesAtEveryMoment) {
+    TempDir dir;
+    const std::string path = dir.File("list.ini");
+    const std::string fileA = FileWithList("a1,a2,a3");
+    const std::string fileB = FileWithList("b1,b2");
+    dir.Write("list.ini", fileA);
+    auto writer = [&](const std::string& items) {
+        pid_t child = fork();
+        if (child == 0) {
+            for (int i = 0; i < 60; ++i)
+                if (!ini::WriteSection("Restaurants", BlockWithList(items).c_str(), path.c_str()))
+                    _exit(1);
+            _exit(0);
+        }
+        return child;
+    };
+    pid_t writers[] = {writer("a1,a2,a3"), writer("b1,b2")};
+    int running = 2;
+    int mixes = 0;
+    while (running > 0) {
+        std::string seen = dir.Read("list.ini");
+        mixes += (seen != fileA && seen != fileB) ? 1 : 0;
+        for (pid_t& pid : writers) {
+            int status = 0;
+            if (pid > 0 && waitpid(pid, &status, WNOHANG) == pid) {
+                EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "a write failed";
+                pid = 0;
+                --running;
+            }
+        }
+    }
+    EXPECT_EQ(mixes, 0);
+    std::string last = dir.Read("list.ini");
+    EXPECT_TRUE(last == fileA || last == fileB);
+}
+#endif
+}  // namespace
