@@ -5,6 +5,7 @@
 #include "FileRewrite.h"
 #include "FileStream.h"
 #include "IniReading.h"
+#include "PathNames.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -62,7 +63,7 @@ std::string JournalPathFor(const os::Identity& id, bool make) {
     std::string folder = os::JournalFolder(make);
     if (folder.empty())
         return folder;
-    return folder + "/journal-" + std::to_string(id.device) + "-" + std::to_string(id.inode);
+    return InFolder(folder, "journal-" + std::to_string(id.device) + "-" + std::to_string(id.inode));
 }
 
 bool Put(FileWriter& out, const void* data, std::size_t size, Checksum* sum) {

@@ -2,23 +2,16 @@
 // those of dead writes removed.
 #include "Temporaries.h"
 
-#include <cerrno>
-#include <filesystem>
+#include "PathNames.h"
 
-namespace fs = std::filesystem;
+#include <cerrno>
 
 namespace ini {
 namespace {
 // The start of every temporary file's name beside path: ".name.".
 std::string TempPrefix(const std::string& path) {
     std::string prefix(1, '.');
-    return prefix.append(fs::path(path).filename().string()).append(1, '.');
-}
-
-std::string FolderOf(const std::string& path) { return fs::path(path).parent_path().string(); }
-
-std::string InFolder(const std::string& folder, const std::string& name) {
-    return folder.empty() ? name : (fs::path(folder) / name).string();
+    return prefix.append(FileNameOf(path)).append(1, '.');
 }
 
 // Removes the file name unless it is still in use (locked by a live write, whatever machine it

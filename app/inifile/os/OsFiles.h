@@ -74,6 +74,11 @@ ini::Status InfoAt(const std::string& path, Links links, FileInfo& info);
 // any other error: the file system has no locks.
 ini::Status TryLock(File file);
 
+// What the symbolic link at path points to, as the link holds it (relative to the link's folder
+// or absolute). Windows: EINVAL, the system following a link itself wherever the store opens
+// or replaces one.
+ini::Status LinkTarget(const std::string& path, std::string& target);
+
 ini::Status Rename(const std::string& from, const std::string& to);
 ini::Status Remove(const std::string& path);
 // Makes a rename in path's folder durable where the system needs that; a failure here loses

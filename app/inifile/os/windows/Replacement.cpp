@@ -3,6 +3,7 @@
 // for a new one; and the list that a replacement dying half-way left under its backup name.
 #include "os/OsFiles.h"
 
+#include "WidePath.h"
 #include "WindowsError.h"
 
 #include <string>
@@ -11,15 +12,6 @@
 
 namespace os {
 namespace {
-// The file's path as the system's wide functions take it (narrow paths are in the ANSI code page).
-std::wstring Wide(const std::string& path) {
-    int length = ::MultiByteToWideChar(CP_ACP, 0, path.c_str(), -1, nullptr, 0);
-    std::wstring wide(static_cast<std::size_t>(length > 0 ? length : 1), L'\0');
-    ::MultiByteToWideChar(CP_ACP, 0, path.c_str(), -1, wide.data(), length);
-    wide.resize(wide.size() - 1);
-    return wide;
-}
-
 // Replaces to by from, the old file kept under backup until the new one is in place (without
 // one, a replacement that fails half-way leaves no file at all). A replacement that another
 // process's open handle holds up leaves both files as they were and is tried again for a
@@ -46,17 +38,26 @@ ini::Status ReplaceExisting(const std::wstring& from, const std::wstring& to, co
 }  // namespace
 
 ini::Status PutInPlace(const std::string& temporary, const std::string& path, const std::string& backup, bool replacing) {
-    const std::wstring from = Wide(temporary), to = Wide(path);
+    std::wstring from, to, aside;
+    ini::Status named = SystemPath(temporary, from);
+    if (named)
+        named = SystemPath(path, to);
+    if (named)
+        named = SystemPath(backup, aside);
+    if (!named)
+        return named;
     if (replacing)
-        return ReplaceExisting(from, to, Wide(backup));
+        return ReplaceExisting(from, to, aside);
     if (::MoveFileExW(from.c_str(), to.c_str(), MOVEFILE_WRITE_THROUGH))
         return {};
     return FailureOf(::GetLastError());
 }
 
 void FinishDeadReplacement(const std::string& path, const std::string& backup) {
+    std::wstring to, aside;
     // Without replacing anything: a file at path is the list.
-    ::MoveFileExW(Wide(backup).c_str(), Wide(path).c_str(), MOVEFILE_WRITE_THROUGH);
+    if (SystemPath(path, to) && SystemPath(backup, aside))
+        ::MoveFileExW(aside.c_str(), to.c_str(), MOVEFILE_WRITE_THROUGH);
 }
 
 }  // namespace os

@@ -1,0 +1,36 @@
+// UTF-8 to and from UTF-16 for the binding's calls that take or give a path.
+#include "Win32PathText.h"
+
+#include <cstring>
+
+bool Win32WideFromUtf8(const char* utf8, std::wstring& wide) {
+    wide.clear();
+    int length = ::MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, utf8, -1, nullptr, 0);
+    if (length <= 0)
+        return false;
+    wide.resize(static_cast<std::size_t>(length));
+    ::MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, utf8, -1, wide.data(), length);
+    wide.pop_back();  // the NUL
+    return true;
+}
+
+bool Win32Utf8FromWide(const wchar_t* units, std::size_t count, std::string& utf8) {
+    utf8.clear();
+    if (count == 0)
+        return true;
+    int length = ::WideCharToMultiByte(CP_UTF8, WC_ERR_INVALID_CHARS, units, static_cast<int>(count), nullptr, 0,
+                                       nullptr, nullptr);
+    if (length <= 0)
+        return false;
+    utf8.resize(static_cast<std::size_t>(length));
+    ::WideCharToMultiByte(CP_UTF8, WC_ERR_INVALID_CHARS, units, static_cast<int>(count), utf8.data(), length, nullptr,
+                          nullptr);
+    return true;
+}
+
+DWORD Win32CopyOut(const std::string& text, LPSTR buffer, DWORD size) {
+    if (buffer == nullptr || text.size() >= size)
+        return static_cast<DWORD>(text.size() + 1);
+    std::memcpy(buffer, text.c_str(), text.size() + 1);
+    return static_cast<DWORD>(text.size());
+}
