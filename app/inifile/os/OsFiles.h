@@ -100,8 +100,10 @@ ini::Status GiveNewFileMode(File made);
 ini::Status PutInPlace(const std::string& temporary, const std::string& path, const std::string& backup,
                        bool replacing);
 // Puts back the list that a process dying inside PutInPlace left as backup, when path names
-// nothing (Windows' ReplaceFileW moves the old file away before it moves the new one in);
-// POSIX renames leave no such state.
+// nothing (Windows' ReplaceFileW moves the old file away before it moves the new one in), and
+// removes the old list left as backup beside a whole one (a process that died after the swap);
+// the caller holds the save lock, so that no live replacement's backup is taken for a dead
+// one's. POSIX renames leave no such state.
 void FinishDeadReplacement(const std::string& path, const std::string& backup);
 
 // The folder for this user's journals, which this user alone owns and may enter (made, with

@@ -1,6 +1,7 @@
 // Putting a new file in the list's place on Windows: ReplaceFileW for a file that exists (it
 // keeps the old file's attributes, security descriptor and streams), a move with write-through
-// for a new one; and the list that a replacement dying half-way left under its backup name.
+// for a new one; and the list that a replacement dying half-way left under its backup name, or
+// the old list it left there beside the new one.
 #include "os/OsFiles.h"
 
 #include "WidePath.h"
@@ -55,9 +56,18 @@ ini::Status PutInPlace(const std::string& temporary, const std::string& path, co
 
 void FinishDeadReplacement(const std::string& path, const std::string& backup) {
     std::wstring to, aside;
+    if (!SystemPath(path, to) || !SystemPath(backup, aside))
+        return;
     // Without replacing anything: a file at path is the list.
-    if (SystemPath(path, to) && SystemPath(backup, aside))
-        ::MoveFileExW(aside.c_str(), to.c_str(), MOVEFILE_WRITE_THROUGH);
+    if (::MoveFileExW(aside.c_str(), to.c_str(), MOVEFILE_WRITE_THROUGH))
+        return;
+    DWORD error = ::GetLastError();
+    DWORD attributes = ::GetFileAttributesW(aside.c_str());
+    bool plainFile = attributes != INVALID_FILE_ATTRIBUTES &&
+                     !(attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT));
+    // The list is whole: the replacement died after its swap, before it removed the old list.
+    if ((error == ERROR_ALREADY_EXISTS || error == ERROR_FILE_EXISTS) && plainFile)
+        ::DeleteFileW(aside.c_str());
 }
 
 }  // namespace os
