@@ -19,4 +19,9 @@ bool IsTempName(const std::string& name, const std::string& path);
 // still in use.
 void RemoveStaleTemporaries(const std::string& path);
 
+// Test seam: while refused, CreateTempBeside fails with EACCES, as in a folder where the process
+// may write the list but not create files (which Wine, and a user who may do anything, cannot
+// show).
+void RefuseTemporaries(bool refuse);
+
 }  // namespace ini
