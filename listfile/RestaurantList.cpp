@@ -120,7 +120,9 @@ CLoadedList LoadRestaurantList(CListBox& list) {
     // The list as the last save left it, also when that save's process died half-way.
     ini::RecoverBeforeLoad(g_strIniPath.Bytes());
     CLoadedList stored;
-    ReadStoredList(stored);
+    ini::SectionRead read = ReadStoredList(stored);
+    if (read.outcome == ReadOutcome::Unreadable)
+        stored.unreadable = read.reason.empty() ? "the file could not be read" : read.reason;
     for (const CString& name : stored.names)
         list.InsertString(-1, name);
     return stored;
@@ -135,6 +137,13 @@ void TellListCutAtLoad(CWnd* pOwner, const CLoadedList& loaded) {
                            : "Storage buffer exhausted.  The list file holds more names than fit; the first " + count +
                                  " were read, and saving will keep only those.";
     pOwner->MessageBox(text.c_str(), kBigListCaption, MB_OK | MB_ICONINFORMATION);
+}
+
+void TellListUnreadableAtLoad(CWnd* pOwner, const CLoadedList& loaded) {
+    std::string text = "The restaurant list could not be read, so the window opens without its names.\n\n" +
+                       g_strIniPath.Bytes() + ": " + loaded.unreadable +
+                       ".\n\nA save will not write over the list while it cannot be read.";
+    pOwner->MessageBox(text.c_str(), "List Not Read", MB_OK | MB_ICONERROR);
 }
 
 BOOL SaveRestaurantList(CWnd* pOwner, CListBox& list, CLoadedList& loaded) {
