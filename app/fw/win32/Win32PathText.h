@@ -1,5 +1,6 @@
-// The program's paths (UTF-8 in CString and std::string on every system) to and from the UTF-16
-// of Windows' wide calls, for the binding's own calls (the store has its own, at its calls).
+// The program's paths (UTF-8 in CString and std::string on every system) and the texts that name
+// them, to and from the UTF-16 of Windows' wide calls, for the binding's own calls (the store has
+// its own, at its calls).
 #pragma once
 
 #include "Win32Platform.h"
