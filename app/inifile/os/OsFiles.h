@@ -1,8 +1,10 @@
 // The system calls the INI store makes, one file set per system (os/posix/, os/windows/),
 // chosen by the build. Nothing here decides anything: each call does one thing and gives what
 // came of it as a Status (the system's error number, in errno's values on every system, and
-// its words). Paths are the store's one path type: a std::string in the program's 8-bit text
-// (UTF-8 on Linux); each system's file converts it for its calls.
+// its words). Paths are the program's one path form: UTF-8 bytes in a std::string, on every
+// system. POSIX takes them as they are; Windows' files make them UTF-16 at each call (in the
+// \\?\ form past MAX_PATH) and names from the system UTF-8 again (os/windows/WidePath.h), never
+// through the ANSI code page.
 #pragma once
 
 #include "StoreStatus.h"
