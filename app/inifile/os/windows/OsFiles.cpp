@@ -45,10 +45,9 @@ void Describe(const BY_HANDLE_FILE_INFORMATION& from, FileInfo& info) {
     info.kind = link ? Kind::Link : directory ? Kind::Directory : Kind::Regular;
     info.id.device = from.dwVolumeSerialNumber;
     info.id.inode = Join(from.nFileIndexHigh, from.nFileIndexLow);
-    info.id.birthKnown = true;
-    info.id.birthSeconds = UnixSeconds(from.ftCreationTime);
-    info.id.birthNanoseconds = static_cast<std::uint32_t>(Join(from.ftCreationTime.dwHighDateTime,
-                                                              from.ftCreationTime.dwLowDateTime) % 10000000 * 100);
+    // No birth: Wine (8.0) reports as the creation time one that every write moves, and on NTFS
+    // the file index already tells a reused record apart (its high bits count the reuses).
+    info.id.birthKnown = false;
     info.size = Join(from.nFileSizeHigh, from.nFileSizeLow);
     info.links = from.nNumberOfLinks;
     info.mode = (from.dwFileAttributes & FILE_ATTRIBUTE_READONLY) ? 0400 : 0600;
