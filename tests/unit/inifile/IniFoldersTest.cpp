@@ -214,6 +214,23 @@ const DeadSwap kDeadSwaps[] = {
 INSTANTIATE_TEST_SUITE_P(Cases, IniDeadSwap, testing::ValuesIn(kDeadSwaps),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A list that another program holds open for reading and writing but not for deletion (as some
+// editors and sync tools do) cannot be replaced: the swap is denied, and it is saved in place.
+TEST(IniSwapDenied, AListHeldOpenIsSavedInPlace) {
+    TempDir dir;
+    const std::string path = ListPath(FolderIn(dir, "\xD0\x9E\xD0\xB1\xD0\xB5\xD0\xB4"));
+    WriteFile(path, "[Restaurants]\r\nItems=a\r\n");
+    const os::Identity before = IdentityOf(path);
+    HANDLE held = ::CreateFileW(PathOf(path).c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                                OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    ASSERT_NE(held, INVALID_HANDLE_VALUE);
+    ini::Status saved = Save(path, "Items=b");
+    ::CloseHandle(held);
+    ASSERT_TRUE(saved) << saved.Reason();
+    EXPECT_EQ(ReadFile(path), "[Restaurants]\r\nItems=b\r\n");
+    EXPECT_TRUE(IdentityOf(path).SameNumberAs(before));
+}
+
 DWORD AttributesOf(const std::string& path) { return ::GetFileAttributesW(PathOf(path).c_str()); }
 
 // A leading dot hides nothing on Windows: the temporaries carry the hidden attribute, and the
