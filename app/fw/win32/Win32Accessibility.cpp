@@ -15,7 +15,8 @@ namespace {
 constexpr GUID kLiveSettingProperty = {0xc12bcd8e, 0x2a8e, 0x4950, {0x8a, 0xe7, 0x36, 0x25, 0x11, 0x1d, 0x58, 0xeb}};
 constexpr LONG kPolite = 1;  // LiveSetting's Polite
 
-// The binding's accessibility state: the property services, made on first use.
+// The binding's accessibility state: the property services, made on first use and kept for the
+// process's life (the properties they set are taken off each dialog as it closes).
 struct State {
     IAccPropServices* services = nullptr;
     bool tried = false;
