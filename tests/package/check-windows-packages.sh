@@ -5,7 +5,8 @@
 # administrator rights. Under Wine, in a prefix and on a virtual display of their own: the MSI
 # installs for the user alone (msiexec /i /qn), its Start-menu shortcut starts the program in
 # the list's folder, where a saved list lands; a newer build installed over it leaves one
-# install, the newer; the uninstall (msiexec /x /qn) removes the program and keeps the list.
+# install, the newer, and an older version is refused; the uninstall (msiexec /x /qn) removes
+# the program and keeps the list.
 # Usage: check-windows-packages.sh Tablespin-<version>-x64.msi Tablespin-<version>-windows-x64.zip
 # Exits 77 (skipped) when Wine cannot make a prefix on this machine.
 set -euo pipefail
@@ -84,6 +85,15 @@ fi
 windows_folder() { timeout 60 "$wine" cmd /c echo "%$1%" | tr -d '\r'; }
 unix_path() { timeout 60 "$wine" winepath -u "$1" | tr -d '\r'; }
 msiexec() { (cd "$work" && timeout 180 "$wine" msiexec "$@" >/dev/null 2>&1); }
+# refused ARGS...: msiexec finds the newer install and ends with "Fatal error during
+# installation" (1603), as a failed launch condition ends it.
+refused() {
+  local status=0
+  msiexec "$@" /l*v refusal.log || status=$?
+  # Wine hands on the exit code's low byte, as Linux keeps it.
+  [[ $status -eq $((1603 % 256)) ]] || { echo "msiexec ended with $status"; return 1; }
+  grep -a "TABLESPIN_NEWER_FOUND = {" "$work/refusal.log"
+}
 appdata=$(windows_folder APPDATA)
 program_folder=$(unix_path "$(windows_folder LOCALAPPDATA)\\Programs\\Tablespin")
 list_folder=$(unix_path "$appdata\\Tablespin")
@@ -140,18 +150,25 @@ else
   check "the program started from the shortcut opens its window" false
 fi
 
-# A newer build of the same version (the build number counted up) replaces it in place.
+# A newer build of the same version (the build number counted up) replaces it in place; an
+# installer older than the installed version by its first three numbers is refused.
 IFS=. read -r major minor patch build <<<"$version"
 newer=$major.$minor.$patch.$((build + 1))
-mkdir "$work/newer"
-cp "$work/zip/"* "$source_root/res/tablespin.ico" "$work/newer/"
-"$source_root/packaging/windows/make-msi.sh" "$newer" "$work/newer" "$work/newer.msi"
-check "msiexec /i Tablespin-$newer-x64.msi /qn upgrades" msiexec /i "$work/newer.msi" /qn
+patched=$major.$minor.$((patch + 1)).0
+mkdir "$work/files"
+cp "$work/zip/"* "$source_root/res/tablespin.ico" "$work/files/"
+for made in "$newer" "$patched"; do
+  "$source_root/packaging/windows/make-msi.sh" "$made" "$work/files" "$work/Tablespin-$made-x64.msi"
+done
+check "msiexec /i Tablespin-$newer-x64.msi /qn upgrades" msiexec /i "$work/Tablespin-$newer-x64.msi" /qn
 check "one install left, version $newer" same "$(installed)" "Tablespin $newer"
 check "the program is still installed" test -s "$program_folder/Tablespin.exe"
 check "the upgrade keeps the list" saved_list
+check "msiexec /i Tablespin-$patched-x64.msi /qn upgrades" msiexec /i "$work/Tablespin-$patched-x64.msi" /qn
+check "Tablespin-$newer-x64.msi after $patched is refused" refused /i "$work/Tablespin-$newer-x64.msi" /qn
+check "one install left, version $patched" same "$(installed)" "Tablespin $patched"
 
-check "msiexec /x Tablespin-$newer-x64.msi /qn uninstalls" msiexec /x "$work/newer.msi" /qn
+check "msiexec /x Tablespin-$patched-x64.msi /qn uninstalls" msiexec /x "$work/Tablespin-$patched-x64.msi" /qn
 check "no install left" same "$(installed)" ""
 check "the program's folder is gone" test ! -e "$program_folder"
 check "the Start-menu shortcut is gone" test ! -e "$shortcut_file"
