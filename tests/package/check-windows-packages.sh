@@ -141,9 +141,11 @@ saved_list() { tr -d '\r' <"$list_folder/Tablespin.ini" | grep -qx 'Items=Noodle
 timeout 60 "$wine" start "$shortcut" >/dev/null 2>&1 || true
 if eventually 300 window_named Tablespin && pid=$(our_program); then
   check "the program started from the shortcut runs in the list's folder" same "$(readlink "/proc/$pid/cwd")" "$(realpath "$list_folder")"
-  xdotool windowfocus --sync "$(window_named Tablespin)" key alt+n type "Noodle Bar"
-  xdotool key alt+a Escape
-  if eventually 100 window_named 'Decision Time'; then xdotool windowfocus --sync "$(window_named 'Decision Time')" key Return; fi
+  timeout 20 xdotool windowfocus --sync "$(window_named Tablespin)" key alt+n type "Noodle Bar" || true
+  timeout 20 xdotool key alt+a Escape || true
+  if eventually 100 window_named 'Decision Time'; then
+    timeout 20 xdotool windowfocus --sync "$(window_named 'Decision Time')" key Return || true
+  fi
   check "its list is saved in the list's folder as Tablespin.ini" eventually 100 saved_list
   eventually 100 bash -c "! kill -0 $pid" || kill "$pid" 2>/dev/null || true
 else
