@@ -29,8 +29,24 @@ void CWnd::GetClientRect(CRect* rect) const {
     *rect = {client.left, client.top, client.right, client.bottom};
 }
 
+namespace {
+// The title bar's icon drawn from the resource's own small picture: LoadIcon gives the large
+// one, which the system would scale down. One copy per icon, kept for the process's life.
+HICON SmallPictureOf(HICON hIcon) {
+    static HICON s_source = nullptr;
+    static HICON s_small = nullptr;
+    if (hIcon != s_source) {
+        s_source = hIcon;
+        s_small = static_cast<HICON>(::CopyImage(hIcon, IMAGE_ICON, ::GetSystemMetrics(SM_CXSMICON),
+                                                 ::GetSystemMetrics(SM_CYSMICON), LR_COPYFROMRESOURCE));
+    }
+    return s_small != nullptr ? s_small : hIcon;
+}
+}  // namespace
+
 void CWnd::SetIcon(HICON hIcon, BOOL bBigIcon) {
-    ::SendMessageA(m_hWnd, WM_SETICON, bBigIcon ? ICON_BIG : ICON_SMALL, reinterpret_cast<LPARAM>(hIcon));
+    HICON shown = bBigIcon || hIcon == nullptr ? hIcon : SmallPictureOf(hIcon);
+    ::SendMessageA(m_hWnd, WM_SETICON, bBigIcon ? ICON_BIG : ICON_SMALL, reinterpret_cast<LPARAM>(shown));
 }
 
 void CWnd::SetRedraw(BOOL bRedraw) { ::SendMessageA(m_hWnd, WM_SETREDRAW, static_cast<WPARAM>(bRedraw), 0); }
