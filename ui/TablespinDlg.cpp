@@ -117,13 +117,21 @@ void CTablespinDlg::OnAdd() {
         return;
     }
     // Names are 0 to 255 bytes, as the list file has them: a longer one is refused, not listed.
+    // A letter with an accent takes two or more of them in UTF-8, hence "fewer with accents".
     if (length > kLongestAddedName) {
-        MessageBox("That name is too long: a name holds at most 255 bytes.", "User Headspace Error",
-                   MB_OK | MB_ICONERROR);
+        MessageBox("That name is too long: a name holds at most 255 letters (fewer with accents).",
+                   "User Headspace Error", MB_OK | MB_ICONERROR);
         return;
     }
     CString name;
     m_editNew.GetWindowText(name);
+    // The list file has no escape for its separator: a comma would make two names of one at the
+    // next start. The name stays in the box, to be changed.
+    if (name.Find(kNameSeparator) >= 0) {
+        MessageBox("A name cannot have a comma: the list keeps its names apart with commas.",
+                   "User Headspace Error", MB_OK | MB_ICONERROR);
+        return;
+    }
     m_listRestaurants.AddString(name);
     m_editNew.SetWindowText("");
     m_bDirty = 1;
