@@ -2,6 +2,7 @@
 #include "TablespinDlg.h"
 
 #include "AboutDlg.h"
+#include "fw/Announcement.h"
 #include "fw/CDataExchange.h"
 #include "fw/CMenu.h"
 #include "fw/CPaintDC.h"
@@ -16,6 +17,15 @@ namespace {
 // Posted by OnInitDialog when the list was cut at load, so that the box saying so comes once
 // the window is up. No control or menu entry has this identifier.
 constexpr UINT kTellListCut = 0x7F00;
+
+// The string idFormat with the name in it ("Deli added to the list.").
+CString WithName(UINT idFormat, const CString& name) {
+    CString format;
+    format.LoadString(idFormat);
+    CString text;
+    text.Format(format, static_cast<LPCSTR>(name));
+    return text;
+}
 }  // namespace
 
 BEGIN_MESSAGE_MAP(CTablespinDlg, CDialog)
@@ -135,6 +145,8 @@ void CTablespinDlg::OnAdd() {
     m_listRestaurants.AddString(name);
     m_editNew.SetWindowText("");
     m_bDirty = 1;
+    // The focus stays on Add, so a screen reader would not say which name the list gained.
+    AfxAnnounce(&m_listRestaurants, WithName(IDS_NAME_ADDED, name));
 }
 
 void CTablespinDlg::OnRemove() {
@@ -143,12 +155,16 @@ void CTablespinDlg::OnRemove() {
         MessageBox("No restaurant is selected.", "User Headspace Error", MB_OK | MB_ICONERROR);
         return;
     }
+    CString name;
+    m_listRestaurants.GetText(selected, name);
     // Redraw once, after the deletion, against flicker.
     m_listRestaurants.SetRedraw(FALSE);
     m_listRestaurants.DeleteString(static_cast<UINT>(selected));
     m_listRestaurants.SetRedraw(TRUE);
     m_listRestaurants.Invalidate(TRUE);
     m_bDirty = 1;
+    // The name is gone from the screen, and the focus is on Remove: a screen reader is told which.
+    AfxAnnounce(&m_listRestaurants, WithName(IDS_NAME_REMOVED, name));
 }
 
 void CTablespinDlg::OnCancel() {
