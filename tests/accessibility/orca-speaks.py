@@ -8,7 +8,7 @@
                                   reads Orca's debug log and checks what it said in each step
 Steps: a spin from the Spin button; a spin with Final checked (Alt+F); Tab, to the list (Spin is
 disabled then); Alt+R, which removes the selected name, the winner; Alt+A after a name is typed;
-Shift+F10, the window's menu, then Esc."""
+Shift+F10, the window's menu, then Esc; the About box, from that menu, then Esc."""
 import json
 import re
 import subprocess
@@ -19,6 +19,9 @@ from a11y_checks import check, failures, find_window
 
 NAMES = ["Deli", "Noodle Bar", "Taqueria"]
 ADDED = "Pho House"
+# The About box's lines, each of which Orca reads as the box opens.
+ABOUT_LINES = ["Tablespin Version", "Settles where the group goes for lunch.", "Free to use and share.",
+               "By the Tablespin developers."]
 SPIN_TIMEOUT = 75  # a spin lasts up to 52 seconds
 def key(name):
     subprocess.run(["xdotool", "key", name], check=True)
@@ -76,6 +79,11 @@ def drive(timeline_path, opened):
     time.sleep(2)  # Orca echoes the typing before the step begins
     step("Alt+A", lambda: key("alt+a") or ADDED, 3)
     step("Shift+F10", lambda: key("shift+F10"), 3)
+    key("Escape")
+    time.sleep(1)
+    key("shift+F10")
+    time.sleep(1)
+    step("About", lambda: key("a"), 3)
     key("Escape")
     time.sleep(1)
     with open(timeline_path, "w") as out:
@@ -149,6 +157,9 @@ def check_log(timeline_path, log_path):
             check_named_once(during, step["winner"], "removed" if step["step"] == "Alt+R" else "added")
         elif step["step"] == "Shift+F10":
             check(any(text.startswith("Close") for text in during), "Shift+F10: Orca reads the menu's first entry, Close")
+        elif step["step"] == "About":
+            for line in ABOUT_LINES:
+                check(any(line in text for text in during), f"About: Orca reads {line!r}")
     return 1 if failures else 0
 
 
