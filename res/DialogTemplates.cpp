@@ -37,7 +37,10 @@ const ControlTemplate kAboutControls[] = {
     {IDC_STATIC, ControlKind::Static, "Settles where the group goes for lunch.", 0, 40, 30, 170, 8,
      kChild | SS_LEFT | WS_GROUP},
     {IDOK, ControlKind::Button, "OK", 0, 178, 7, 32, 14, kChild | BS_DEFPUSHBUTTON | WS_GROUP | WS_TABSTOP},
-    {IDC_STATIC, ControlKind::Static, "Tablespin developers", 0, 40, 56, 90, 8, kChild | SS_LEFT | WS_GROUP},
+    // Three words or more, as every line of the box: Orca reads a dialog's lines of text as it
+    // opens only from three words up, taking shorter ones for the labels of controls. As wide as
+    // the line above it, so that the longer text is not cut where the font is wider.
+    {IDC_STATIC, ControlKind::Static, "By the Tablespin developers", 0, 40, 56, 121, 8, kChild | SS_LEFT | WS_GROUP},
     {IDC_STATIC, ControlKind::Static, "Free to use and share.", 0, 40, 43, 121, 8, kChild | SS_LEFT | WS_GROUP},
 };
 
