@@ -2,6 +2,7 @@
 // fills up, or two processes writing at once leave the old file or a new one, whole. The
 // deaths are real processes on both systems (GoogleTest's death tests); the full disk and the
 // two writers use POSIX means.
+#include "inifile/InPlaceJournal.h"
 #include "inifile/IniSection.h"
 #include "inifile/ProfileSaveLock.h"
 #include "inifile/Recovery.h"
@@ -14,6 +15,7 @@
 #ifndef _WIN32
 #include <signal.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #else
@@ -24,6 +26,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 
@@ -213,6 +216,111 @@ TEST(IniWriteDeathInPlace, AFileWrittenOtherwiseSinceIsLeftAsItIs) {
     ASSERT_TRUE(ini::WriteSection("Restaurants", BlockWithList("after").c_str(), path.c_str()));
     EXPECT_EQ(dir.Read("list.ini"), FileWithList("after") + OtherSection("Added"));
 }
+#endif
+
+#ifndef _WIN32
+// The journal of the file at path, with its header changed and its checksum made to match, put
+// where the journal of the file at other is looked for.
+void ForgeJournal(const std::string& path, const std::string& other, const std::function<void(ini::JournalHeader&)>& change) {
+    const std::string from = ini::JournalPathOf(path);
+    std::ifstream in(from, std::ios::binary);
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ASSERT_GT(bytes.size(), sizeof(ini::JournalHeader) + 16);
+    ini::JournalHeader header{};
+    std::memcpy(&header, bytes.data(), sizeof header);
+    change(header);
+    std::memcpy(bytes.data(), &header, sizeof header);
+    const std::uint64_t sum = ini::JournalHash(bytes.data(), bytes.size() - 16);
+    std::memcpy(bytes.data() + bytes.size() - 16, &sum, sizeof sum);
+    std::filesystem::remove(from);
+    std::ofstream(ini::JournalPathOf(other), std::ios::binary) << bytes;
+}
+
+// What happened to the list between a save in place that died and the next start. Returns the
+// file that start opens; the start must leave it as it is.
+struct LaterChange {
+    const char* name;
+    std::function<std::string(const TestFolder& dir, const std::string& path)> make;
+};
+void PrintTo(const LaterChange& row, std::ostream* out) { *out << row.name; }
+
+void RewriteInPlace(const std::string& path, const std::string& bytes) {
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;  // cat new.ini > list.ini: the same inode
+}
+
+const LaterChange kLaterChanges[] = {
+    {"AnotherCopySavedByReplacement",
+     [](const TestFolder& dir, const std::string& path) {
+         dir.Write("replacement.ini", FileWithList("Echo"));
+         std::filesystem::rename(dir.File("replacement.ini"), path);
+         return path;
+     }},
+    {"AnotherProgramRewroteItShorter", [](const TestFolder&, const std::string& path) { RewriteInPlace(path, FileWithList("Zulu")); return path; }},
+    {"AnotherProgramRewroteItToTheOldSize",
+     [](const TestFolder&, const std::string& path) { RewriteInPlace(path, FileWithList("Zulu to")); return path; }},
+    {"AnotherProgramRewroteItToTheNewSize",
+     [](const TestFolder&, const std::string& path) { RewriteInPlace(path, FileWithList("Zulu, Yankee, Xray")); return path; }},
+    {"AnotherFileTookItsNumber",
+     [](const TestFolder& dir, const std::string& path) {
+         // A later file with the same device and number, born later: the dead save's journal
+         // names it, all but its birth.
+         const std::string other = dir.File("other.ini");
+         dir.Write("other.ini", FileWithList("old one"));
+         struct stat made {};
+         stat(other.c_str(), &made);
+         ForgeJournal(path, other, [&](ini::JournalHeader& header) {
+             header.device = made.st_dev;
+             header.inode = made.st_ino;
+         });
+         return other;
+     }},
+    {"ItsFileSystemKeepsNoBirthTimes",
+     [](const TestFolder&, const std::string& path) {
+         ForgeJournal(path, path, [](ini::JournalHeader& header) { header.birthKnown = header.birthSeconds = header.birthNanoseconds = 0; });
+         return path;
+     }},
+    {"AForgedHeaderOfATerabyteFile",
+     [](const TestFolder&, const std::string& path) {
+         ForgeJournal(path, path, [](ini::JournalHeader& header) { header.newSize = std::uint64_t{1} << 40; });
+         return path;
+     }},
+    {"AForgedHeaderThatAddsUpToAHugeFile",
+     [](const TestFolder&, const std::string& path) {
+         ForgeJournal(path, path, [](ini::JournalHeader& header) {
+             header.tailLength += std::uint64_t{1} << 40;
+             header.oldSize += std::uint64_t{1} << 40;
+             header.newSize += std::uint64_t{1} << 40;
+         });
+         return path;
+     }},
+};
+
+class IniJournalAfterDeath : public testing::TestWithParam<std::tuple<const char*, LaterChange>> {};
+
+// A journal finishes only the save that wrote it: once the file is another file, or another
+// save or program has written it, or the journal does not add up, the next start leaves the
+// file as it finds it and drops the journal.
+TEST_P(IniJournalAfterDeath, TheLaterChangeStands) {
+    const auto& [point, change] = GetParam();
+    TestFolder dir;
+    const std::string path = dir.File("list.ini");
+    dir.Write("list.ini", FileWithList("old one"));
+    std::filesystem::create_hard_link(path, dir.File("also-the-list.ini"));
+    ASSERT_EXIT(WriteAndDieAt(point, path, "new one,new two"), testing::ExitedWithCode(kDied), "");
+    ASSERT_TRUE(std::filesystem::exists(ini::JournalPathOf(path))) << "no journal left behind";
+    const std::string opened = change.make(dir, path);
+    const std::string before = dir.Read(std::filesystem::path(opened).filename().string());
+    ini::RecoverBeforeLoad(opened);
+    EXPECT_EQ(dir.Read(std::filesystem::path(opened).filename().string()), before);
+    EXPECT_FALSE(std::filesystem::exists(ini::JournalPathOf(opened))) << "the journal stayed";
+    ini::RecoverBeforeLoad(path);
+    EXPECT_FALSE(std::filesystem::exists(ini::JournalPathOf(path))) << "the journal stayed";
+}
+INSTANTIATE_TEST_SUITE_P(Changes, IniJournalAfterDeath,
+                         testing::Combine(testing::Values("complete", "overwriting"), testing::ValuesIn(kLaterChanges)),
+                         [](const testing::TestParamInfo<std::tuple<const char*, LaterChange>>& info) {
+                             return std::string(std::get<0>(info.param)) + "_" + std::get<1>(info.param).name;
+                         });
 #endif
 
 std::string DeathName(const testing::TestParamInfo<std::tuple<DeathCase, Change>>& info) {
