@@ -31,13 +31,6 @@ ini::Status OpenOrCreate(const std::string& path, bool mayCreate, os::File& file
     return opened.Error() == EEXIST ? os::Open(path, os::Access::ReadWrite, os::Links::Follow, file) : opened;
 }
 
-// Whether path still names the file open as file (a save may have replaced it).
-bool StillNames(os::File file, const std::string& path) {
-    os::FileInfo open, named;
-    return os::InfoOf(file, open) && os::InfoAt(path, os::Links::Follow, named) && named.kind != os::Kind::Missing &&
-           open.id.SameNumberAs(named.id);
-}
-
 bool IsRegular(os::File file) {
     os::FileInfo info;
     return os::InfoOf(file, info) && info.kind == os::Kind::Regular;
@@ -76,7 +69,7 @@ void CProfileSaveLock::Acquire(Wait wait) {
             return;
         }
         ini::Status locked = os::TryLock(file);
-        if ((locked && StillNames(file, m_target)) || (!locked && locked.Error() != EAGAIN)) {
+        if ((locked && ini::StillNames(file, m_target)) || (!locked && locked.Error() != EAGAIN)) {
             // Locked, or a file system without locks, where the save goes on unlocked.
             m_file = file;
             m_held = true;
@@ -97,7 +90,7 @@ void CProfileSaveLock::Release() {
         return;
     os::FileInfo info;
     // A file made only to carry the lock goes again when nothing was saved into it.
-    if (m_created && os::InfoOf(m_file, info) && info.size == 0 && StillNames(m_file, m_target))
+    if (m_created && os::InfoOf(m_file, info) && info.size == 0 && ini::StillNames(m_file, m_target))
         os::Remove(m_target);
     os::Close(m_file);  // ends the lock
     m_file = os::kNoFile;

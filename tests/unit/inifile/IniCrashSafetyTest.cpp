@@ -22,6 +22,7 @@
 #include <io.h>
 #endif
 
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -45,6 +46,11 @@ std::string FileWithList(const std::string& items) {
 }
 
 std::string BlockWithList(const std::string& items) { return "Items=" + items + std::string(2, '\0'); }
+
+// Makes the file as old as a temporary file that a write which died long ago left.
+void AgeFile(const std::filesystem::path& file) {
+    std::filesystem::last_write_time(file, std::filesystem::file_time_type::clock::now() - std::chrono::hours(2));
+}
 
 const char* g_diePoint = nullptr;
 constexpr int kDied = 42;
@@ -153,14 +159,45 @@ TEST_P(IniWriteDeath, LeavesTheOldFileOrTheNewOneWholeOnceStartedAgain) {
             << entry.path();
     ASSERT_TRUE(ini::WriteSection("Restaurants", BlockWithList("after").c_str(), path.c_str()));
     EXPECT_EQ(dir.Read("list.ini"), FileWithList("after"));
-    // ... and the next write by replacement removes it.
+    // ... and a write by replacement, once it is old, removes it.
+    for (const std::filesystem::directory_entry& entry : std::filesystem::directory_iterator(dir.Path()))
+        AgeFile(entry.path());
+    ASSERT_TRUE(ini::WriteSection("Restaurants", BlockWithList("after").c_str(), path.c_str()));
     if (death.way == Way::Replace) {
         EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path()), std::filesystem::directory_iterator()), 1);
     }
 }
 
-// Temporary files that dead writes left go with the next write; one still being written (its
-// file open, as a live write has it) and files that only look alike stay.
+// A file beside the list whose name may look like a temporary file's, and whether the next
+// write, cleaning up after dead writes, removes it.
+struct Neighbour {
+    const char* name;
+    enum Kind { DeadTemporary, File, AnotherUsersFile, HardLink, SymbolicLink } kind;
+    int mode;
+    bool aged;  // not changed for hours
+    bool removed;
+};
+
+const Neighbour kNeighbours[] = {
+    {".list.ini.123.0", Neighbour::DeadTemporary, 0600, true, true},
+    {".list.ini.99999.7", Neighbour::DeadTemporary, 0600, true, true},
+    {".list.ini.swp", Neighbour::File, 0600, true, false},
+    {".list.ini.12.x", Neighbour::File, 0600, true, false},
+    {".other.ini.1.2", Neighbour::File, 0600, true, false},
+    {"list.ini.1.2", Neighbour::File, 0600, true, false},
+    {".list.ini.2024.06", Neighbour::File, 0600, true, false},       // a number this program never writes
+    {".list.ini.123.5", Neighbour::File, 0600, false, false},        // a live write's, on another lock domain
+#ifndef _WIN32
+    {".list.ini.2024.6", Neighbour::File, 0644, true, false},        // the user's own, not made private
+    {".list.ini.124.0", Neighbour::File, 0400, true, false},         // read-only
+    {".list.ini.125.0", Neighbour::AnotherUsersFile, 0600, true, false},
+    {".list.ini.126.0", Neighbour::HardLink, 0600, true, false},     // a second name of a file elsewhere
+    {".list.ini.127.0", Neighbour::SymbolicLink, 0600, true, false},  // to a file elsewhere
+#endif
+};
+
+// Temporary files that dead writes left go with the next write; a live one (its file locked)
+// and every file that is not one of this program's dead temporaries stay.
 TEST(IniWriteTemporaries, TheNextWriteRemovesTheDeadOnesOnly) {
     TempDir dir;
     const std::string path = dir.File("list.ini");
@@ -168,17 +205,31 @@ TEST(IniWriteTemporaries, TheNextWriteRemovesTheDeadOnesOnly) {
     std::string live;
     os::File liveFile = os::kNoFile;
     ASSERT_TRUE(ini::CreateTempBeside(path, live, liveFile));
-    const char* dead[] = {".list.ini.123.0", ".list.ini.99999.7"};
-    const char* alike[] = {".list.ini.swp", ".list.ini.12.x", ".other.ini.1.2", "list.ini.1.2"};
-    for (const char* name : dead)
-        dir.Write(name, "[Restaurants]\nItems=half a li");
-    for (const char* name : alike)
-        dir.Write(name, "not ours");
+    AgeFile(live);
+    std::filesystem::create_directory(dir.Path() / "elsewhere");
+    for (const Neighbour& row : kNeighbours) {
+        const std::filesystem::path file = dir.Path() / row.name;
+        const bool elsewhere = row.kind == Neighbour::SymbolicLink || row.kind == Neighbour::HardLink;
+        const std::filesystem::path made = elsewhere ? dir.Path() / "elsewhere" / row.name : file;
+        dir.Write(std::filesystem::relative(made, dir.Path()).string(), "[Restaurants]\nItems=half a li");
+#ifndef _WIN32
+        ASSERT_EQ(chmod(made.c_str(), static_cast<mode_t>(row.mode)), 0);
+        if (row.kind == Neighbour::AnotherUsersFile) {
+            ASSERT_EQ(chown(made.c_str(), 65534, 65534), 0);
+        }
+        if (row.kind == Neighbour::HardLink)
+            std::filesystem::create_hard_link(made, file);
+        if (row.kind == Neighbour::SymbolicLink)
+            std::filesystem::create_symlink(made, file);
+#endif
+        if (row.aged)
+            AgeFile(made);
+    }
     ASSERT_TRUE(ini::WriteSection("Restaurants", BlockWithList("new").c_str(), path.c_str()));
-    for (const char* name : dead)
-        EXPECT_FALSE(std::filesystem::exists(dir.Path() / name)) << name;
-    for (const char* name : alike)
-        EXPECT_TRUE(std::filesystem::exists(dir.Path() / name)) << name;
+    for (const Neighbour& row : kNeighbours)
+        EXPECT_EQ(std::filesystem::exists(std::filesystem::symlink_status(dir.Path() / row.name)), !row.removed) << row.name;
+    for (const char* name : {".list.ini.126.0", ".list.ini.127.0"})
+        EXPECT_EQ(dir.Read("elsewhere/" + std::string(name)), "[Restaurants]\nItems=half a li") << name;
     EXPECT_TRUE(std::filesystem::exists(live)) << "a temporary file still in use was removed";
     os::Close(liveFile);
 }
@@ -360,6 +411,38 @@ TEST(IniWriteFailure, AFullDiskLeavesTheOldFile) {
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path()), std::filesystem::directory_iterator()), 1);
 }
 
+// What another copy on another lock domain (which this copy's lock does not reach) does while
+// this copy's replacement is written: it saves the list by replacement and, cleaning up,
+// removes this copy's temporary file.
+std::filesystem::path g_otherCopysFolder;
+void ReplaceTheListAndRemoveTemporaries(const char* point) {
+    if (std::string(point) != "complete")
+        return;
+    const std::filesystem::path list = g_otherCopysFolder / "list.ini";
+    std::filesystem::create_hard_link(list, g_otherCopysFolder / "old.ini");  // to look at it afterwards
+    std::ofstream(g_otherCopysFolder / "theirs.ini", std::ios::binary) << "[Restaurants]\nItems=Theirs\n";
+    std::filesystem::rename(g_otherCopysFolder / "theirs.ini", list);
+    for (const std::filesystem::directory_entry& entry : std::filesystem::directory_iterator(g_otherCopysFolder))
+        if (entry.path().filename().string().rfind(".list.ini.", 0) == 0)
+            std::filesystem::remove(entry.path());
+}
+
+// A replacement whose rename fails once the list's name stands for another file writes nothing
+// into the file it opened (which no longer is the list), and says why.
+TEST(IniWriteFailure, ARenameThatFailsAfterTheListWasReplacedWritesNothingAndSaysWhy) {
+    TempDir dir;
+    const std::string path = dir.File("list.ini");
+    dir.Write("list.ini", "[Restaurants]\nItems=old\n");
+    g_otherCopysFolder = dir.Path();
+    ini::SetWritePointHook(ReplaceTheListAndRemoveTemporaries);
+    ini::Status written = ini::WriteSection("Restaurants", BlockWithList("mine").c_str(), path);
+    ini::SetWritePointHook(nullptr);
+    EXPECT_FALSE(written);
+    EXPECT_NE(written.Reason().find("replaced by another program"), std::string::npos) << written.Reason();
+    EXPECT_EQ(dir.Read("list.ini"), "[Restaurants]\nItems=Theirs\n");
+    EXPECT_EQ(dir.Read("old.ini"), "[Restaurants]\nItems=old\n") << "written into the file the name no longer stood for";
+}
+
 TEST(IniWriteConcurrency, TwoWritersLeaveOneOfTheirFilesAtEveryMoment) {
     TempDir dir;
     const std::string path = dir.File("list.ini");
@@ -370,8 +453,10 @@ TEST(IniWriteConcurrency, TwoWritersLeaveOneOfTheirFilesAtEveryMoment) {
         pid_t child = fork();
         if (child == 0) {
             for (int i = 0; i < 60; ++i)
-                if (!ini::WriteSection("Restaurants", BlockWithList(items).c_str(), path.c_str()))
+                if (ini::Status s = ini::WriteSection("Restaurants", BlockWithList(items).c_str(), path.c_str()); !s) {
+                    std::fprintf(stderr, "a write failed: %s\n", s.Reason().c_str());
                     _exit(1);
+                }
             _exit(0);
         }
         return child;
