@@ -37,8 +37,9 @@ bool IsRegular(os::File file) {
 }
 }  // namespace
 
-CProfileSaveLock::CProfileSaveLock(const std::string& path, Wait wait) : m_target(ini::WriteTarget(path)) {
-    Acquire(wait);
+CProfileSaveLock::CProfileSaveLock(const std::string& path, Wait wait, const std::function<void()>& onWaiting)
+    : m_target(ini::WriteTarget(path)) {
+    Acquire(wait, onWaiting);
 }
 
 CProfileSaveLock::~CProfileSaveLock() { Release(); }
@@ -48,14 +49,21 @@ std::string CProfileSaveLock::TimeoutReason() {
            std::to_string(kWaitMilliseconds / 1000) + " seconds";
 }
 
-void CProfileSaveLock::Acquire(Wait wait) {
+void CProfileSaveLock::Acquire(Wait wait, const std::function<void()>& onWaiting) {
     const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(kWaitMilliseconds);
     Clock::time_point missingSince = Clock::now();
+    bool waited = false;
+    auto pause = [&] {
+        if (!waited && onWaiting)
+            onWaiting();
+        waited = true;
+        std::this_thread::sleep_for(kRetryPause);
+    };
     for (bool first = true;; first = false) {
         os::File file = os::kNoFile;
         ini::Status opened = OpenOrCreate(m_target, first || Clock::now() - missingSince >= kMissingGrace, file, m_created);
         if (opened.Error() == ENOENT && !first && Clock::now() < deadline) {
-            std::this_thread::sleep_for(kRetryPause);
+            pause();
             continue;  // being replaced: it is there again in a moment
         }
         missingSince = Clock::now();
@@ -81,7 +89,7 @@ void CProfileSaveLock::Acquire(Wait wait) {
             return;
         }
         if (!locked)
-            std::this_thread::sleep_for(kRetryPause);
+            pause();
     }
 }
 

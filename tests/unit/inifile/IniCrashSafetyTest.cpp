@@ -443,6 +443,8 @@ TEST(IniWriteFailure, ARenameThatFailsAfterTheListWasReplacedWritesNothingAndSay
     EXPECT_EQ(dir.Read("old.ini"), "[Restaurants]\nItems=old\n") << "written into the file the name no longer stood for";
 }
 
+// Without the save lock, one writer may replace the file that the other has opened: that one's
+// write then fails, saying so, rather than go into a file that no longer is the list.
 TEST(IniWriteConcurrency, TwoWritersLeaveOneOfTheirFilesAtEveryMoment) {
     TempDir dir;
     const std::string path = dir.File("list.ini");
@@ -452,11 +454,13 @@ TEST(IniWriteConcurrency, TwoWritersLeaveOneOfTheirFilesAtEveryMoment) {
     auto writer = [&](const std::string& items) {
         pid_t child = fork();
         if (child == 0) {
-            for (int i = 0; i < 60; ++i)
-                if (ini::Status s = ini::WriteSection("Restaurants", BlockWithList(items).c_str(), path.c_str()); !s) {
-                    std::fprintf(stderr, "a write failed: %s\n", s.Reason().c_str());
+            for (int i = 0; i < 60; ++i) {
+                ini::Status written = ini::WriteSection("Restaurants", BlockWithList(items).c_str(), path.c_str());
+                if (!written && written.Reason().find("replaced by another program") == std::string::npos) {
+                    std::fprintf(stderr, "a write failed: %s\n", written.Reason().c_str());
                     _exit(1);
                 }
+            }
             _exit(0);
         }
         return child;
