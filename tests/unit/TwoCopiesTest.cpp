@@ -170,10 +170,10 @@ TEST(TwoCopies, ASaveThatWaitsTooLongForTheLockIsNotSavedAndSaysSo) {
 
 // A list whose line has room for a short name more, not for a long one: 2,040 names of 9 bytes.
 std::string NearlyFullList() {
-    std::string items;
+    std::string file = "[Restaurants]\nItems=";
     for (int i = 0; i < 2040; ++i)
-        items += (i ? "," : "") + ("Name" + std::to_string(10000 + i));
-    return "[Restaurants]\nItems=" + items + "\n";
+        file.append(i ? "," : "").append("Name").append(std::to_string(10000 + i));
+    return file.append("\n");
 }
 
 // While one copy's "Storage buffer exhausted" box waits for the user, that copy holds no lock:

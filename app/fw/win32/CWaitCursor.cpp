@@ -4,6 +4,6 @@
 
 #include "CWaitCursor.h"
 
-CWaitCursor::CWaitCursor() { m_hPrevious = ::SetCursor(::LoadCursorW(nullptr, IDC_WAIT)); }
+CWaitCursor::CWaitCursor() { m_hPrevious = ::SetCursor(::LoadCursorA(nullptr, IDC_WAIT)); }
 
 CWaitCursor::~CWaitCursor() { ::SetCursor(m_hPrevious); }

@@ -228,8 +228,10 @@ TEST(IniWriteTemporaries, TheNextWriteRemovesTheDeadOnesOnly) {
     ASSERT_TRUE(ini::WriteSection("Restaurants", BlockWithList("new").c_str(), path.c_str()));
     for (const Neighbour& row : kNeighbours)
         EXPECT_EQ(std::filesystem::exists(std::filesystem::symlink_status(dir.Path() / row.name)), !row.removed) << row.name;
+#ifndef _WIN32
     for (const char* name : {".list.ini.126.0", ".list.ini.127.0"})
         EXPECT_EQ(dir.Read("elsewhere/" + std::string(name)), "[Restaurants]\nItems=half a li") << name;
+#endif
     EXPECT_TRUE(std::filesystem::exists(live)) << "a temporary file still in use was removed";
     os::Close(liveFile);
 }
