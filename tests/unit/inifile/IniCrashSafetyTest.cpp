@@ -370,7 +370,8 @@ TEST_P(IniJournalAfterDeath, TheLaterChangeStands) {
     EXPECT_FALSE(std::filesystem::exists(ini::JournalPathOf(path))) << "the journal stayed";
 }
 INSTANTIATE_TEST_SUITE_P(Changes, IniJournalAfterDeath,
-                         testing::Combine(testing::Values("complete", "overwriting"), testing::ValuesIn(kLaterChanges)),
+                         testing::Combine(testing::Values("partial", "complete", "overwriting", "overwritten"),
+                                          testing::ValuesIn(kLaterChanges)),
                          [](const testing::TestParamInfo<std::tuple<const char*, LaterChange>>& info) {
                              return std::string(std::get<0>(info.param)) + "_" + std::get<1>(info.param).name;
                          });
