@@ -6,6 +6,7 @@
 #include "ListMerge.h"
 #include "app/Globals.h"
 #include "fw/CListBox.h"
+#include "fw/NameEncoding.h"
 #include "fw/Profile.h"
 #include "fw/ProfileError.h"
 #include "fw/ProfileReadError.h"
@@ -125,6 +126,8 @@ BOOL WriteOwedList(CWnd* pOwner, CListBox& list, const CLoadedList& loaded, Read
 CLoadedList LoadRestaurantList(CListBox& list) {
     CLoadedList stored;
     ReadStoredList(stored);
+    // What the user types next is written as the file's names are.
+    AfxSetNameEncoding(NameEncodingOf(stored.names));
     for (const CString& name : stored.names)
         list.InsertString(-1, name);
     return stored;
@@ -161,5 +164,6 @@ BOOL SaveRestaurantList(CWnd* pOwner, CListBox& list, CLoadedList& loaded) {
     ReadStoredList(loaded);
     loaded.names = written;
     loaded.cut = loaded.cutShort = false;
+    AfxSetNameEncoding(NameEncodingOf(written));
     return TRUE;
 }
