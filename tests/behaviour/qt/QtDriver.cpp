@@ -37,10 +37,12 @@ public:
     void QueueCloseRequest() override;
 
     std::string Text(int controlId) const override;
+    std::string ShownText(int controlId) const override { return QtShownText(Control(controlId)).toUtf8().toStdString(); }
     bool IsEnabled(int controlId) const override;
     bool IsChecked(int controlId) const override;
     int FocusedControl() const override;
     std::vector<std::string> ListEntries(int controlId) const override;
+    std::vector<std::string> ShownListEntries(int controlId) const override;
     int ListSelection(int controlId) const override;
     std::vector<MenuItem> SystemMenu() const override;
     std::string WindowTitle() const override;
@@ -212,6 +214,14 @@ std::vector<std::string> QtDriver::ListEntries(int controlId) const {
             entries.push_back(QtBytesOfShownText(entry.data(Qt::DisplayRole).toString(),
                                                  entry.data(QtListBoxItems::kBytesRole).toByteArray()));
         }
+    return entries;
+}
+
+std::vector<std::string> QtDriver::ShownListEntries(int controlId) const {
+    std::vector<std::string> entries;
+    if (QtListBox* list = QtListBox::FromWidget(Control(controlId)))
+        for (int row = 0; row < list->model()->rowCount(); ++row)
+            entries.push_back(list->model()->index(row, 0).data(Qt::DisplayRole).toString().toUtf8().toStdString());
     return entries;
 }
 
