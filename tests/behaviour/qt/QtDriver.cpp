@@ -155,9 +155,22 @@ void QtDriver::QueueCloseRequest() {
     QWindowSystemInterface::handleCloseEvent<QWindowSystemInterface::AsynchronousDelivery>(Window()->windowHandle());
 }
 
+// A character with no key of its own on QTest's keyboard (beyond Latin-1) comes as a key event
+// that carries its text, as an input method gives it.
 void QtDriver::Type(const std::string& text) {
     QWidget* target = QApplication::focusWidget() != nullptr ? QApplication::focusWidget() : Window();
-    QTest::keyClicks(target, QString::fromUtf8(text.c_str()));
+    const QString characters = QString::fromUtf8(text.c_str());
+    for (qsizetype i = 0; i < characters.size(); ++i) {
+        qsizetype length = characters.at(i).isHighSurrogate() && i + 1 < characters.size() ? 2 : 1;
+        const QString character = characters.mid(i, length);
+        if (character.size() == 1 && character.at(0).unicode() < 0x80) {
+            QTest::keyClicks(target, character);
+        } else {
+            QTest::sendKeyEvent(QTest::Press, target, Qt::Key_unknown, character, Qt::NoModifier);
+            QTest::sendKeyEvent(QTest::Release, target, Qt::Key_unknown, character, Qt::NoModifier);
+        }
+        i += length - 1;
+    }
     SettleEvents();
 }
 
