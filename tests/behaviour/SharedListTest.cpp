@@ -70,4 +70,46 @@ TEST_F(SharedListTest, ReadsTheOtherProgramsFileWithTheSameLettersAndKeepsItsByt
     now.insert(now.begin(), typed);
     RunMainDialog([&](Driver& driver) { EXPECT_EQ(driver.ShownListEntries(IDC_RESTAURANT_LIST), now); });
 }
+
+struct MarkedCase {
+    const char* what;
+    std::string items;  // the Items= line's value in a file with a UTF-8 mark
+    Names shown;
+    std::string typed;
+};
+
+void PrintTo(const MarkedCase& row, std::ostream* out) { *out << row.what; }
+
+class MarkedListTest : public DialogSession, public testing::WithParamInterface<MarkedCase> {};
+
+// A list saved as "UTF-8 with BOM" (Notepad's way) stays UTF-8 with its mark, and a typed name
+// joins it in UTF-8 even where the ANSI code page holds it.
+TEST_P(MarkedListTest, StaysUtf8WithItsMark) {
+    if (std::string(TABLESPIN_THIS_PROGRAM) == "windows")
+        GTEST_SKIP() << "the Windows program reads with the system's GetPrivateProfileSectionA, which gives a "
+                        "file with a UTF-8 mark in the ANSI code page (Łódź as Lódz), and does not say that "
+                        "the file has the mark";
+    const MarkedCase& row = GetParam();
+    dir.Write("tablespin.ini", "\xEF\xBB\xBF[Restaurants]\r\nItems=" + row.items + "\r\n");
+    RunMainDialog([&](Driver& driver) {
+        EXPECT_EQ(driver.ShownListEntries(IDC_RESTAURANT_LIST), row.shown);
+        AddName(driver, row.typed);
+        boxes.AnswerNext(IDYES);
+        driver.Click(IDCANCEL);
+    });
+    EXPECT_EQ(ListFileBytes().substr(0, 3), "\xEF\xBB\xBF");
+    EXPECT_EQ(StoredLine(), "Items=" + row.items + "," + row.typed);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lists, MarkedListTest,
+    testing::Values(MarkedCase{"UTF-8 names", "Caf\xC3\xA9 Zo\xC3\xAB,\xC5\x81\xC3\xB3" "d\xC5\xBA Pierogi",
+                               {"Caf\xC3\xA9 Zo\xC3\xAB", "\xC5\x81\xC3\xB3" "d\xC5\xBA Pierogi"}, "Zo\xC3\xAB"},
+                    MarkedCase{"ASCII names", "Deli,Pho", {"Deli", "Pho"}, "Z\xC3\xBCrich Grill"}),
+    [](const testing::TestParamInfo<MarkedCase>& info) {
+        std::string name = info.param.what;
+        name.erase(std::remove(name.begin(), name.end(), ' '), name.end());
+        name.erase(std::remove(name.begin(), name.end(), '-'), name.end());
+        return name;
+    });
 }  // namespace
