@@ -10,7 +10,9 @@
 
 // Window text is UTF-16; a name's bytes are shown as the list box shows them, and text read
 // back (what the user typed) becomes bytes in the list's encoding (Win32NameText).
-void CWnd::SetWindowText(LPCSTR text) { ::SetWindowTextW(m_hWnd, Win32NameText::Shown(text != nullptr ? text : "").c_str()); }
+void CWnd::SetWindowText(LPCSTR text) {
+    ::SetWindowTextW(m_hWnd, Win32NameText::Shown(text != nullptr ? text : "").c_str());
+}
 
 void CWnd::GetWindowText(CString& text) const {
     int length = ::GetWindowTextLengthW(m_hWnd);
