@@ -7,6 +7,7 @@
 #include "app/Globals.h"
 #include "fw/CListBox.h"
 #include "fw/CWaitCursor.h"
+#include "fw/NameEncoding.h"
 #include "inifile/IniSection.h"
 #include "inifile/ProfileSaveLock.h"
 #include "inifile/Recovery.h"
@@ -140,6 +141,7 @@ SaveStep SaveUnderLock(CWnd* pOwner, CListBox& list, CLoadedList& loaded, bool t
     ReadStoredList(loaded);
     loaded.names = written;
     loaded.cut = loaded.cutShort = false;
+    AfxSetNameEncoding(NameEncodingOf(written));
     return SaveStep::Saved;
 }
 }  // namespace
@@ -149,6 +151,8 @@ CLoadedList LoadRestaurantList(CListBox& list) {
     ini::RecoverBeforeLoad(g_strIniPath.Bytes());
     CLoadedList stored;
     ReadStoredList(stored);
+    // What the user types next is written as the file's names are.
+    AfxSetNameEncoding(NameEncodingOf(stored.names));
     for (const CString& name : stored.names)
         list.InsertString(-1, name);
     return stored;

@@ -3,19 +3,30 @@
 
 #include "CMenu.h"
 #include "CWnd.h"
+#include "Win32NameText.h"
 
+#include <string>
 #include <vector>
 
-void CWnd::SetWindowText(LPCSTR text) { ::SetWindowTextA(m_hWnd, text); }
-
-void CWnd::GetWindowText(CString& text) const {
-    int length = ::GetWindowTextLengthA(m_hWnd);
-    std::vector<char> buffer(static_cast<size_t>(length) + 1, '\0');
-    int copied = ::GetWindowTextA(m_hWnd, buffer.data(), length + 1);
-    text = CString(buffer.data(), copied);
+// Window text is UTF-16; a name's bytes are shown as the list box shows them, and text read
+// back (what the user typed) becomes bytes in the list's encoding (Win32NameText).
+void CWnd::SetWindowText(LPCSTR text) {
+    ::SetWindowTextW(m_hWnd, Win32NameText::Shown(text != nullptr ? text : "").c_str());
 }
 
-int CWnd::GetWindowTextLength() const { return ::GetWindowTextLengthA(m_hWnd); }
+void CWnd::GetWindowText(CString& text) const {
+    int length = ::GetWindowTextLengthW(m_hWnd);
+    std::wstring wide(static_cast<size_t>(length) + 1, L'\0');
+    int copied = ::GetWindowTextW(m_hWnd, wide.data(), length + 1);
+    wide.resize(static_cast<size_t>(copied > 0 ? copied : 0));
+    text = CString(Win32NameText::Bytes(wide, AfxGetNameEncoding()));
+}
+
+int CWnd::GetWindowTextLength() const {
+    CString text;
+    GetWindowText(text);
+    return text.GetLength();
+}
 
 BOOL CWnd::EnableWindow(BOOL bEnable) { return ::EnableWindow(m_hWnd, bEnable); }
 
