@@ -8,6 +8,8 @@ constexpr LPCSTR kListSection = "Restaurants";
 // The key that opens the section's line; the reader skips as many bytes without comparing them.
 constexpr char kItemsKey[] = "Items=";
 constexpr int kItemsKeyLength = sizeof kItemsKey - 1;
+// What stands between two names on the line; a name cannot hold it (there is no escape).
+constexpr char kNameSeparator = ',';
 // Size of the section block both operations work in; a stored line is at most 2 bytes shorter.
 constexpr int kSectionBlockSize = 20480;
 // The longest name Add takes, in bytes: what the Windows program's 256-byte name buffer holds.

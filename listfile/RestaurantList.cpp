@@ -6,11 +6,15 @@
 #include "ListMerge.h"
 #include "app/Globals.h"
 #include "fw/CListBox.h"
+#include "fw/CWaitCursor.h"
+#include "fw/NameEncoding.h"
 #include "inifile/IniSection.h"
 #include "inifile/ProfileSaveLock.h"
 #include "inifile/Recovery.h"
 
+#include <cerrno>
 #include <cstring>
+#include <optional>
 #include <string>
 
 namespace {
@@ -74,24 +78,6 @@ std::vector<CString> EntriesOf(const CListBox& list) {
     return entries;
 }
 
-// Writes names as the section, as many as the block holds; written: those.
-BOOL WriteList(CWnd* pOwner, const std::vector<CString>& names, std::vector<CString>& written) {
-    CListFileWriter writer;
-    for (const CString& name : names) {
-        if (!writer.Append(name, name.GetLength())) {
-            pOwner->MessageBox("Storage buffer exhausted.  Truncating list.", kBigListCaption,
-                               MB_OK | MB_ICONINFORMATION);
-            break;
-        }
-        written.push_back(name);
-    }
-    ini::Status saved = ini::WriteSection(kListSection, writer.Block(), g_strIniPath.Bytes());
-    if (saved)
-        return TRUE;
-    TellNotSaved(pOwner, saved.Reason());
-    return FALSE;
-}
-
 // Makes the list box show names (what a save wrote), selecting none.
 void ShowNames(CListBox& list, const std::vector<CString>& names) {
     for (int i = list.GetCount() - 1; i >= 0; --i)
@@ -100,19 +86,63 @@ void ShowNames(CListBox& list, const std::vector<CString>& names) {
         list.InsertString(-1, name);
 }
 
-// Writes the list that the save owes the file, given the file's list as read just now. A merged
-// list, once written, is also what the list box shows: the window's list is the file's again,
-// so that a second save from it (a second Quit while the first question was open) finds
-// nothing of its own to carry over twice and drops nothing of the other copy's.
-BOOL WriteOwedList(CWnd* pOwner, CListBox& list, const CLoadedList& loaded, ReadOutcome outcome,
-                   const CLoadedList& now, std::vector<CString>& written) {
-    if (outcome == ReadOutcome::Gone || now.section == loaded.section)
-        return WriteList(pOwner, EntriesOf(list), written);
-    // Another copy has saved since the load: its list, with this window's changes.
-    BOOL saved = WriteList(pOwner, MergeListChanges(loaded.names, EntriesOf(list), now.names), written);
-    if (saved)
+// The list that the save owes the file, given the file's list as read just now: the window's,
+// or, when another copy has saved since the load, the file's list with this window's changes.
+std::vector<CString> OwedList(const CListBox& list, const CLoadedList& loaded, ReadOutcome outcome,
+                              const CLoadedList& now, bool& merged) {
+    merged = outcome != ReadOutcome::Gone && now.section != loaded.section;
+    return merged ? MergeListChanges(loaded.names, EntriesOf(list), now.names) : EntriesOf(list);
+}
+
+// Puts names into the writer's block, as many as it holds; written: those. False when the
+// block ran full and the rest were left out.
+bool FillBlock(CListFileWriter& writer, const std::vector<CString>& names, std::vector<CString>& written) {
+    for (const CString& name : names) {
+        if (!writer.Append(name, name.GetLength()))
+            return false;
+        written.push_back(name);
+    }
+    return true;
+}
+
+enum class SaveStep { Saved, NotSaved, CutFirst };
+
+// One save under the list's lock: the lock, the recovery of a save that died, the file read
+// again, the owed list written. CutFirst, with nothing written, when the list runs past the
+// block and the user has not been told yet: the lock is not held while a box waits for the user.
+SaveStep SaveUnderLock(CWnd* pOwner, CListBox& list, CLoadedList& loaded, bool toldCut) {
+    std::optional<CWaitCursor> waiting;  // while another copy's save holds the lock
+    CProfileSaveLock lock(g_strIniPath.Bytes(), CProfileSaveLock::Wait::UpToTheLimit, [&waiting] { waiting.emplace(); });
+    waiting.reset();
+    ini::Status ready = lock.IsHeld() ? ini::RecoverInterruptedSave(lock) : ini::Status::Failed(EAGAIN, lock.Reason());
+    CLoadedList now;
+    ini::SectionRead read = ready ? ReadStoredList(now) : ini::SectionRead();
+    if (ready && read.outcome == ReadOutcome::Unreadable)
+        ready = ini::Status::Failed(EIO, read.reason);
+    if (!ready) {
+        TellNotSaved(pOwner, ready.Reason());
+        return SaveStep::NotSaved;
+    }
+    bool merged = false;
+    std::vector<CString> written;
+    CListFileWriter writer;
+    if (!FillBlock(writer, OwedList(list, loaded, read.outcome, now, merged), written) && !toldCut)
+        return SaveStep::CutFirst;
+    ini::Status saved = ini::WriteSection(kListSection, writer.Block(), g_strIniPath.Bytes());
+    if (!saved) {
+        TellNotSaved(pOwner, saved.Reason());
+        return SaveStep::NotSaved;
+    }
+    // A merged list, once written, is also what the list box shows: the window's list is the
+    // file's again, so that a second save from it (a second Quit while the first question was
+    // open) finds nothing of its own to carry over twice and drops nothing of the other copy's.
+    if (merged)
         ShowNames(list, written);
-    return saved;
+    ini::SectionRead after = ReadStoredList(loaded);
+    loaded.names = written;
+    loaded.cut = loaded.cutShort = false;
+    AfxSetNameEncoding(NameEncodingOf(written, after.text == ini::FileText::Utf8Mark));
+    return SaveStep::Saved;
 }
 }  // namespace
 
@@ -123,6 +153,8 @@ CLoadedList LoadRestaurantList(CListBox& list) {
     ini::SectionRead read = ReadStoredList(stored);
     if (read.outcome == ReadOutcome::Unreadable)
         stored.unreadable = read.reason.empty() ? "the file could not be read" : read.reason;
+    // What the user types next is written as the file's names are (UTF-8 in a file marked so).
+    AfxSetNameEncoding(NameEncodingOf(stored.names, read.text == ini::FileText::Utf8Mark));
     for (const CString& name : stored.names)
         list.InsertString(-1, name);
     return stored;
@@ -147,30 +179,12 @@ void TellListUnreadableAtLoad(CWnd* pOwner, const CLoadedList& loaded) {
 }
 
 BOOL SaveRestaurantList(CWnd* pOwner, CListBox& list, CLoadedList& loaded) {
-    // One save at a time: held from the read below until the new list is on disk.
-    CProfileSaveLock lock(g_strIniPath.Bytes());
-    if (!lock.IsHeld()) {
-        TellNotSaved(pOwner, lock.Reason());
-        return FALSE;
+    SaveStep step = SaveUnderLock(pOwner, list, loaded, false);
+    if (step == SaveStep::CutFirst) {
+        // The box comes once, with the lock given back; the save then starts again from the
+        // file as it is once the user has closed it.
+        pOwner->MessageBox("Storage buffer exhausted.  Truncating list.", kBigListCaption, MB_OK | MB_ICONINFORMATION);
+        step = SaveUnderLock(pOwner, list, loaded, true);
     }
-    // The list as the last save left it, also when that save's process died half-way.
-    ini::Status recovered = ini::RecoverInterruptedSave(lock);
-    if (!recovered) {
-        TellNotSaved(pOwner, recovered.Reason());
-        return FALSE;
-    }
-    CLoadedList now;
-    ini::SectionRead read = ReadStoredList(now);
-    if (read.outcome == ReadOutcome::Unreadable) {
-        TellNotSaved(pOwner, read.reason);
-        return FALSE;
-    }
-    std::vector<CString> written;
-    if (!WriteOwedList(pOwner, list, loaded, read.outcome, now, written))
-        return FALSE;
-    // From now on this window's list is what it wrote: a second save carries over nothing twice.
-    ReadStoredList(loaded);
-    loaded.names = written;
-    loaded.cut = loaded.cutShort = false;
-    return TRUE;
+    return step == SaveStep::Saved ? TRUE : FALSE;
 }

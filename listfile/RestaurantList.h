@@ -38,9 +38,10 @@ void TellListUnreadableAtLoad(CWnd* pOwner, const CLoadedList& loaded);
 // wrote. The file is read again first: when it no longer holds what loaded holds (another copy
 // of the program has saved since), the list written is the file's list with this list box's
 // changes since then carried over (MergeListChanges), and the list box then shows that list;
-// when the file or its section is gone,
-// the list box's whole list is written; when the file cannot be read, nothing is written.
-// Names that do not fit the block are left out after one message owned by pOwner. When the
+// when the file or its section is gone, the list box's whole list is written; when the file cannot be read, nothing is written.
+// Names that do not fit the block are left out after one message owned by pOwner, shown while
+// the list's save lock is given back (the save then reads the file again). While another copy's
+// save holds the lock, the wait cursor shows that this one waits. When the
 // file cannot be read or written, a message owned by pOwner names it and the system's reason,
 // and the result is FALSE (the old file then stays as it was, and so does loaded).
 BOOL SaveRestaurantList(CWnd* pOwner, CListBox& list, CLoadedList& loaded);

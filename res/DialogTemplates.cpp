@@ -9,12 +9,15 @@ constexpr DWORD kChild = WS_CHILD | WS_VISIBLE;
 
 const ControlTemplate kMainControls[] = {
     {IDC_SPIN, ControlKind::Button, "&Spin The Tablespin", 0, 196, 149, 97, 14, kChild | BS_DEFPUSHBUTTON | WS_TABSTOP},
-    {IDC_STATIC, ControlKind::Static, "Restaurant List", 0, 40, 13, 48, 8, kChild | SS_LEFT | WS_GROUP},
+    // Labels are wider than their texts in MS Sans Serif: where Windows or Wine draw the dialog
+    // in another face (Microsoft Sans Serif, Tahoma, Liberation Sans, DejaVu Sans at 96 to 192
+    // DPI), a text takes up to 53 dialog units here, and a label too narrow loses its last word.
+    {IDC_STATIC, ControlKind::Static, "Restaurant List", 0, 40, 13, 60, 8, kChild | SS_LEFT | WS_GROUP},
     // A tab stop where it stands, after Spin: the keyboard reaches the names, and so Remove, and
     // the label before it stays the label a screen reader reads for it.
     {IDC_RESTAURANT_LIST, ControlKind::ListBox, "", 0, 7, 23, 115, 103,
      kChild | LBS_NOTIFY | LBS_SORT | WS_BORDER | WS_VSCROLL | WS_TABSTOP},
-    {IDC_STATIC, ControlKind::Static, "&New Restaurant", 0, 208, 17, 52, 8, kChild | SS_LEFT | WS_TABSTOP},
+    {IDC_STATIC, ControlKind::Static, "&New Restaurant", 0, 208, 17, 64, 8, kChild | SS_LEFT | WS_TABSTOP},
     {IDC_NEW_RESTAURANT, ControlKind::Edit, "", 0, 175, 29, 118, 14,
      kChild | ES_LEFT | ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP},
     {IDC_ADD, ControlKind::Button, "&Add New Restaurant", 0, 196, 57, 97, 14, kChild | BS_PUSHBUTTON | WS_TABSTOP},
@@ -34,7 +37,10 @@ const ControlTemplate kAboutControls[] = {
     {IDC_STATIC, ControlKind::Static, "Settles where the group goes for lunch.", 0, 40, 30, 170, 8,
      kChild | SS_LEFT | WS_GROUP},
     {IDOK, ControlKind::Button, "OK", 0, 178, 7, 32, 14, kChild | BS_DEFPUSHBUTTON | WS_GROUP | WS_TABSTOP},
-    {IDC_STATIC, ControlKind::Static, "Tablespin developers", 0, 40, 56, 90, 8, kChild | SS_LEFT | WS_GROUP},
+    // Three words or more, as every line of the box: Orca reads a dialog's lines of text as it
+    // opens only from three words up, taking shorter ones for the labels of controls. As wide as
+    // the line above it, so that the longer text is not cut where the font is wider.
+    {IDC_STATIC, ControlKind::Static, "By the Tablespin developers", 0, 40, 56, 121, 8, kChild | SS_LEFT | WS_GROUP},
     {IDC_STATIC, ControlKind::Static, "Free to use and share.", 0, 40, 43, 121, 8, kChild | SS_LEFT | WS_GROUP},
 };
 

@@ -6,6 +6,10 @@
 #define IDD_TABLESPIN_DIALOG 102
 #define IDR_MAINFRAME 128
 
+// What a screen reader is told after an Add and a Remove; %s is the name.
+#define IDS_NAME_ADDED 110
+#define IDS_NAME_REMOVED 111
+
 #define IDC_ADD 1000
 #define IDC_REMOVE 1001
 #define IDC_SPIN 1003

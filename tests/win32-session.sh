@@ -10,6 +10,13 @@ state=$2
 shift 2
 export WINEPREFIX="$state/prefix"
 export WINEDEBUG=-all
+# A Western Windows whatever the machine's locale: Wine takes the ANSI code page (1252) and the
+# user locale (en-US) from the Unix locale's name, and the Unix side's file names from its
+# character set (UTF-8, so that "Café" is the folder Linux calls so). The locale is built here
+# from Debian's sources (the locales package) when the machine has none of that name.
+export LOCPATH="$state/locale"
+export LC_ALL=en_US.UTF-8
+unset LANGUAGE
 export WINEDLLOVERRIDES="mscoree,mshtml,winemenubuilder.exe="
 wine=/usr/lib/wine/wine64
 [ -x "$wine" ] || wine=wine
@@ -17,6 +24,12 @@ wine=/usr/lib/wine/wine64
 case $action in
 start)
   mkdir -p "$state"
+  if [ ! -d "$LOCPATH/$LC_ALL" ]; then
+    mkdir -p "$LOCPATH"
+    localedef -i en_US -f UTF-8 "$LOCPATH/$LC_ALL.partial" >/dev/null 2>&1 ||
+      { echo "localedef could not build $LC_ALL (is the locales package installed?)" >&2; exit 1; }
+    mv "$LOCPATH/$LC_ALL.partial" "$LOCPATH/$LC_ALL"
+  fi
   if [ -f "$state/xvfb.pid" ] && kill -0 "$(cat "$state/xvfb.pid")" 2>/dev/null; then
     kill "$(cat "$state/xvfb.pid")" 2>/dev/null || true
   fi

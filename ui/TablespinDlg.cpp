@@ -2,6 +2,7 @@
 #include "TablespinDlg.h"
 
 #include "AboutDlg.h"
+#include "fw/Announcement.h"
 #include "fw/CDataExchange.h"
 #include "fw/CMenu.h"
 #include "fw/CPaintDC.h"
@@ -17,6 +18,15 @@ namespace {
 // saying so comes once the window is up. No control or menu entry has these identifiers.
 constexpr UINT kTellListCut = 0x7F00;
 constexpr UINT kTellListUnreadable = 0x7F01;
+
+// The string idFormat with the name in it ("Deli added to the list.").
+CString WithName(UINT idFormat, const CString& name) {
+    CString format;
+    format.LoadString(idFormat);
+    CString text;
+    text.Format(format, static_cast<LPCSTR>(name));
+    return text;
+}
 }  // namespace
 
 BEGIN_MESSAGE_MAP(CTablespinDlg, CDialog)
@@ -123,16 +133,26 @@ void CTablespinDlg::OnAdd() {
         return;
     }
     // Names are 0 to 255 bytes, as the list file has them: a longer one is refused, not listed.
+    // A letter with an accent takes two or more of them in UTF-8, hence "fewer with accents".
     if (length > kLongestAddedName) {
-        MessageBox("That name is too long: a name holds at most 255 bytes.", "User Headspace Error",
-                   MB_OK | MB_ICONERROR);
+        MessageBox("That name is too long: a name holds at most 255 letters (fewer with accents).",
+                   "User Headspace Error", MB_OK | MB_ICONERROR);
         return;
     }
     CString name;
     m_editNew.GetWindowText(name);
+    // The list file has no escape for its separator: a comma would make two names of one at the
+    // next start. The name stays in the box, to be changed.
+    if (name.Find(kNameSeparator) >= 0) {
+        MessageBox("A name cannot have a comma: the list keeps its names apart with commas.",
+                   "User Headspace Error", MB_OK | MB_ICONERROR);
+        return;
+    }
     m_listRestaurants.AddString(name);
     m_editNew.SetWindowText("");
     m_bDirty = 1;
+    // The focus stays on Add, so a screen reader would not say which name the list gained.
+    AfxAnnounce(&m_listRestaurants, WithName(IDS_NAME_ADDED, name));
 }
 
 void CTablespinDlg::OnRemove() {
@@ -141,12 +161,16 @@ void CTablespinDlg::OnRemove() {
         MessageBox("No restaurant is selected.", "User Headspace Error", MB_OK | MB_ICONERROR);
         return;
     }
+    CString name;
+    m_listRestaurants.GetText(selected, name);
     // Redraw once, after the deletion, against flicker.
     m_listRestaurants.SetRedraw(FALSE);
     m_listRestaurants.DeleteString(static_cast<UINT>(selected));
     m_listRestaurants.SetRedraw(TRUE);
     m_listRestaurants.Invalidate(TRUE);
     m_bDirty = 1;
+    // The name is gone from the screen, and the focus is on Remove: a screen reader is told which.
+    AfxAnnounce(&m_listRestaurants, WithName(IDS_NAME_REMOVED, name));
 }
 
 void CTablespinDlg::OnCancel() {

@@ -42,18 +42,26 @@ Attempt Replace(const std::string& path, const os::FileInfo* old, os::File oldFi
     Status written = WriteNewText(in, text, file);
     if (!written)
         return Discard(file, name, {Attempt::Failed, written});
+    // Until here the temporary file is as it was made (private), also when the process dies.
+    ReachWritePoint("complete");
     Status given = old ? os::GiveIdentityOf(oldFile, file) : os::GiveNewFileMode(file);
     if (given)
         given = os::Flush(file);
     if (!given)
         return Discard(file, name, {otherwise, given});
     os::Close(file);
-    ReachWritePoint("complete");
     Status put = os::PutInPlace(name, path, BackupName(path), old != nullptr);
     if (!put)
         return Discard(os::kNoFile, name, {otherwise, put});
     ReachWritePoint("renamed");
     return {Attempt::Done, Status()};
+}
+
+// The reason a save gives when the list's name came to stand for another file while it ran (a
+// save on another lock domain replaced it): writing into the file it opened would be lost.
+Status ReplacedMeanwhile(const Status& why) {
+    std::string reason = "the list was replaced by another program while this copy saved it";
+    return Status::Failed(why.Ok() ? EIO : why.Error(), why.Ok() ? reason : why.Reason() + "; " + reason);
 }
 
 // Opens the file a write may change: a regular file that someone may write.
@@ -81,9 +89,11 @@ Status RewriteExisting(const std::string& path, os::File file, os::FileInfo& inf
     if (!planned)
         return planned;
     Attempt attempt = Replace(path, &info, file, &in, text);
-    if (attempt.outcome == Attempt::NotThisWay)
-        return OverwriteInPlace(file, info, text, attempt.status);
-    return attempt.status;
+    if (attempt.outcome != Attempt::NotThisWay)
+        return attempt.status;
+    if (!StillNames(file, path))
+        return ReplacedMeanwhile(attempt.status);
+    return OverwriteInPlace(file, info, text, attempt.status);
 }
 }  // namespace
 
@@ -121,6 +131,12 @@ Status WriteNewText(FileReader* old, const NewText& text, os::File out) {
             copied = CopyToEnd(*old, writer);
     }
     return copied ? os::Flush(out) : copied;
+}
+
+bool StillNames(os::File file, const std::string& path) {
+    os::FileInfo open, named;
+    return os::InfoOf(file, open) && os::InfoAt(path, os::Links::Follow, named) && named.kind != os::Kind::Missing &&
+           open.id.SameNumberAs(named.id);
 }
 
 std::string WriteTarget(const std::string& path) {

@@ -24,7 +24,9 @@ using NewTextPlanner = std::function<Status(FileReader* old, NewText& text)>;
 // new one is there at every moment. Otherwise the file is overwritten in place, its owner,
 // links and attributes untouched: the room it grows by is reserved and the new bytes are
 // journalled and synced before any byte changes, so that a process dying at any point leaves
-// the old file or, once the next start or save has recovered (Recovery.h), the new one. A
+// the old file or, once the next start or save has recovered (Recovery.h), the new one. Never
+// into a file that path no longer names (a save on another lock domain replaced it while this
+// one ran): that is a failure, with the reason. A
 // failure (a directory: EISDIR; not a regular file: EINVAL; no write permission: EACCES; a
 // full disk: ENOSPC or EFBIG) leaves the old file as it was. No temporary file outlives a call
 // that returns; one left by a process that died is removed by a later write.
@@ -34,6 +36,8 @@ Status RewriteFile(const std::string& path, const NewTextPlanner& plan);
 // when that target does not exist yet (the write then creates it). A chain of links is
 // followed to its end; a loop gives path itself, whose opening then fails with ELOOP.
 std::string WriteTarget(const std::string& path);
+// Whether path still names the file open as file (a save may have replaced it).
+bool StillNames(os::File file, const std::string& path);
 // The name the old file has while a replacement puts the new one in its place (Windows):
 // hidden, and not a temporary file's, so that no cleaning removes an old list left there.
 std::string BackupName(const std::string& path);

@@ -1,5 +1,5 @@
-// The roll-forward journal of a write in place: a header naming the file and where the new
-// bytes go, the bytes, and a trailer whose checksum tells a whole journal from a torn one.
+// The journal of a write in place: written before the file is touched, applied by the write
+// itself, and by a recovery only to a file that provably is a state the write left.
 #include "InPlaceJournal.h"
 
 #include "FileRewrite.h"
@@ -14,49 +14,13 @@
 
 namespace ini {
 namespace {
-constexpr char kHeaderMagic[8] = {'T', 'S', 'J', 'R', 'N', 'L', '1', '\0'};
-constexpr char kTrailerMagic[8] = {'T', 'S', 'J', 'E', 'N', 'D', '1', '\0'};
-
-struct Header {
-    char magic[8];
-    // The file, told apart from a later one that reuses its inode (birth time 0: not kept by
-    // its file system).
-    std::uint64_t device, inode, birthSeconds, birthNanoseconds;
-    std::uint64_t oldSize;   // the file's size before
-    std::uint64_t offset;    // where the bytes go in the file
-    std::uint64_t newSize;   // the file's size afterwards
-    std::uint64_t byteCount; // the bytes that follow the header
-};
-
 struct Trailer {
-    std::uint64_t checksum;  // FNV-1a of the header and the bytes
+    std::uint64_t checksum;  // JournalHash of the header and the bytes
     char magic[8];
 };
 
-// FNV-1a, 64 bits: enough to tell a torn or half-written journal, which is all it is for.
-class Checksum {
-public:
-    void Add(const void* data, std::size_t size) {
-        for (const unsigned char* at = static_cast<const unsigned char*>(data); size > 0; --size, ++at)
-            m_value = (m_value ^ *at) * 0x100000001b3ULL;
-    }
-    std::uint64_t Value() const { return m_value; }
-
-private:
-    std::uint64_t m_value = 0xcbf29ce484222325ULL;
-};
-
-std::uint64_t BirthSeconds(const os::Identity& id) { return id.birthKnown ? static_cast<std::uint64_t>(id.birthSeconds) : 0; }
-std::uint64_t BirthNanoseconds(const os::Identity& id) { return id.birthKnown ? id.birthNanoseconds : 0; }
-
-// Whether the journal is of the file open as file, in the state a write of it can leave: the
-// same device, inode and birth, and a size between the old and the new one.
-bool IsOfFile(const Header& header, os::File file) {
-    os::FileInfo info;
-    if (!os::InfoOf(file, info) || header.device != info.id.device || header.inode != info.id.inode)
-        return false;
-    return BirthSeconds(info.id) == header.birthSeconds && BirthNanoseconds(info.id) == header.birthNanoseconds &&
-           info.size >= std::min(header.oldSize, header.newSize) && info.size <= std::max(header.oldSize, header.newSize);
+std::uint64_t BodyLength(const JournalHeader& header) {
+    return header.insertLength + header.oldSectionLength + header.tailLength;
 }
 
 std::string JournalPathFor(const os::Identity& id, bool make) {
@@ -66,60 +30,97 @@ std::string JournalPathFor(const os::Identity& id, bool make) {
     return InFolder(folder, "journal-" + std::to_string(id.device) + "-" + std::to_string(id.inode));
 }
 
-bool Put(FileWriter& out, const void* data, std::size_t size, Checksum* sum) {
-    if (sum)
-        sum->Add(data, size);
-    return out.Write(data, size);
+bool ReadExactly(os::File file, std::uint64_t offset, void* bytes, std::size_t count) {
+    std::size_t got = 0;
+    return os::ReadAt(file, offset, bytes, count, got) && got == count;
 }
 
-// The old file's bytes from text.resumeAt to its end, into the journal; their count in count.
-Status CopyTail(FileReader& old, const NewText& text, FileWriter& out, Checksum& sum, std::uint64_t& count) {
-    old.Seek(text.resumeAt);
+// Hashes count bytes of in from its position on; false on a short read.
+bool HashBytes(FileReader& in, std::uint64_t count, std::uint64_t& hash) {
     std::vector<char> chunk(kChunkSize);
-    for (count = 0;;) {
-        std::size_t got = old.Read(chunk.data(), chunk.size());
-        if (!Put(out, chunk.data(), got, &sum))
-            return out.Error();
-        count += got;
-        if (got < chunk.size())
-            return old.Error();
+    while (count > 0) {
+        std::size_t want = static_cast<std::size_t>(std::min<std::uint64_t>(chunk.size(), count));
+        if (in.Read(chunk.data(), want) != want)
+            return false;
+        hash = JournalHash(chunk.data(), want, hash);
+        count -= want;
     }
+    return true;
 }
 
-Status WriteJournalTo(os::File journal, const os::FileInfo& file, FileReader& old, const NewText& text, std::uint64_t newSize) {
-    Header header{};
-    std::memcpy(header.magic, kHeaderMagic, sizeof header.magic);
+// The journal as it is written: its bytes through out, the checksum kept up to date.
+class JournalOut {
+public:
+    explicit JournalOut(os::File file) : m_out(file) {}
+    bool Put(const void* bytes, std::size_t count) {
+        m_sum = JournalHash(bytes, count, m_sum);
+        return m_out.Write(bytes, count);
+    }
+    // Copies count bytes of in from its position on.
+    Status Copy(FileReader& in, std::uint64_t count) {
+        std::vector<char> chunk(kChunkSize);
+        while (count > 0) {
+            std::size_t want = static_cast<std::size_t>(std::min<std::uint64_t>(chunk.size(), count));
+            std::size_t got = in.Read(chunk.data(), want);
+            if (got != want)
+                return in.Error().Ok() ? Status::Failed(EIO) : in.Error();  // the file changed size under us
+            if (!Put(chunk.data(), got))
+                return m_out.Error();
+            count -= got;
+        }
+        return {};
+    }
+    Status Seal() {
+        Trailer trailer{m_sum, {}};
+        std::memcpy(trailer.magic, kJournalEndMagic, sizeof trailer.magic);
+        return m_out.Write(&trailer, sizeof trailer) ? Status() : m_out.Error();
+    }
+    const Status& Error() const { return m_out.Error(); }
+
+private:
+    FileWriter m_out;
+    std::uint64_t m_sum = JournalHash(nullptr, 0);
+};
+
+JournalHeader HeaderFor(const os::FileInfo& file, const NewText& text) {
+    JournalHeader header{};
+    std::memcpy(header.magic, kJournalMagic, sizeof header.magic);
     header.device = file.id.device;
     header.inode = file.id.inode;
-    header.birthSeconds = BirthSeconds(file.id);
-    header.birthNanoseconds = BirthNanoseconds(file.id);
+    header.birthKnown = file.id.birthKnown ? 1 : 0;
+    header.birthSeconds = file.id.birthKnown ? static_cast<std::uint64_t>(file.id.birthSeconds) : 0;
+    header.birthNanoseconds = file.id.birthKnown ? file.id.birthNanoseconds : 0;
     header.oldSize = file.size;
     header.offset = text.keepUpTo;
-    header.newSize = newSize;
-    header.byteCount = newSize - text.keepUpTo;
-    Checksum sum;
-    FileWriter out(journal);
-    if (!Put(out, &header, sizeof header, &sum) || !Put(out, text.insert.data(), text.insert.size(), &sum))
-        return out.Error();
-    ReachWritePoint("partial");
-    std::uint64_t tail = 0;
-    Status copied = CopyTail(old, text, out, sum, tail);
-    if (!copied)
-        return copied;
-    if (text.insert.size() + tail != header.byteCount)
-        return Status::Failed(EIO);  // the file changed size under us
-    Trailer trailer{sum.Value(), {}};
-    std::memcpy(trailer.magic, kTrailerMagic, sizeof trailer.magic);
-    return Put(out, &trailer, sizeof trailer, nullptr) ? os::Flush(journal) : out.Error();
+    header.oldSectionLength = text.resumeAt - text.keepUpTo;
+    header.insertLength = text.insert.size();
+    header.tailLength = file.size > text.resumeAt ? file.size - text.resumeAt : 0;
+    header.newSize = header.offset + header.insertLength + header.tailLength;
+    return header;
 }
 
-Status WriteJournal(const std::string& journal, const os::FileInfo& file, FileReader& old, const NewText& text,
-                    std::uint64_t newSize) {
+Status WriteJournalTo(os::File journal, const os::FileInfo& file, FileReader& old, const NewText& text) {
+    JournalHeader header = HeaderFor(file, text);
+    header.prefixHash = JournalHash(nullptr, 0);
+    old.Seek(0);
+    if (!HashBytes(old, header.offset, header.prefixHash))
+        return old.Error().Ok() ? Status::Failed(EIO) : old.Error();
+    JournalOut out(journal);
+    if (!out.Put(&header, sizeof header) || !out.Put(text.insert.data(), text.insert.size()))
+        return out.Error();
+    ReachWritePoint("partial");
+    Status copied = out.Copy(old, header.oldSectionLength + header.tailLength);  // old is at offset now
+    if (copied)
+        copied = out.Seal();
+    return copied ? os::Flush(journal) : copied;
+}
+
+Status WriteJournal(const std::string& journal, const os::FileInfo& file, FileReader& old, const NewText& text) {
     os::Remove(journal);  // one that a check found of no use; exclusive creation follows no link
     os::File out = os::kNoFile;
     Status written = os::CreateNew(journal, 0600, out);
     if (written)
-        written = WriteJournalTo(out, file, old, text, newSize);
+        written = WriteJournalTo(out, file, old, text);
     os::Close(out);
     if (!written) {
         os::Remove(journal);
@@ -129,38 +130,91 @@ Status WriteJournal(const std::string& journal, const os::FileInfo& file, FileRe
     return {};
 }
 
-bool ReadExactly(os::File file, std::uint64_t offset, void* bytes, std::size_t count) {
-    std::size_t got = 0;
-    return os::ReadAt(file, offset, bytes, count, got) && got == count;
-}
-
-// Reads the journal's header and checks its trailer against the bytes; false when it is torn.
-bool ReadWholeJournal(os::File journal, Header& header) {
+// The journal's header, when the journal is whole (its trailer's checksum matches) and the header
+// adds up: sizes that a write of a list can have, and a journal of exactly the size they give.
+bool ReadSoundJournal(os::File journal, JournalHeader& header) {
     os::FileInfo info;
-    if (!ReadExactly(journal, 0, &header, sizeof header) || std::memcmp(header.magic, kHeaderMagic, sizeof header.magic) != 0 ||
-        !os::InfoOf(journal, info) || info.size != sizeof header + header.byteCount + sizeof(Trailer))
+    if (!ReadExactly(journal, 0, &header, sizeof header) || std::memcmp(header.magic, kJournalMagic, sizeof header.magic) != 0)
         return false;
-    Checksum sum;
-    sum.Add(&header, sizeof header);
-    std::vector<char> chunk(kChunkSize);
-    for (std::uint64_t done = 0; done < header.byteCount;) {
-        std::size_t piece = static_cast<std::size_t>(std::min<std::uint64_t>(chunk.size(), header.byteCount - done));
-        if (!ReadExactly(journal, sizeof header + done, chunk.data(), piece))
-            return false;
-        sum.Add(chunk.data(), piece);
-        done += piece;
-    }
+    bool addsUp = header.offset <= kReadLimit && header.insertLength <= kReadLimit - header.offset &&
+                  header.oldSectionLength <= kReadLimit + 1 - header.offset &&
+                  header.oldSize == header.offset + header.oldSectionLength + header.tailLength &&
+                  header.newSize == header.offset + header.insertLength + header.tailLength && header.tailLength <= header.oldSize;
+    if (!addsUp || !os::InfoOf(journal, info) || info.size != sizeof header + BodyLength(header) + sizeof(Trailer))
+        return false;
+    std::uint64_t sum = JournalHash(&header, sizeof header);
+    FileReader body(journal, sizeof header);
     Trailer trailer{};
-    return ReadExactly(journal, sizeof header + header.byteCount, &trailer, sizeof trailer) &&
-           std::memcmp(trailer.magic, kTrailerMagic, sizeof trailer.magic) == 0 && trailer.checksum == sum.Value();
+    return HashBytes(body, BodyLength(header), sum) && ReadExactly(journal, sizeof header + BodyLength(header), &trailer, sizeof trailer) &&
+           std::memcmp(trailer.magic, kJournalEndMagic, sizeof trailer.magic) == 0 && trailer.checksum == sum;
 }
 
-// Copies the journal's bytes into the file at their offset, then gives the file its size.
-Status CopyIntoFile(os::File journal, const Header& header, os::File file) {
+// The new bytes (newBytes) or the old ones from the offset on, at index from, as the journal
+// keeps them: the insert or the old section, then the tail.
+bool ReadRegion(os::File journal, const JournalHeader& header, bool newBytes, std::uint64_t from, char* bytes, std::size_t count) {
+    const std::uint64_t head = newBytes ? header.insertLength : header.oldSectionLength;
+    const std::uint64_t headAt = sizeof(JournalHeader) + (newBytes ? 0 : header.insertLength);
+    const std::uint64_t tailAt = sizeof(JournalHeader) + header.insertLength + header.oldSectionLength;
+    while (count > 0) {
+        bool inHead = from < head;
+        std::uint64_t left = inHead ? head - from : head + header.tailLength - from;
+        std::size_t piece = static_cast<std::size_t>(std::min<std::uint64_t>(left, count));
+        if (!ReadExactly(journal, inHead ? headAt + from : tailAt + from - head, bytes, piece))
+            return false;
+        bytes += piece;
+        from += piece;
+        count -= piece;
+    }
+    return true;
+}
+
+// Whether the file open as file is the one the journal is of, by device, number and birth time;
+// a file whose file system keeps no birth time cannot be proved to be.
+bool IdentityProved(const JournalHeader& header, const os::FileInfo& file) {
+    return header.device == file.id.device && header.inode == file.id.inode && header.birthKnown == 1 &&
+           file.id.birthKnown && header.birthSeconds == static_cast<std::uint64_t>(file.id.birthSeconds) &&
+           header.birthNanoseconds == file.id.birthNanoseconds;
+}
+
+// Whether each byte of the file from the offset on is the old one or the new one.
+bool RegionIsOldOrNew(os::File journal, const JournalHeader& header, os::File file, std::uint64_t size) {
+    std::vector<char> got(kChunkSize), oldBytes(kChunkSize), newBytes(kChunkSize);
+    for (std::uint64_t at = header.offset; at < size;) {
+        std::size_t piece = static_cast<std::size_t>(std::min<std::uint64_t>(kChunkSize, size - at));
+        std::size_t oldCount = at < header.oldSize ? static_cast<std::size_t>(std::min<std::uint64_t>(piece, header.oldSize - at)) : 0;
+        std::size_t newCount = at < header.newSize ? static_cast<std::size_t>(std::min<std::uint64_t>(piece, header.newSize - at)) : 0;
+        if (!ReadExactly(file, at, got.data(), piece) ||
+            !ReadRegion(journal, header, false, at - header.offset, oldBytes.data(), oldCount) ||
+            !ReadRegion(journal, header, true, at - header.offset, newBytes.data(), newCount))
+            return false;
+        for (std::size_t i = 0; i < piece; ++i)
+            if (!(i < oldCount && got[i] == oldBytes[i]) && !(i < newCount && got[i] == newBytes[i]))
+                return false;
+        at += piece;
+    }
+    return true;
+}
+
+// Whether the file is a state that the journal's write could have left.
+bool IsStateOfThisWrite(os::File journal, const JournalHeader& header, os::File file) {
+    os::FileInfo info;
+    if (!os::InfoOf(file, info) || !IdentityProved(header, info) ||
+        info.size < std::min(header.oldSize, header.newSize) || info.size > std::max(header.oldSize, header.newSize))
+        return false;
+    std::uint64_t prefix = JournalHash(nullptr, 0);
+    FileReader in(file);
+    return HashBytes(in, header.offset, prefix) && prefix == header.prefixHash &&
+           RegionIsOldOrNew(journal, header, file, info.size);
+}
+
+// Writes the journal's new bytes into the file at their offset, gives the file its new size and
+// syncs it.
+Status CopyIntoFile(os::File journal, const JournalHeader& header, os::File file) {
     std::vector<char> chunk(kChunkSize);
-    for (std::uint64_t done = 0; done < header.byteCount;) {
-        std::size_t piece = static_cast<std::size_t>(std::min<std::uint64_t>(chunk.size(), header.byteCount - done));
-        if (!ReadExactly(journal, sizeof header + done, chunk.data(), piece))
+    const std::uint64_t count = header.insertLength + header.tailLength;
+    for (std::uint64_t done = 0; done < count;) {
+        std::size_t piece = static_cast<std::size_t>(std::min<std::uint64_t>(chunk.size(), count - done));
+        if (!ReadRegion(journal, header, true, done, chunk.data(), piece))
             return Status::Failed(EIO);
         Status wrote = os::WriteAt(file, header.offset + done, chunk.data(), piece);
         if (!wrote)
@@ -172,23 +226,8 @@ Status CopyIntoFile(os::File journal, const Header& header, os::File file) {
     return sized ? os::Flush(file) : sized;
 }
 
-// Writes the journal's bytes into the file open as file (the file the journal is of); a
-// journal that is not whole or is of another file changes nothing and counts as done.
-Status ApplyJournal(const std::string& journal, os::File file) {
-    os::File from = os::kNoFile;
-    Status opened = os::Open(journal, os::Access::Read, os::Links::DoNotFollow, from);
-    if (!opened)
-        return opened.Error() == ENOENT ? Status() : opened;
-    Header header{};
-    bool ofThisFile = ReadWholeJournal(from, header) && IsOfFile(header, file);
-    Status done = ofThisFile ? CopyIntoFile(from, header, file) : Status();
-    os::Close(from);
-    return done;
-}
-
 // Reserves the room the file grows by without changing its size, so that a full disk is found
-// before any byte has changed; a file system that cannot reserve is written all the same (the
-// journal then finishes a write that a full disk cut short, once there is room).
+// before any byte has changed; a file system that cannot reserve is written all the same.
 Status ReserveRoom(os::File file, std::uint64_t oldSize, std::uint64_t newSize) {
     if (newSize <= oldSize)
         return {};
@@ -197,22 +236,41 @@ Status ReserveRoom(os::File file, std::uint64_t oldSize, std::uint64_t newSize) 
 }
 }  // namespace
 
+std::uint64_t JournalHash(const void* bytes, std::size_t count, std::uint64_t seed) {
+    const unsigned char* at = static_cast<const unsigned char*>(bytes);
+    for (std::size_t i = 0; i < count; ++i)
+        seed = (seed ^ at[i]) * 0x100000001b3ULL;
+    return seed;
+}
+
+std::string JournalPathOf(const std::string& path) {
+    os::FileInfo info;
+    if (!os::InfoAt(WriteTarget(path), os::Links::Follow, info) || info.kind == os::Kind::Missing)
+        return {};
+    return JournalPathFor(info.id, false);
+}
+
 Status OverwriteInPlace(os::File file, const os::FileInfo& info, const NewText& text, const Status& whyNotReplaced) {
-    std::uint64_t tailSize = info.size > text.resumeAt ? info.size - text.resumeAt : 0;
-    std::uint64_t newSize = text.keepUpTo + text.insert.size() + tailSize;
     std::string journal = JournalPathFor(info.id, true);
     if (journal.empty())
         return whyNotReplaced.Ok() ? Status::Failed(EACCES) : whyNotReplaced;
+    JournalHeader header = HeaderFor(info, text);
     FileReader old(file);
-    Status done = ReserveRoom(file, info.size, newSize);
+    Status done = ReserveRoom(file, info.size, header.newSize);
     if (done)
-        done = WriteJournal(journal, info, old, text, newSize);
+        done = WriteJournal(journal, info, old, text);
     if (!done)
         return done;
     ReachWritePoint("complete");
-    done = ApplyJournal(journal, file);
+    os::File from = os::kNoFile;
+    done = os::Open(journal, os::Access::Read, os::Links::DoNotFollow, from);
+    if (done && ReadSoundJournal(from, header))
+        done = CopyIntoFile(from, header, file);
+    else if (done)
+        done = Status::Failed(EIO);
+    os::Close(from);
     if (!done)
-        return done;  // the journal stays, and finishes the write later
+        return done;  // the journal stays, for the next recovery
     ReachWritePoint("overwritten");
     os::Remove(journal);
     return {};
@@ -221,15 +279,18 @@ Status OverwriteInPlace(os::File file, const os::FileInfo& info, const NewText& 
 Status FinishInterruptedWrite(os::File file) {
     os::FileInfo info;
     Status known = os::InfoOf(file, info);
-    if (!known)
-        return known;
-    std::string journal = JournalPathFor(info.id, false);
-    if (journal.empty())
-        return {};
-    Status applied = ApplyJournal(journal, file);
-    if (applied)
-        os::Remove(journal);
-    return applied;
+    const std::string journal = known ? JournalPathFor(info.id, false) : std::string();
+    os::File from = os::kNoFile;
+    if (journal.empty() || !os::Open(journal, os::Access::Read, os::Links::DoNotFollow, from))
+        return known;  // none, or none this user may read
+    JournalHeader header{};
+    Status done;
+    if (ReadSoundJournal(from, header) && IsStateOfThisWrite(from, header, file))
+        done = CopyIntoFile(from, header, file);
+    os::Close(from);
+    if (done)
+        os::Remove(journal);  // finished, or of no use: the file has changed since
+    return done;
 }
 
 bool HasJournal(const os::FileInfo& info) {

@@ -43,21 +43,15 @@ ini::Status OpenOrCreate(const std::string& path, bool mayCreate, bool settled, 
     return opened.Error() == EEXIST ? os::Open(path, os::Access::ReadWrite, os::Links::Follow, file) : opened;
 }
 
-// Whether path still names the file open as file (a save may have replaced it).
-bool StillNames(os::File file, const std::string& path) {
-    os::FileInfo open, named;
-    return os::InfoOf(file, open) && os::InfoAt(path, os::Links::Follow, named) && named.kind != os::Kind::Missing &&
-           open.id.SameNumberAs(named.id);
-}
-
 bool IsRegular(os::File file) {
     os::FileInfo info;
     return os::InfoOf(file, info) && info.kind == os::Kind::Regular;
 }
 }  // namespace
 
-CProfileSaveLock::CProfileSaveLock(const std::string& path, Wait wait) : m_target(ini::WriteTarget(path)) {
-    Acquire(wait);
+CProfileSaveLock::CProfileSaveLock(const std::string& path, Wait wait, const std::function<void()>& onWaiting)
+    : m_target(ini::WriteTarget(path)) {
+    Acquire(wait, onWaiting);
 }
 
 CProfileSaveLock::~CProfileSaveLock() { Release(); }
@@ -67,16 +61,23 @@ std::string CProfileSaveLock::TimeoutReason() {
            std::to_string(kWaitMilliseconds / 1000) + " seconds";
 }
 
-void CProfileSaveLock::Acquire(Wait wait) {
+void CProfileSaveLock::Acquire(Wait wait, const std::function<void()>& onWaiting) {
     const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(kWaitMilliseconds);
     Clock::time_point missingSince = Clock::now();
+    bool waited = false;
+    auto pause = [&] {
+        if (!waited && onWaiting)
+            onWaiting();
+        waited = true;
+        std::this_thread::sleep_for(kRetryPause);
+    };
     for (bool first = true;; first = false) {
         os::File file = os::kNoFile;
         const bool settled = Clock::now() - missingSince >= kMissingGrace;
         ini::Status opened = OpenOrCreate(m_target, first || settled, settled, file, m_created);
         bool replacing = opened.Error() == EBUSY || (opened.Error() == ENOENT && !first);
         if (replacing && Clock::now() < deadline) {
-            std::this_thread::sleep_for(kRetryPause);
+            pause();
             continue;  // being replaced: it is there again in a moment
         }
         missingSince = Clock::now();
@@ -90,7 +91,7 @@ void CProfileSaveLock::Acquire(Wait wait) {
             return;
         }
         ini::Status locked = os::TryLock(file);
-        if ((locked && StillNames(file, m_target)) || (!locked && locked.Error() != EAGAIN)) {
+        if ((locked && ini::StillNames(file, m_target)) || (!locked && locked.Error() != EAGAIN)) {
             // Locked, or a file system without locks, where the save goes on unlocked.
             m_file = file;
             m_held = true;
@@ -102,7 +103,7 @@ void CProfileSaveLock::Acquire(Wait wait) {
             return;
         }
         if (!locked)
-            std::this_thread::sleep_for(kRetryPause);
+            pause();
     }
 }
 
@@ -111,7 +112,7 @@ void CProfileSaveLock::Release() {
         return;
     os::FileInfo info;
     // A file made only to carry the lock goes again when nothing was saved into it.
-    if (m_created && os::InfoOf(m_file, info) && info.size == 0 && StillNames(m_file, m_target))
+    if (m_created && os::InfoOf(m_file, info) && info.size == 0 && ini::StillNames(m_file, m_target))
         os::Remove(m_target);
     os::Close(m_file);  // ends the lock
     m_file = os::kNoFile;

@@ -4,6 +4,7 @@
 
 #include "os/OsFiles.h"
 
+#include <functional>
 #include <string>
 
 // Holds the save lock of the file at path (a symbolic link's target) from construction to
@@ -22,7 +23,10 @@ public:
     static constexpr int kWaitMilliseconds = 5000;
     enum class Wait { UpToTheLimit, NotAtAll };
 
-    explicit CProfileSaveLock(const std::string& path, Wait wait = Wait::UpToTheLimit);
+    // onWaiting, when given, is called once, as soon as this copy has to wait for another's save
+    // (so that the window can show that it is busy).
+    explicit CProfileSaveLock(const std::string& path, Wait wait = Wait::UpToTheLimit,
+                              const std::function<void()>& onWaiting = {});
     ~CProfileSaveLock();
     CProfileSaveLock(const CProfileSaveLock&) = delete;
     CProfileSaveLock& operator=(const CProfileSaveLock&) = delete;
@@ -39,7 +43,7 @@ public:
     os::File File() const { return m_file; }
 
 private:
-    void Acquire(Wait wait);
+    void Acquire(Wait wait, const std::function<void()>& onWaiting);
     void Release();
 
     std::string m_target;

@@ -5,6 +5,7 @@
 #include "PathNames.h"
 
 #include <cerrno>
+#include <cstdint>
 
 namespace ini {
 namespace {
@@ -16,18 +17,35 @@ std::string TempPrefix(const std::string& path) {
     return prefix.append(FileNameOf(path)).append(1, '.');
 }
 
-// Removes the file name unless it is still in use (locked by a live write, whatever machine it
-// runs on); a file that cannot be opened or locked is left.
-void RemoveIfUnused(const std::string& name) {
+// How long a temporary file must have been left alone before it counts as a dead write's: a
+// live write on another lock domain (another machine's mount of the folder, a FUSE view of it)
+// changes its file all the time, and a clock on another machine may be some minutes off.
+constexpr std::int64_t kDeadAfterSeconds = 60 * 60;
+
+// Whether the file open is as this program makes its temporary files and leaves them when it
+// dies: a regular file with one link, this user's, private (0600), and not changed lately.
+bool LooksLeftByADeadWrite(const os::FileInfo& open) {
+    return open.kind == os::Kind::Regular && open.links == 1 && open.owner == os::CurrentUser() &&
+           open.mode == 0600 && open.modifiedSeconds <= os::NowSeconds() - kDeadAfterSeconds;
+}
+
+// Removes the file name when a write that died left it: as LooksLeftByADeadWrite, not locked
+// (by a live write, whatever machine it runs on), and still the file of that name (never
+// through a symbolic link). Any other file is left.
+void RemoveIfLeftByADeadWrite(const std::string& name) {
     os::File file = os::kNoFile;
     if (!os::Open(name, os::Access::ReadWrite, os::Links::DoNotFollow, file))
         return;
     os::FileInfo open, named;
-    // Unlocked, and still the file of that name: no live write holds it.
-    if (os::TryLock(file) && os::InfoOf(file, open) && open.kind == os::Kind::Regular &&
-        os::InfoAt(name, os::Links::DoNotFollow, named) && open.id.SameNumberAs(named.id))
+    if (os::InfoOf(file, open) && LooksLeftByADeadWrite(open) && os::InfoAt(name, os::Links::DoNotFollow, named) &&
+        open.id.SameNumberAs(named.id) && os::TryLock(file))
         os::Remove(name);
     os::Close(file);
+}
+
+// A number as this program writes one: digits, no leading zero.
+bool IsNumber(const std::string& part) {
+    return !part.empty() && part.find_first_not_of("0123456789") == std::string::npos && (part == "0" || part[0] != '0');
 }
 }  // namespace
 
@@ -37,10 +55,7 @@ bool IsTempName(const std::string& name, const std::string& path) {
         return false;
     std::string rest = name.substr(prefix.size());
     std::size_t dot = rest.find('.');
-    auto digits = [](const std::string& part) {
-        return !part.empty() && part.find_first_not_of("0123456789") == std::string::npos;
-    };
-    return dot != std::string::npos && digits(rest.substr(0, dot)) && digits(rest.substr(dot + 1));
+    return dot != std::string::npos && IsNumber(rest.substr(0, dot)) && IsNumber(rest.substr(dot + 1));
 }
 
 Status CreateTempBeside(const std::string& path, std::string& name, os::File& file) {
@@ -75,7 +90,7 @@ void RemoveStaleTemporaries(const std::string& path) {
     const std::string folder = FolderOf(path);
     for (const std::string& name : os::NamesIn(folder))
         if (IsTempName(name, path))
-            RemoveIfUnused(InFolder(folder, name));
+            RemoveIfLeftByADeadWrite(InFolder(folder, name));
 }
 
 }  // namespace ini

@@ -13,10 +13,12 @@ namespace ini {
 // (".name.pid.n") and the owner's access alone, marked in use (locked) for as long as it stays
 // open; the system's reason when the folder takes no new file.
 Status CreateTempBeside(const std::string& path, std::string& name, os::File& file);
-// Whether name is of a temporary file beside path's file: ".name.", digits, ".", digits.
+// Whether name is of a temporary file beside path's file: ".name.", a number, ".", a number
+// (digits without a leading zero).
 bool IsTempName(const std::string& name, const std::string& path);
-// Removes the temporary files beside path that writes of it which died left behind; never one
-// still in use.
+// Removes the temporary files beside path that writes of it which died left behind, and no
+// other file: of that name, a regular file with one link, this user's, mode 0600, not changed
+// for an hour, not locked by a live write, and never through a symbolic link.
 void RemoveStaleTemporaries(const std::string& path);
 
 // Test seam: while refused, CreateTempBeside fails with EACCES, as in a folder where the process

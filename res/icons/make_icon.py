@@ -1,9 +1,15 @@
 #!/usr/bin/env python3
-"""Draws the Tablespin icon (a checked lunch tablecloth with a spinner arrow) in the 16-colour
-Windows palette at each size of SIZES and writes ../tablespin.ico (the Windows resource: 32 and
-16), tablespin-all-sizes.ico (the Linux program's window icon: every size, largest first) and
-tablespin-SIZE.png (the desktop's icons). The .ico pictures are 4 bits a pixel. Pure Python; run
-it again after changing the picture."""
+"""Draws the Tablespin icon (a checked lunch tablecloth with a spinner arrow) and writes, from the
+one picture:
+- tablespin-SIZE.png at each size of SIZES (the desktop's icons on Linux) and
+  tablespin-all-sizes.ico (the Linux program's window icon: every size, largest first), in the
+  16-colour Windows palette, each pixel the colour most of its samples have (4 bits a pixel in
+  the .ico, which the Qt binding reads itself);
+- ../tablespin.ico, the Windows program's icon resource, in full colour at each size of
+  WINDOWS_SIZES: every pixel the average of its samples, its edges partly transparent, 32 bits a
+  pixel with an alpha channel, the 256-pixel picture stored as PNG as Windows Vista and later
+  read it (Explorer's large views), the others as bitmaps with a mask.
+Pure Python; run it again after changing the picture."""
 import math
 import os
 import struct
@@ -18,6 +24,9 @@ PALETTE = [
 BLACK, DARK_RED, DARK_BLUE, GRAY, RED, YELLOW, WHITE, LIGHT_GRAY = 0, 1, 4, 8, 9, 11, 15, 7
 TRANSPARENT = None
 SIZES = (16, 32, 48, 64, 128, 256)
+# What Windows asks for at 100, 125, 150 and 200 % scale: the small icon (16, 20, 24, 32), the
+# large one (32, 40, 48, 64), and Explorer's big views (256).
+WINDOWS_SIZES = (16, 20, 24, 32, 40, 48, 64, 256)
 
 
 def sample(x, y, ring):
@@ -64,17 +73,46 @@ def render(size, oversample):
     return pixels
 
 
-def write_png(path, pixels):
-    size = len(pixels)
-    def rgba(c):
-        return b"\0\0\0\0" if c is None else bytes(PALETTE[c]) + b"\xff"
-    raw = b"".join(b"\0" + b"".join(rgba(c) for c in row) for row in pixels)
+def render_full_colour(size, oversample):
+    """Rows of (r, g, b, a): each pixel the average of oversample^2 samples, transparent ones
+    counting towards its alpha only."""
+    ring = max(0.055, 1.3 / size)
+    samples = oversample * oversample
+    pixels = []
+    for py in range(size):
+        row = []
+        for px in range(size):
+            red = green = blue = opaque = 0
+            for sy in range(oversample):
+                for sx in range(oversample):
+                    c = sample((px + (sx + 0.5) / oversample) / size, (py + (sy + 0.5) / oversample) / size, ring)
+                    if c is not None:
+                        r, g, b = PALETTE[c]
+                        red, green, blue, opaque = red + r, green + g, blue + b, opaque + 1
+            if opaque == 0:
+                row.append((0, 0, 0, 0))
+            else:
+                row.append((round(red / opaque), round(green / opaque), round(blue / opaque), round(255 * opaque / samples)))
+        pixels.append(row)
+    return pixels
+
+
+def palette_rgba(pixels):
+    return [[(0, 0, 0, 0) if c is None else PALETTE[c] + (255,) for c in row] for row in pixels]
+
+
+def png_bytes(rgba_rows):
+    size = len(rgba_rows)
+    raw = b"".join(b"\0" + b"".join(bytes(p) for p in row) for row in rgba_rows)
     def chunk(kind, data):
         return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data))
     png = b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", size, size, 8, 6, 0, 0, 0))
-    png += chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b"")
+    return png + chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b"")
+
+
+def write_png(path, pixels):
     with open(path, "wb") as out:
-        out.write(png)
+        out.write(png_bytes(palette_rgba(pixels)))
 
 
 def bmp_entry(pixels):
@@ -98,17 +136,41 @@ def bmp_entry(pixels):
     return header + palette + b"".join(xor_rows) + b"".join(and_rows)
 
 
-def write_ico(path, images):
-    entries = [bmp_entry(pixels) for pixels in images]
-    offset = 6 + 16 * len(images)
+def bgra_entry(rgba_rows):
+    """A 32-bit DIB (alpha in its fourth byte) with the AND mask that older readers use."""
+    size = len(rgba_rows)
+    header = struct.pack("<IiiHHIIiiII", 40, size, size * 2, 1, 32, 0, 0, 0, 0, 0, 0)
+    colour = b"".join(bytes((b, g, r, a)) for row in reversed(rgba_rows) for r, g, b, a in row)
+    mask = b""
+    for row in reversed(rgba_rows):
+        bits = "".join("1" if a == 0 else "0" for _, _, _, a in row).ljust(-(-size // 32) * 32, "0")
+        mask += bytes(int(bits[i:i + 8], 2) for i in range(0, len(bits), 8))
+    return header + colour + mask
+
+
+def write_ico_entries(path, entries):
+    """entries: (size, colour count, bits a pixel, data) for each picture of the file."""
+    offset = 6 + 16 * len(entries)
     directory = b""
-    for pixels, data in zip(images, entries):
-        size = len(pixels)
+    for size, colours, bits, data in entries:
         side = size % 256  # 256 is written as 0
-        directory += struct.pack("<BBBBHHII", side, side, 16, 0, 1, 4, len(data), offset)
+        directory += struct.pack("<BBBBHHII", side, side, colours, 0, 1, bits, len(data), offset)
         offset += len(data)
     with open(path, "wb") as out:
-        out.write(struct.pack("<HHH", 0, 1, len(images)) + directory + b"".join(entries))
+        out.write(struct.pack("<HHH", 0, 1, len(entries)) + directory + b"".join(e[3] for e in entries))
+
+
+def write_ico(path, images):
+    write_ico_entries(path, [(len(pixels), 16, 4, bmp_entry(pixels)) for pixels in images])
+
+
+def write_full_colour_ico(path, sizes):
+    entries = []
+    for size in sizes:
+        rows = render_full_colour(size, 4)
+        data = png_bytes(rows) if size >= 256 else bgra_entry(rows)
+        entries.append((size, 0, 32, data))
+    write_ico_entries(path, entries)
 
 
 def main():
@@ -117,7 +179,7 @@ def main():
     images = {size: render(size, 4 if size <= 64 else 2) for size in SIZES}
     for size, pixels in images.items():
         write_png(os.path.join(here, f"tablespin-{size}.png"), pixels)
-    write_ico(os.path.join(here, "..", "tablespin.ico"), [images[32], images[16]])
+    write_full_colour_ico(os.path.join(here, "..", "tablespin.ico"), WINDOWS_SIZES)
     write_ico(os.path.join(here, "tablespin-all-sizes.ico"), [images[size] for size in reversed(SIZES)])
 
 

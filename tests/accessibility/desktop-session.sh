@@ -47,10 +47,20 @@ desktop_session_start_program() {
   echo "window after $((SECONDS - started)) s"
 }
 
-# Closes the program with Esc; false, with its output, when it does not end with status 0.
+# Closes the program with Esc, and answers the save question with the key ANSWER when given;
+# false, with its output, when it does not end with status 0.
+# Usage: desktop_session_quit_program WORK [ANSWER]
 desktop_session_quit_program() {
-  local work=$1 exit_status=0
+  local work=$1 answer=${2:-} exit_status=0
   xdotool windowfocus --sync "$program_window" key Escape
+  if [[ -n $answer ]]; then
+    for _ in $(seq 50); do
+      [[ -n $(xdotool search --onlyvisible --name '^Decision Time$' 2>/dev/null) ]] && break
+      sleep 0.1
+    done
+    sleep 0.5
+    xdotool key "$answer"  # to the question, which has taken the keyboard
+  fi
   for _ in $(seq 100); do kill -0 "$program_pid" 2>/dev/null || break; sleep 0.1; done
   kill "$program_pid" 2>/dev/null && echo "FAIL: Esc did not close the program"
   wait "$program_pid" || exit_status=$?

@@ -7,7 +7,8 @@
   orca-speaks.py check TIMELINE LOG
                                   reads Orca's debug log and checks what it said in each step
 Steps: a spin from the Spin button; a spin with Final checked (Alt+F); Tab, to the list (Spin is
-disabled then); Shift+F10, the window's menu, then Esc."""
+disabled then); Alt+R, which removes the selected name, the winner; Alt+A after a name is typed;
+Shift+F10, the window's menu, then Esc; the About box, from that menu, then Esc."""
 import json
 import re
 import subprocess
@@ -17,6 +18,10 @@ import time
 from a11y_checks import check, failures, find_window
 
 NAMES = ["Deli", "Noodle Bar", "Taqueria"]
+ADDED = "Pho House"
+# The About box's lines, each of which Orca reads as the box opens.
+ABOUT_LINES = ["Tablespin Version", "Settles where the group goes for lunch.", "Free to use and share.",
+               "By the Tablespin developers."]
 SPIN_TIMEOUT = 75  # a spin lasts up to 52 seconds
 def key(name):
     subprocess.run(["xdotool", "key", name], check=True)
@@ -68,7 +73,17 @@ def drive(timeline_path, opened):
     time.sleep(1)
     second = step("spin with Final", lambda: spin(field), 4)
     step("Tab", lambda: key("Tab") or second, 3)
+    step("Alt+R", lambda: key("alt+r") or second, 3)
+    key("alt+n")
+    subprocess.run(["xdotool", "type", "--delay", "50", ADDED], check=True)
+    time.sleep(2)  # Orca echoes the typing before the step begins
+    step("Alt+A", lambda: key("alt+a") or ADDED, 3)
     step("Shift+F10", lambda: key("shift+F10"), 3)
+    key("Escape")
+    time.sleep(1)
+    key("shift+F10")
+    time.sleep(1)
+    step("About", lambda: key("a"), 3)
     key("Escape")
     time.sleep(1)
     with open(timeline_path, "w") as out:
@@ -114,6 +129,14 @@ def check_spin(said, step):
           f"{step['step']}: the last name spoken is the winner's: {named[-1:]}")
 
 
+def check_named_once(said, name, change):
+    """The name is said once, with what happened to it; nothing else of the list is read meanwhile."""
+    named = [text for text in said if name in text]
+    check(len(named) == 1 and change in named[0], f"{name!r} said once, {change}: {named}")
+    others = [text for text in said if any(other in text for other in NAMES + [ADDED] if other != name)]
+    check(others == [], f"no other name is said: {others}")
+
+
 def check_log(timeline_path, log_path):
     with open(timeline_path) as timeline:
         steps = json.load(timeline)
@@ -130,8 +153,13 @@ def check_log(timeline_path, log_path):
             check(len(lists) > 0, "Tab: Orca names the list")
             rows = [text for text in during[lists[0] + 1:] if step["winner"] in text] if lists else []
             check(len(rows) > 0, f"Tab: and then its selected row, {step['winner']!r}")
+        elif step["step"] in ("Alt+R", "Alt+A"):
+            check_named_once(during, step["winner"], "removed" if step["step"] == "Alt+R" else "added")
         elif step["step"] == "Shift+F10":
             check(any(text.startswith("Close") for text in during), "Shift+F10: Orca reads the menu's first entry, Close")
+        elif step["step"] == "About":
+            for line in ABOUT_LINES:
+                check(any(line in text for text in during), f"About: Orca reads {line!r}")
     return 1 if failures else 0
 
 

@@ -2,8 +2,8 @@
 # The real program with the real screen reader: Debian's Orca, its speech and braille off and
 # every utterance written to its debug log, in a desktop session of its own (a virtual X display,
 # openbox, a private D-Bus session with the accessibility bus on). orca-speaks.py works the
-# program from the keyboard and reads what Orca said. Then Esc closes the program, which must end
-# with status 0. Every wait is bounded, so a reader that hangs fails the test instead of holding it.
+# program from the keyboard and reads what Orca said. Then Esc and No to the save question close
+# the program, which must end with status 0. Every wait is bounded, so a reader that hangs fails the test instead of holding it.
 # Usage: orca.sh path/to/tablespin
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -55,7 +55,7 @@ desktop_session_start_program "$exe" "$work"
 status=0
 # Two spins of up to 52 seconds each; the checker's waits are hang guards.
 AT_SPI_BUS_ADDRESS=$a11y_bus timeout -k 5 200 "$here/orca-speaks.py" drive "$work/timeline.json" "$opened" || status=1
-desktop_session_quit_program "$work" || status=1
+desktop_session_quit_program "$work" n || status=1  # No: the list was changed
 if [[ $status -eq 0 ]]; then
   "$here/orca-speaks.py" check "$work/timeline.json" "$work/orca.log" || status=1
 fi

@@ -60,7 +60,7 @@ public:
     virtual void Click(int controlId) = 0;                      // mouse click on a control
     virtual void ClickListEntry(int controlId, int index) = 0;  // mouse click on a list entry
     virtual void PressKey(unsigned key, unsigned modifiers = ModNone) = 0;  // to the focused window
-    virtual void Type(const std::string& text) = 0;             // characters into the focused control
+    virtual void Type(const std::string& text) = 0;             // characters (UTF-8) into the focused control
     virtual void ClickCloseBox() = 0;                           // the title bar's close button
     virtual void ChooseSystemMenuItem(UINT id) = 0;             // via the window's system menu
     virtual void SendSysCommand(UINT command) = 0;              // WM_SYSCOMMAND with this identifier
@@ -71,12 +71,15 @@ public:
     virtual void QueueClick(int controlId) = 0;  // mouse click on a control
     virtual void QueueCloseRequest() = 0;        // the close box, through the window manager
 
-    // What the user sees.
+    // What the user sees: texts and entries as the program's bytes (what it would save), and
+    // as the letters drawn (in UTF-8), which is what a list shared by both programs must match.
     virtual std::string Text(int controlId) const = 0;
+    virtual std::string ShownText(int controlId) const = 0;
     virtual bool IsEnabled(int controlId) const = 0;
     virtual bool IsChecked(int controlId) const = 0;
     virtual int FocusedControl() const = 0;  // control identifier, or 0
     virtual std::vector<std::string> ListEntries(int controlId) const = 0;
+    virtual std::vector<std::string> ShownListEntries(int controlId) const = 0;
     virtual int ListSelection(int controlId) const = 0;  // LB_ERR when none
     virtual std::vector<MenuItem> SystemMenu() const = 0;
     virtual std::string WindowTitle() const = 0;

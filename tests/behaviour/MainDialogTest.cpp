@@ -76,7 +76,6 @@ INSTANTIATE_TEST_SUITE_P(
                     AddCase{"among unsorted loaded names", "Zeta,alpha", "Mid", {"Mid", "Zeta", "alpha"}, "Items=Mid,Zeta,alpha"},
                     AddCase{"spaces only", "b", "   ", {"   ", "b"}, nullptr},
                     AddCase{"a duplicate", "Pizza", "Pizza", {"Pizza", "Pizza"}, "Items=Pizza,Pizza"},
-                    AddCase{"with a comma, one entry", "x", "a,b", {"a,b", "x"}, "Items=a,b,x"},
                     AddCase{"to an empty list", "", "Noodles", {"Noodles"}, "Items=Noodles"}));
 
 // Names are bytes: ones that are not valid UTF-8 are shown as well as may be, and come back from
@@ -109,19 +108,47 @@ TEST_F(MainDialogTest, AddWithAnEmptyEditBoxIsRefusedAndChangesNothing) {
     EXPECT_TRUE(boxes.shown.empty());
 }
 
-// The list file keeps names of up to 255 bytes from Add; a longer one is refused, not listed.
-TEST_F(MainDialogTest, AddRefusesANameTooLongToSaveAndKeepsItForEditing) {
+struct RefusedName {
+    const char* what;
+    std::string typed;
+    const char* message;
+};
+
+class AddRefusalTest : public DialogSession, public testing::WithParamInterface<RefusedName> {};
+
+// A name the list file could not give back as it was typed is refused, not listed; it stays in
+// the box for editing, and the list is unchanged (quitting asks nothing).
+TEST_P(AddRefusalTest, KeepsTheNameInTheBoxAndTheListUnchanged) {
+    const RefusedName& row = GetParam();
     StoreList("a");
-    const std::string longest(255, 'n');
+    const std::string before = ListFileBytes();
     RunMainDialog([&](Driver& driver) {
-        AddName(driver, longest + "x");
-        ExpectOneBox(boxes, "That name is too long: a name holds at most 255 bytes.", "User Headspace Error");
+        AddName(driver, row.typed);
+        ExpectOneBox(boxes, row.message, "User Headspace Error");
         EXPECT_EQ(driver.ListEntries(IDC_RESTAURANT_LIST), (Names{"a"}));
-        EXPECT_EQ(driver.Text(IDC_NEW_RESTAURANT), longest + "x");
-        driver.Click(IDCANCEL);  // nothing changed: no question
+        EXPECT_EQ(driver.Text(IDC_NEW_RESTAURANT), row.typed);
+        driver.Click(IDCANCEL);
         EXPECT_FALSE(MainDialogOpen(driver));
     });
     EXPECT_TRUE(boxes.shown.empty());
+    EXPECT_EQ(ListFileBytes(), before);
+}
+
+const char kTooLong[] = "That name is too long: a name holds at most 255 letters (fewer with accents).";
+const char kHasComma[] = "A name cannot have a comma: the list keeps its names apart with commas.";
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, AddRefusalTest,
+    testing::Values(RefusedName{"Bytes256", std::string(255, 'n') + "x", kTooLong},
+                    RefusedName{"CommaInside", "Fish, Chips", kHasComma},
+                    RefusedName{"CommaAtEachEnd", ",Deli,", kHasComma},
+                    RefusedName{"CommaAlone", ",", kHasComma}),
+    [](const testing::TestParamInfo<RefusedName>& info) { return std::string(info.param.what); });
+
+// The list file keeps names of up to 255 bytes from Add.
+TEST_F(MainDialogTest, AddTakesTheLongestNameTheFileKeeps) {
+    StoreList("a");
+    const std::string longest(255, 'n');
     RunMainDialog([&](Driver& driver) {
         AddName(driver, longest);
         EXPECT_TRUE(boxes.shown.empty());
@@ -136,9 +163,10 @@ TEST_F(MainDialogTest, RefusalsAreOwnedErrorBoxes) {
     RunMainDialog([&](Driver& driver) {
         driver.Click(IDC_ADD);
         driver.Click(IDC_REMOVE);
-        AddName(driver, std::string(256, 'x'));
+        AddName(driver, "a,b");
+        AddName(driver, std::string(256, 'x'));  // after the "a,b" kept in the box
     });
-    ASSERT_EQ(boxes.shown.size(), 3u);
+    ASSERT_EQ(boxes.shown.size(), 4u);
     for (const RecordingMessageBoxes::Box& box : boxes.shown) {
         EXPECT_TRUE(box.owned) << box.text;
         EXPECT_EQ(box.type, static_cast<UINT>(MB_OK | MB_ICONERROR)) << box.text;

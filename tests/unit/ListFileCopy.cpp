@@ -1,8 +1,11 @@
 // One copy of the program's list handling in a process of its own, driven line by line, for
 // the tests of two copies on one list file. Usage: ListFileCopy LISTFILE; then on standard
-// input "load", "add NAME", "remove NAME" or "save", each answered with one line on standard
-// output ("not saved: CAPTION: TEXT" gives the box that said why, on one line).
+// input "load", "add NAME", "remove NAME", "save", "hold next box", "boxes" or "wait cursors",
+// each answered with one line on standard output ("not saved: CAPTION: TEXT" gives the box that
+// said why, on one line). After "hold next box", the next message box answers "box open:
+// CAPTION" when it opens and stays open until the line "close box" comes.
 #include "Globals.h"
+#include "NullWaitCursor.h"
 #include "OwnListBox.h"
 #include "RecordingMessageBoxes.h"
 #include "listfile/RestaurantList.h"
@@ -32,6 +35,17 @@ int main(int argc, char** argv) {
             if (found != entries.end())
                 (*list).DeleteString(static_cast<UINT>(found - entries.begin()));
             std::cout << (found != entries.end() ? "removed" : "no such name") << std::endl;
+        } else if (command == "hold next box") {
+            boxes.WhileNextIsOpen([&boxes] {
+                std::cout << "box open: " << boxes.shown.back().caption << std::endl;
+                for (std::string line; std::getline(std::cin, line) && line != "close box";) {
+                }
+            });
+            std::cout << "holding" << std::endl;
+        } else if (command == "boxes") {
+            std::cout << "boxes " << boxes.shown.size() << std::endl;
+        } else if (command == "wait cursors") {
+            std::cout << "wait cursors " << NullWaitCursorsShown() << std::endl;
         } else if (command == "save") {
             bool saved = SaveRestaurantList(&owner, *list, loaded);
             std::string why = saved || boxes.shown.empty() ? "" : ": " + boxes.shown.back().caption + ": " + boxes.shown.back().text;

@@ -162,9 +162,41 @@ TEST(TwoCopies, ASaveThatWaitsTooLongForTheLockIsNotSavedAndSaysSo) {
         EXPECT_EQ(answer.rfind("not saved: List Not Saved: ", 0), 0u) << answer;
         EXPECT_NE(answer.find(": " + CProfileSaveLock::TimeoutReason() + "."), std::string::npos) << answer;
         EXPECT_EQ(dir.Read("tablespin.ini"), "[Restaurants]\nItems=Deli,Pizza\n");
+        EXPECT_EQ(copy.Do("wait cursors"), "wait cursors 1") << "the window did not show that it waited";
     }
     EXPECT_EQ(copy.Do("save"), "saved");
     EXPECT_EQ(dir.Read("tablespin.ini"), "[Restaurants]\nItems=Deli,Pizza,Wok\n");
+}
+
+// A list whose line has room for a short name more, not for a long one: 2,040 names of 9 bytes.
+std::string NearlyFullList() {
+    std::string file = "[Restaurants]\nItems=";
+    for (int i = 0; i < 2040; ++i)
+        file.append(i ? "," : "").append("Name").append(std::to_string(10000 + i));
+    return file.append("\n");
+}
+
+// While one copy's "Storage buffer exhausted" box waits for the user, that copy holds no lock:
+// another copy saves at once, and the first, once its box is closed, saves the list as the file
+// then holds it, with its own changes, cut where the block ends.
+TEST(TwoCopies, ASecondCopySavesWhileTheFirstsCutListBoxIsOpen) {
+    TempDir dir;
+    dir.Write("tablespin.ini", NearlyFullList());
+    Copy first(dir.File("tablespin.ini"));
+    Copy second(dir.File("tablespin.ini"));
+    EXPECT_EQ(first.Do("load"), "loaded 2040");
+    EXPECT_EQ(second.Do("load"), "loaded 2040");
+    EXPECT_EQ(first.Do("add " + std::string(100, 'z')), "added");
+    EXPECT_EQ(second.Do("add Aardvark"), "added");
+    EXPECT_EQ(first.Do("hold next box"), "holding");
+    EXPECT_EQ(first.Do("save"), "box open: Really Big Restaurant List");
+    EXPECT_EQ(second.Do("save"), "saved");
+    const std::string secondsList = dir.Read("tablespin.ini");
+    EXPECT_EQ(secondsList.rfind("[Restaurants]\nItems=Aardvark,Name10000,", 0), 0u);
+    first.Send("close box");
+    EXPECT_EQ(first.Answer(), "saved");
+    EXPECT_EQ(first.Do("boxes"), "boxes 1") << "the box came twice";
+    EXPECT_EQ(dir.Read("tablespin.ini"), secondsList) << "the long name fits no better than before";
 }
 
 // The names of an "Items=" line, in order.

@@ -2,6 +2,7 @@
 #include "QtDialogBuilder.h"
 
 #include "CWnd.h"
+#include "DialogLabels.h"
 #include "DialogTemplates.h"
 #include "QtAccessibleField.h"
 #include "QtDialogWindow.h"
@@ -57,20 +58,6 @@ QString WithoutMnemonic(QString text) {
     return text.remove(QLatin1Char('&'));
 }
 
-// The control's rectangle in dialog units, for comparing places.
-QRect UnitRect(const ControlTemplate& control) { return QRect(control.x, control.y, control.cx, control.cy); }
-
-bool IsLabel(const ControlTemplate& control) {
-    return control.kind == ControlKind::Static && control.id == IDC_STATIC && control.text != nullptr &&
-           (control.style & kStaticTypeMask) != SS_ICON;
-}
-
-// A static of its own identifier, whose text the program sets (the winner field): its text is
-// what it says, read out under the label above it.
-bool IsOutputField(const ControlTemplate& control) {
-    return control.kind == ControlKind::Static && control.id != IDC_STATIC &&
-           (control.style & kStaticTypeMask) != SS_ICON;
-}
 }  // namespace
 
 QtDialogBuilder::QtDialogBuilder(const DialogTemplate& dialogTemplate)
@@ -203,12 +190,10 @@ void QtDialogBuilder::LinkLabels(const std::vector<QWidget*>& widgets) const {
     for (int i = 0; i < m_template.controlCount; ++i) {
         const ControlTemplate& control = m_template.controls[i];
         QWidget* widget = widgets[static_cast<size_t>(i)];
-        bool hasMnemonic = IsLabel(control) && !(control.style & SS_NOPREFIX) && std::strchr(control.text, '&');
+        bool hasMnemonic = IsTemplateLabel(control) && !(control.style & SS_NOPREFIX) && std::strchr(control.text, '&');
         if (hasMnemonic && i + 1 < m_template.controlCount)
             static_cast<QLabel*>(widget)->setBuddy(widgets[static_cast<size_t>(i) + 1]);
-        if (IsLabel(control) || control.kind == ControlKind::Button)
-            continue;
-        const ControlTemplate* label = LabelAbove(control);
+        const ControlTemplate* label = NamingLabel(m_template, control);
         if (label == nullptr)
             continue;
         auto* labelWidget = static_cast<QLabel*>(widgets[static_cast<size_t>(label - m_template.controls)]);
@@ -219,16 +204,3 @@ void QtDialogBuilder::LinkLabels(const std::vector<QWidget*>& widgets) const {
     }
 }
 
-// The nearest label above the control that overlaps it horizontally, or nullptr.
-const ControlTemplate* QtDialogBuilder::LabelAbove(const ControlTemplate& control) const {
-    const QRect own = UnitRect(control);
-    const ControlTemplate* nearest = nullptr;
-    for (int j = 0; j < m_template.controlCount; ++j) {
-        const ControlTemplate& candidate = m_template.controls[j];
-        const QRect label = UnitRect(candidate);
-        bool above = label.bottom() < own.top() && label.left() <= own.right() && own.left() <= label.right();
-        if (IsLabel(candidate) && above && (nearest == nullptr || label.bottom() > UnitRect(*nearest).bottom()))
-            nearest = &candidate;
-    }
-    return nearest;
-}

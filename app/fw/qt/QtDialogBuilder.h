@@ -31,9 +31,9 @@ private:
     static void AllowFocus(QWidget& label);
     QWidget* MakeEdit(const ControlTemplate& control, QtDialogWindow& window) const;
     // Labels: a static's mnemonic leads to the control after it; text-less controls take the
-    // accessible name of the label above them, and output fields that label as their label.
+    // accessible name of the label that names them (NamingLabel), and output fields that label
+    // as their label.
     void LinkLabels(const std::vector<QWidget*>& widgets) const;
-    const ControlTemplate* LabelAbove(const ControlTemplate& control) const;
 
     const DialogTemplate& m_template;
     QFont m_font;  // the template's font, or the closest sans-serif face this machine has

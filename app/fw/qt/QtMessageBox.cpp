@@ -51,6 +51,9 @@ int QtMessageBox::Run() {
     QEventLoop loop;
     connect(this, &QMessageBox::finished, &loop, &QEventLoop::quit);
     QtShowWithIcon(*this);
+    // The box takes the keyboard itself: with no window manager nothing else gives it, and an
+    // ownerless question would leave the keys to the main window, where Enter spins.
+    activateWindow();
     loop.exec(QEventLoop::DialogExec);
     if (m_ownerWindow != nullptr) {
         m_ownerWindow->BlockInput(false);

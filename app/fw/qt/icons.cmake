@@ -1,6 +1,6 @@
 # tablespin_embed_icon(output): writes a C++ file holding res/icons/tablespin-all-sizes.ico, the
-# icon IDR_MAINFRAME at every size the desktop asks for (its 16- and 32-pixel pictures are those of
-# res/tablespin.ico, which the Windows resources take), as bytes behind QtMainIconFile() (QtIcons.h).
+# icon IDR_MAINFRAME at every size the desktop asks for (the picture res/tablespin.ico, the Windows
+# resource, holds in full colour), as bytes behind QtMainIconFile() (QtIcons.h).
 # Rewritten when the icon changes.
 function(tablespin_embed_icon output)
   set(ico ${PROJECT_SOURCE_DIR}/res/icons/tablespin-all-sizes.ico)

@@ -1,4 +1,5 @@
-// CDialog on Win32: DoModal over DialogBoxIndirectParamA with the template built in memory.
+// CDialog on Win32: DoModal over DialogBoxIndirectParamW (its controls hold UTF-16 text), with the
+// template built in memory.
 #include "Win32Platform.h"
 
 #include "CDialog.h"
@@ -35,7 +36,7 @@ INT_PTR CDialog::DoModal() {
         return -1;
     Win32DialogTemplate memoryTemplate(*source);
     PushRunning();
-    INT_PTR result = ::DialogBoxIndirectParamA(::GetModuleHandleA(nullptr), memoryTemplate.Get(), ModalOwner(*this),
+    INT_PTR result = ::DialogBoxIndirectParamW(::GetModuleHandleW(nullptr), memoryTemplate.Get(), ModalOwner(*this),
                                                &Procedure::Run, reinterpret_cast<LPARAM>(this));
     PopRunning();
     m_hWnd = nullptr;

@@ -1,42 +1,49 @@
-// CListBox on Win32: the real list box, driven by LB_* messages.
+// CListBox on Win32: the real list box, holding UTF-16 text (W messages) and each entry's bytes.
 #include "Win32Platform.h"
 
 #include "CListBox.h"
+#include "Win32EntryBytes.h"
+#include "Win32NameText.h"
 
-#include <algorithm>
+#include <cstring>
 #include <string>
-#include <vector>
 
 namespace {
 int Send(HWND hWnd, UINT message, WPARAM wParam = 0, LPARAM lParam = 0) {
-    return static_cast<int>(::SendMessageA(hWnd, message, wParam, lParam));
+    return static_cast<int>(::SendMessageW(hWnd, message, wParam, lParam));
 }
 
-LPARAM TextParam(LPCSTR text) { return reinterpret_cast<LPARAM>(text); }
+LPARAM TextParam(const std::wstring& text) { return reinterpret_cast<LPARAM>(text.c_str()); }
 
-// An entry's text in the system's 8-bit code page. Fetched as UTF-16 and converted here, which
-// is what the list box does for an 8-bit caller anyway: Wine's conversion of LB_GETTEXT goes
-// through a fixed stack buffer that entries of 512 characters or more overrun (Wine 8.0, the one
-// Debian 12 ships).
-bool EntryText(HWND hWnd, int nIndex, std::string& text) {
-    int wideLength = static_cast<int>(::SendMessageW(hWnd, LB_GETTEXTLEN, static_cast<WPARAM>(nIndex), 0));
-    if (wideLength == LB_ERR)
+// Puts bytes in as the text they show, through message, and keeps them as the new entry's own.
+int Put(HWND hWnd, UINT message, WPARAM wParam, LPCSTR text) {
+    std::string bytes = text != nullptr ? text : "";
+    int index = Send(hWnd, message, wParam, TextParam(Win32NameText::Shown(bytes)));
+    Win32EntryBytes::Keep(hWnd, index, bytes);
+    return index;
+}
+
+// An entry's bytes: those kept for it, or, for an entry the list box was given otherwise, its
+// text as the list's names are written (as typed text is).
+bool EntryBytes(HWND hWnd, int nIndex, std::string& bytes) {
+    int length = Send(hWnd, LB_GETTEXTLEN, static_cast<WPARAM>(nIndex));
+    if (length == LB_ERR)
         return false;
-    std::vector<wchar_t> wide(static_cast<size_t>(wideLength) + 1, L'\0');
-    int copied = static_cast<int>(
-        ::SendMessageW(hWnd, LB_GETTEXT, static_cast<WPARAM>(nIndex), reinterpret_cast<LPARAM>(wide.data())));
-    if (copied == LB_ERR)
-        return false;
-    int length = ::WideCharToMultiByte(CP_ACP, 0, wide.data(), copied, nullptr, 0, nullptr, nullptr);
-    text.assign(static_cast<size_t>(length), '\0');
-    ::WideCharToMultiByte(CP_ACP, 0, wide.data(), copied, text.data(), length, nullptr, nullptr);
+    if (const std::string* kept = Win32EntryBytes::Find(hWnd, nIndex)) {
+        bytes = *kept;
+        return true;
+    }
+    std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
+    int copied = Send(hWnd, LB_GETTEXT, static_cast<WPARAM>(nIndex), reinterpret_cast<LPARAM>(text.data()));
+    text.resize(static_cast<std::size_t>(copied > 0 ? copied : 0));
+    bytes = Win32NameText::Bytes(text, AfxGetNameEncoding());
     return true;
 }
 }  // namespace
 
 BOOL CListBox::Create(DWORD dwStyle) {
-    HWND hWnd = ::CreateWindowExA(0, "LISTBOX", "", WS_POPUP | (dwStyle & ~(WS_CHILD | WS_VISIBLE)), 0, 0, 200, 200, nullptr,
-                                  nullptr, ::GetModuleHandleA(nullptr), nullptr);
+    HWND hWnd = ::CreateWindowExW(0, L"LISTBOX", L"", WS_POPUP | (dwStyle & ~(WS_CHILD | WS_VISIBLE)), 0, 0, 200, 200,
+                                  nullptr, nullptr, ::GetModuleHandleW(nullptr), nullptr);
     return Attach(hWnd);
 }
 
@@ -51,31 +58,34 @@ int CListBox::SetCurSel(int nSelect) {
     return result;
 }
 
-int CListBox::AddString(LPCSTR text) { return Send(m_hWnd, LB_ADDSTRING, 0, TextParam(text)); }
+int CListBox::AddString(LPCSTR text) { return Put(m_hWnd, LB_ADDSTRING, 0, text); }
 
 int CListBox::InsertString(int nIndex, LPCSTR text) {
-    return Send(m_hWnd, LB_INSERTSTRING, static_cast<WPARAM>(nIndex), TextParam(text));
+    return Put(m_hWnd, LB_INSERTSTRING, static_cast<WPARAM>(nIndex), text);
 }
 
 int CListBox::DeleteString(UINT nIndex) { return Send(m_hWnd, LB_DELETESTRING, nIndex); }
 
-int CListBox::GetTextLen(int nIndex) const { return Send(m_hWnd, LB_GETTEXTLEN, static_cast<WPARAM>(nIndex)); }
+int CListBox::GetTextLen(int nIndex) const {
+    std::string bytes;
+    return EntryBytes(m_hWnd, nIndex, bytes) ? static_cast<int>(bytes.size()) : LB_ERR;
+}
 
 int CListBox::GetText(int nIndex, LPSTR buffer) const {
-    std::string text;
-    if (!EntryText(m_hWnd, nIndex, text))
+    std::string bytes;
+    if (!EntryBytes(m_hWnd, nIndex, bytes))
         return LB_ERR;
-    std::copy(text.begin(), text.end(), buffer);
-    buffer[text.size()] = '\0';
-    return static_cast<int>(text.size());
+    std::memcpy(buffer, bytes.c_str(), bytes.size() + 1);
+    return static_cast<int>(bytes.size());
 }
 
 void CListBox::GetText(int nIndex, CString& text) const {
     std::string bytes;
-    EntryText(m_hWnd, nIndex, bytes);
+    EntryBytes(m_hWnd, nIndex, bytes);
     text = CString(bytes);
 }
 
 int CListBox::SelectString(int nStartAfter, LPCSTR prefix) {
-    return Send(m_hWnd, LB_SELECTSTRING, static_cast<WPARAM>(nStartAfter), TextParam(prefix));
+    std::wstring shown = Win32NameText::Shown(prefix != nullptr ? prefix : "");
+    return Send(m_hWnd, LB_SELECTSTRING, static_cast<WPARAM>(nStartAfter), TextParam(shown));
 }

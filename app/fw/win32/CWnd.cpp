@@ -3,19 +3,30 @@
 
 #include "CMenu.h"
 #include "CWnd.h"
+#include "Win32NameText.h"
 
+#include <string>
 #include <vector>
 
-void CWnd::SetWindowText(LPCSTR text) { ::SetWindowTextA(m_hWnd, text); }
-
-void CWnd::GetWindowText(CString& text) const {
-    int length = ::GetWindowTextLengthA(m_hWnd);
-    std::vector<char> buffer(static_cast<size_t>(length) + 1, '\0');
-    int copied = ::GetWindowTextA(m_hWnd, buffer.data(), length + 1);
-    text = CString(buffer.data(), copied);
+// Window text is UTF-16; a name's bytes are shown as the list box shows them, and text read
+// back (what the user typed) becomes bytes in the list's encoding (Win32NameText).
+void CWnd::SetWindowText(LPCSTR text) {
+    ::SetWindowTextW(m_hWnd, Win32NameText::Shown(text != nullptr ? text : "").c_str());
 }
 
-int CWnd::GetWindowTextLength() const { return ::GetWindowTextLengthA(m_hWnd); }
+void CWnd::GetWindowText(CString& text) const {
+    int length = ::GetWindowTextLengthW(m_hWnd);
+    std::wstring wide(static_cast<size_t>(length) + 1, L'\0');
+    int copied = ::GetWindowTextW(m_hWnd, wide.data(), length + 1);
+    wide.resize(static_cast<size_t>(copied > 0 ? copied : 0));
+    text = CString(Win32NameText::Bytes(wide, AfxGetNameEncoding()));
+}
+
+int CWnd::GetWindowTextLength() const {
+    CString text;
+    GetWindowText(text);
+    return text.GetLength();
+}
 
 BOOL CWnd::EnableWindow(BOOL bEnable) { return ::EnableWindow(m_hWnd, bEnable); }
 
@@ -29,8 +40,24 @@ void CWnd::GetClientRect(CRect* rect) const {
     *rect = {client.left, client.top, client.right, client.bottom};
 }
 
+namespace {
+// The title bar's icon drawn from the resource's own small picture: LoadIcon gives the large
+// one, which the system would scale down. One copy per icon, kept for the process's life.
+HICON SmallPictureOf(HICON hIcon) {
+    static HICON s_source = nullptr;
+    static HICON s_small = nullptr;
+    if (hIcon != s_source) {
+        s_source = hIcon;
+        s_small = static_cast<HICON>(::CopyImage(hIcon, IMAGE_ICON, ::GetSystemMetrics(SM_CXSMICON),
+                                                 ::GetSystemMetrics(SM_CYSMICON), LR_COPYFROMRESOURCE));
+    }
+    return s_small != nullptr ? s_small : hIcon;
+}
+}  // namespace
+
 void CWnd::SetIcon(HICON hIcon, BOOL bBigIcon) {
-    ::SendMessageA(m_hWnd, WM_SETICON, bBigIcon ? ICON_BIG : ICON_SMALL, reinterpret_cast<LPARAM>(hIcon));
+    HICON shown = bBigIcon || hIcon == nullptr ? hIcon : SmallPictureOf(hIcon);
+    ::SendMessageA(m_hWnd, WM_SETICON, bBigIcon ? ICON_BIG : ICON_SMALL, reinterpret_cast<LPARAM>(shown));
 }
 
 void CWnd::SetRedraw(BOOL bRedraw) { ::SendMessageA(m_hWnd, WM_SETREDRAW, static_cast<WPARAM>(bRedraw), 0); }

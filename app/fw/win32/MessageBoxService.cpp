@@ -1,19 +1,15 @@
-// CMessageBoxService on Win32: owned by the owner's window or by none. A text that is UTF-8 (a
-// list file's path is, and every fixed text) is shown as its letters through MessageBoxW; any
-// other text is the ANSI code page's, through MessageBoxA.
+// CMessageBoxService on Win32: MessageBoxW, owned by the owner's window or by none. Texts are
+// shown as names are (Win32NameText::Shown): UTF-8 where they are, a list file's path among
+// them, else the ANSI code page's.
 #include "Win32Platform.h"
 
 #include "CWnd.h"
 #include "MessageBoxService.h"
-#include "Win32PathText.h"
-
-#include <string>
+#include "Win32NameText.h"
 
 int CMessageBoxService::Show(CWnd* pOwner, LPCSTR text, LPCSTR caption, UINT type) {
-    HWND owner = pOwner != nullptr ? pOwner->m_hWnd : nullptr;
-    std::wstring wideText, wideCaption;
-    if (Win32WideFromUtf8(text != nullptr ? text : "", wideText) &&
-        Win32WideFromUtf8(caption != nullptr ? caption : "", wideCaption))
-        return ::MessageBoxW(owner, wideText.c_str(), caption != nullptr ? wideCaption.c_str() : nullptr, type);
-    return ::MessageBoxA(owner, text, caption, type);
+    std::wstring shownText = Win32NameText::Shown(text != nullptr ? text : "");
+    std::wstring shownCaption = Win32NameText::Shown(caption != nullptr ? caption : "");
+    return ::MessageBoxW(pOwner != nullptr ? pOwner->m_hWnd : nullptr, shownText.c_str(),
+                         caption != nullptr ? shownCaption.c_str() : nullptr, type);
 }

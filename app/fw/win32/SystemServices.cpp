@@ -1,11 +1,12 @@
-// CSystemServices on Win32: the kernel's own calls, and the help engine on the main window.
-// Paths are the system's UTF-16, as UTF-8 (Win32PathText.h): never through the ANSI code page.
-// Sleep and Beep keep the windows alive (Win32LivelyWait) but handle no input.
+// CSystemServices on Win32: the kernel's own calls, and help as the program's page in the
+// browser (Win32Help). Paths are the system's UTF-16, as UTF-8 (Win32PathText.h): never through
+// the ANSI code page. Sleep and Beep keep the windows alive (Win32LivelyWait) but handle no input.
 #include "Win32Platform.h"
 
 #include "CWinApp.h"
 #include "CWnd.h"
 #include "SystemServices.h"
+#include "Win32Help.h"
 #include "Win32LivelyWait.h"
 #include "Win32PathText.h"
 
@@ -88,11 +89,13 @@ BOOL CSystemServices::Beep(DWORD dwFreq, DWORD dwDuration) {
 // Windows' Beep needs nothing readied.
 void CSystemServices::PrepareBeep() {}
 
+// Windows 10 and 11 have no WinHelp viewer: the program's help page opens at the context's
+// section. The page lies beside the executable, in the folder of the help file path; that folder
+// is taken from the system in UTF-16, so that a name outside the code page is found too.
 BOOL CSystemServices::WinHelpA(LPCSTR lpszHelp, UINT uCommand, ULONG_PTR dwData) {
+    if (lpszHelp == nullptr)
+        return FALSE;
     CWinApp* app = AfxGetApp();
     HWND hMain = (app != nullptr && app->m_pMainWnd != nullptr) ? app->m_pMainWnd->m_hWnd : nullptr;
-    std::wstring help;
-    if (lpszHelp != nullptr && !Win32WideFromUtf8(lpszHelp, help))
-        return FALSE;
-    return ::WinHelpW(hMain, lpszHelp != nullptr ? help.c_str() : nullptr, uCommand, dwData);
+    return Win32Help::Open(hMain, Win32Help::ExecutableDirectory(), uCommand, dwData);
 }

@@ -3,6 +3,7 @@
 
 #include "CDialog.h"
 #include "DialogTemplates.h"
+#include "Win32Accessibility.h"
 #include "Win32SentCommands.h"
 
 #include <algorithm>
@@ -23,6 +24,9 @@ INT_PTR Win32DialogProcedure::Dispatch(CDialog& dialog, HWND hDlg, UINT message,
     switch (message) {
     case WM_INITDIALOG: return InitDialog(dialog, hDlg);
     case WM_HELP: return Help(dialog);
+    case WM_DESTROY:
+        Win32Accessibility::Forget(hDlg);
+        return ThroughMessageMaps(dialog, hDlg, message, wParam, lParam);
     case WM_NCDESTROY: dialog.m_hWnd = nullptr; return FALSE;
     default: return ThroughMessageMaps(dialog, hDlg, message, wParam, lParam);
     }
@@ -31,6 +35,8 @@ INT_PTR Win32DialogProcedure::Dispatch(CDialog& dialog, HWND hDlg, UINT message,
 INT_PTR Win32DialogProcedure::InitDialog(CDialog& dialog, HWND hDlg) {
     dialog.m_hWnd = hDlg;
     Win32SentCommands::WatchButtons(hDlg);
+    if (const DialogTemplate* source = FindDialogTemplate(dialog.GetTemplateId()))
+        Win32Accessibility::Describe(hDlg, *source);
     BOOL setDefaultFocus = dialog.OnInitDialog();
     CenterAutomatically(dialog, hDlg);
     ::PostMessageA(hDlg, kShownMessage, 0, 0);

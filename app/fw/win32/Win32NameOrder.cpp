@@ -1,11 +1,13 @@
 // Win32NameOrder: the order of Windows' sorted list box.
 #include "Win32NameOrder.h"
 
-#include "Win32Platform.h"
+#include "Win32NameText.h"
 
 int Win32NameOrder::Compare(const std::string& a, const std::string& b) const {
-    int result = ::CompareStringA(LOCALE_USER_DEFAULT, NORM_IGNORECASE, a.data(), static_cast<int>(a.size()), b.data(),
-                                  static_cast<int>(b.size()));
+    std::wstring first = Win32NameText::Shown(a);
+    std::wstring second = Win32NameText::Shown(b);
+    int result = ::CompareStringW(LOCALE_USER_DEFAULT, NORM_IGNORECASE, first.data(), static_cast<int>(first.size()),
+                                  second.data(), static_cast<int>(second.size()));
     return result == 0 ? CNameOrder::Compare(a, b) : result - CSTR_EQUAL;
 }
 

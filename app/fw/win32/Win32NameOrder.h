@@ -6,6 +6,6 @@
 class Win32NameOrder : public CNameOrder {
 public:
     // The comparison the list box makes: the user's locale's word sort, case ignored
-    // (CompareStringA, the bytes read in the ANSI code page).
+    // (CompareStringW, on the text the list box shows for the bytes: Win32NameText::Shown).
     int Compare(const std::string& a, const std::string& b) const override;
 };

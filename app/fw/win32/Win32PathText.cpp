@@ -1,18 +1,7 @@
-// UTF-8 to and from UTF-16 for the binding's calls that take or give a path.
+// UTF-16 to UTF-8 for the binding's calls that give a path.
 #include "Win32PathText.h"
 
 #include <cstring>
-
-bool Win32WideFromUtf8(const char* utf8, std::wstring& wide) {
-    wide.clear();
-    int length = ::MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, utf8, -1, nullptr, 0);
-    if (length <= 0)
-        return false;
-    wide.resize(static_cast<std::size_t>(length));
-    ::MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, utf8, -1, wide.data(), length);
-    wide.pop_back();  // the NUL
-    return true;
-}
 
 bool Win32Utf8FromWide(const wchar_t* units, std::size_t count, std::string& utf8) {
     utf8.clear();

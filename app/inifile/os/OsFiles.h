@@ -22,6 +22,7 @@ constexpr File kNoFile = -1;
 
 // Which file a name stands for, as far as the system can tell: its device and number, and its
 // birth time where the file system keeps one (birthKnown; many keep none, FUSE views among them).
+// On Windows birthKnown means that the number itself lasts (NTFS, ReFS), and the birth is 0.
 struct Identity {
     std::uint64_t device = 0;
     std::uint64_t inode = 0;

@@ -256,6 +256,40 @@ TEST_F(QtBindingTest, TheWinnerFieldReadsAsItsTextUnderItsLabel) {
     });
 }
 
+// The dialog's notifications: a screen reader presents each as it is reported, by its name.
+std::vector<QAccessibleInterface*> NotificationsOf(QWidget* window) {
+    std::vector<QAccessibleInterface*> found;
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(window);
+    for (int i = 0; i < accessible->childCount(); ++i)
+        if (QAccessibleInterface* child = accessible->child(i); child->role() == QAccessible::Notification)
+            found.push_back(child);
+    return found;
+}
+
+// An Add and a Remove tell a screen reader the name, as it is shown, through one notification
+// of the window, the same each time.
+TEST_F(QtBindingTest, AddAndRemoveSayTheNameThroughTheWindowsNotification) {
+    dir.Write("tablespin.ini", "[Restaurants]\nItems=Deli,Taqueria\n");
+    RunMainWindow([&](Driver& driver) {
+        QWidget* window = reinterpret_cast<QWidget*>(driver.Dialog().m_hWnd);
+        auto said = [&] {
+            std::vector<QAccessibleInterface*> notifications = NotificationsOf(window);
+            EXPECT_EQ(notifications.size(), 1u);
+            return notifications.empty() ? QString() : notifications[0]->text(QAccessible::Name);
+        };
+        EXPECT_TRUE(NotificationsOf(window).empty());
+        // Windows-1252 bytes, shown as their letters (typed keys would give UTF-8).
+        QtSetWidgetText(QtDialogWindow::FromWidget(window)->Control(IDC_NEW_RESTAURANT), "Caf\xe9 Zo\xeb");
+        driver.Click(IDC_ADD);
+        EXPECT_EQ(said(), QString::fromUtf8("Café Zoë added to the list."));
+        driver.ClickListEntry(IDC_RESTAURANT_LIST, 1);
+        driver.Click(IDC_REMOVE);
+        EXPECT_EQ(said(), "Deli removed from the list.");
+        AddName(driver, "100% Pho");
+        EXPECT_EQ(said(), "100% Pho added to the list.");
+    });
+}
+
 // The window manager and the desktop pick the size they draw: the same picture at every size
 // they ask for, so the icon is sharp at 2x scaling too.
 TEST_F(QtBindingTest, TheWindowIconHasThePictureAtEveryDesktopSize) {

@@ -37,10 +37,12 @@ public:
     void QueueCloseRequest() override;
 
     std::string Text(int controlId) const override;
+    std::string ShownText(int controlId) const override { return QtShownText(Control(controlId)).toUtf8().toStdString(); }
     bool IsEnabled(int controlId) const override;
     bool IsChecked(int controlId) const override;
     int FocusedControl() const override;
     std::vector<std::string> ListEntries(int controlId) const override;
+    std::vector<std::string> ShownListEntries(int controlId) const override;
     int ListSelection(int controlId) const override;
     std::vector<MenuItem> SystemMenu() const override;
     std::string WindowTitle() const override;
@@ -153,9 +155,22 @@ void QtDriver::QueueCloseRequest() {
     QWindowSystemInterface::handleCloseEvent<QWindowSystemInterface::AsynchronousDelivery>(Window()->windowHandle());
 }
 
+// A character with no key of its own on QTest's keyboard (beyond Latin-1) comes as a key event
+// that carries its text, as an input method gives it.
 void QtDriver::Type(const std::string& text) {
     QWidget* target = QApplication::focusWidget() != nullptr ? QApplication::focusWidget() : Window();
-    QTest::keyClicks(target, QString::fromUtf8(text.c_str()));
+    const QString characters = QString::fromUtf8(text.c_str());
+    for (qsizetype i = 0; i < characters.size(); ++i) {
+        qsizetype length = characters.at(i).isHighSurrogate() && i + 1 < characters.size() ? 2 : 1;
+        const QString character = characters.mid(i, length);
+        if (character.size() == 1 && character.at(0).unicode() < 0x80) {
+            QTest::keyClicks(target, character);
+        } else {
+            QTest::sendKeyEvent(QTest::Press, target, Qt::Key_unknown, character, Qt::NoModifier);
+            QTest::sendKeyEvent(QTest::Release, target, Qt::Key_unknown, character, Qt::NoModifier);
+        }
+        i += length - 1;
+    }
     SettleEvents();
 }
 
@@ -212,6 +227,14 @@ std::vector<std::string> QtDriver::ListEntries(int controlId) const {
             entries.push_back(QtBytesOfShownText(entry.data(Qt::DisplayRole).toString(),
                                                  entry.data(QtListBoxItems::kBytesRole).toByteArray()));
         }
+    return entries;
+}
+
+std::vector<std::string> QtDriver::ShownListEntries(int controlId) const {
+    std::vector<std::string> entries;
+    if (QtListBox* list = QtListBox::FromWidget(Control(controlId)))
+        for (int row = 0; row < list->model()->rowCount(); ++row)
+            entries.push_back(list->model()->index(row, 0).data(Qt::DisplayRole).toString().toUtf8().toStdString());
     return entries;
 }
 

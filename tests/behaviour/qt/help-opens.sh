@@ -4,7 +4,9 @@
 # file:// URL at that window's section, and the page has both sections. The page is found beside a
 # copy of the program in a folder whose name has a space, a '#' and an accented letter, and the
 # URL spells that folder correctly. With no opener, or no page, F1 says "Failed to launch help."
-# in a box titled with the application's name and starts nothing.
+# in a box titled with the application's name and starts nothing; so it does when the opener
+# fails (xdg-open with no browser for the page), but not for an opener that keeps running (one
+# that runs the browser itself and waits for it).
 # Usage: help-opens.sh path/to/tablespin [path/to/the/page/it/must/open]
 set -euo pipefail
 source "$(dirname "$0")/../../support/tablespin-window.sh"
@@ -17,10 +19,15 @@ exe=$2
 wanted_page=${3:-}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-mkdir "$work/opener" "$work/no-opener" "$work/list"
+mkdir "$work/opener" "$work/no-opener" "$work/failing-opener" "$work/lasting-opener" "$work/list"
 log=$work/opened.log
 printf '#!/bin/sh\nprintf "%%s\\n" "$*" >> "%s"\n' "$log" > "$work/opener/xdg-open"
-chmod +x "$work/opener/xdg-open"
+# As xdg-open ends where it finds no browser for the page.
+printf '#!/bin/sh\nprintf "%%s\\n" "$*" >> "%s"\necho "xdg-open: no method available for opening $1" >&2\nexit 3\n' \
+  "$log" > "$work/failing-opener/xdg-open"
+printf '#!/bin/sh\nprintf "%%s\\n" "$*" >> "%s"\necho $$ > "%s"\nexec sleep 30 >/dev/null 2>&1\n' \
+  "$log" "$work/lasting.pid" > "$work/lasting-opener/xdg-open"
+chmod +x "$work"/*opener/xdg-open
 failed=0
 fail() { echo "FAIL: $*"; failed=1; }
 
@@ -103,15 +110,32 @@ stop
 expected=$(python3 -c 'import pathlib, sys; print(pathlib.Path(sys.argv[1]).as_uri())' "$odd/help.html")#0x20066
 [[ $(head -n 1 "$log") == "$expected" ]] || fail "odd folder: got $(head -n 1 "$log"), want $expected"
 
-# No opener on the PATH, then no page: the old message, and nothing started.
-for situation in no-opener no-page; do
-  if [[ $situation == no-opener ]]; then start "$exe" "$work/no-opener"; else
-    rm "$odd/help.html"; start "$odd/tablespin" "$work/opener:$PATH"; fi
+# An opener that keeps running past the program's wait for it: no box.
+start "$exe" "$work/lasting-opener:$PATH"
+: > "$log"
+xdotool key F1
+opened_after 0 || fail "lasting opener: F1 started no opener"
+[[ -n $(window_titled tablespin 4) ]] && fail "lasting opener: a box came while the opener ran"
+kill "$(cat "$work/lasting.pid")" 2>/dev/null || fail "lasting opener: it did not run on"
+stop
+
+# An opener that fails, no opener on the PATH, then no page: the message; an opener is started
+# for the failing one only.
+for situation in failing-opener no-opener no-page; do
+  case $situation in
+    failing-opener) start "$exe" "$work/failing-opener:$PATH" ;;
+    no-opener) start "$exe" "$work/no-opener" ;;
+    no-page) rm "$odd/help.html"; start "$odd/tablespin" "$work/opener:$PATH" ;;
+  esac
   : > "$log"
   xdotool key F1
   box=$(window_titled tablespin)
   [[ -n $box ]] || fail "$situation: F1 showed no box titled tablespin"
-  [[ -s $log ]] && fail "$situation: an opener was started: $(cat "$log")"
+  if [[ $situation == failing-opener ]]; then
+    [[ -s $log ]] || fail "$situation: the opener was not started"
+  else
+    [[ -s $log ]] && fail "$situation: an opener was started: $(cat "$log")"
+  fi
   if [[ -n $box ]]; then
     xdotool windowfocus --sync "$box"
     xdotool key Return

@@ -4,7 +4,9 @@
 // would; what the user sees is read back from the windows themselves.
 #include "Win32Platform.h"
 
+#include "CListBox.h"
 #include "Driver.h"
+#include "Win32NameText.h"
 
 #include <gtest/gtest.h>
 
@@ -13,6 +15,20 @@
 #include <vector>
 
 namespace {
+
+std::wstring Wide(const std::string& utf8) {
+    int length = ::MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), nullptr, 0);
+    std::wstring text(static_cast<size_t>(length), L'\0');
+    ::MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), text.data(), length);
+    return text;
+}
+
+std::string Utf8(const std::wstring& text) {
+    int length = ::WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0, nullptr, nullptr);
+    std::string bytes(static_cast<size_t>(length), '\0');
+    ::WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), bytes.data(), length, nullptr, nullptr);
+    return bytes;
+}
 
 class Win32Driver : public Driver {
 public:
@@ -28,10 +44,12 @@ public:
     void QueueCloseRequest() override;
 
     std::string Text(int controlId) const override { return WindowText(Control(controlId)); }
+    std::string ShownText(int controlId) const override { return Utf8(WideText(Control(controlId))); }
     bool IsEnabled(int controlId) const override { return ::IsWindowEnabled(Control(controlId)) != FALSE; }
     bool IsChecked(int controlId) const override;
     int FocusedControl() const override;
     std::vector<std::string> ListEntries(int controlId) const override;
+    std::vector<std::string> ShownListEntries(int controlId) const override;
     int ListSelection(int controlId) const override;
     std::vector<MenuItem> SystemMenu() const override;
     std::string WindowTitle() const override { return WindowText(DialogWindow()); }
@@ -42,7 +60,8 @@ private:
     HWND DialogWindow() const { return Dialog().m_hWnd; }
     HWND Control(int controlId) const { return ::GetDlgItem(DialogWindow(), controlId); }
     static std::string WindowText(HWND hWnd);
-    static std::string EntryText(HWND list, int index);
+    static std::wstring WideText(HWND hWnd);
+    static std::wstring ShownEntry(HWND list, int index);
     // Posts a click (nothing for a hidden or disabled control, which mouse input never reaches).
     static bool PostClick(HWND hWnd, POINT at);
     static POINT CenterOf(HWND hWnd);
@@ -61,12 +80,12 @@ bool Win32Driver::IsShowing(const CDialog& dialog) const {
 
 void Win32Driver::Pump() {
     MSG msg;
-    while (::PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+    while (::PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
         CDialog* active = CDialog::GetActiveDialog();
-        if (active != nullptr && active->m_hWnd != nullptr && ::IsDialogMessageA(active->m_hWnd, &msg))
+        if (active != nullptr && active->m_hWnd != nullptr && ::IsDialogMessageW(active->m_hWnd, &msg))
             continue;
         ::TranslateMessage(&msg);
-        ::DispatchMessageA(&msg);
+        ::DispatchMessageW(&msg);
     }
 }
 
@@ -144,10 +163,11 @@ void Win32Driver::SendKeys(unsigned key, unsigned modifiers) {
     ::SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
 }
 
+// Each UTF-16 unit as the keyboard's WM_CHAR (a character beyond the first plane as its two halves).
 void Win32Driver::Type(const std::string& text) {
-    for (char ch : text) {
+    for (wchar_t unit : Wide(text)) {
         HWND target = ::GetFocus() != nullptr ? ::GetFocus() : DialogWindow();
-        ::PostMessageA(target, WM_CHAR, static_cast<unsigned char>(ch), 1);
+        ::PostMessageW(target, WM_CHAR, unit, 1);
         Pump();
     }
 }
@@ -178,11 +198,19 @@ void Win32Driver::ChooseSystemMenuItem(UINT id) {
 
 void Win32Driver::SendSysCommand(UINT command) { PostAndPump(WM_SYSCOMMAND, command, 0); }
 
+// A window's text as the program reads it (CWnd::GetWindowText).
 std::string Win32Driver::WindowText(HWND hWnd) {
-    int length = ::GetWindowTextLengthA(hWnd);
-    std::string text(static_cast<size_t>(length) + 1, '\0');
-    int copied = ::GetWindowTextA(hWnd, text.data(), length + 1);
-    text.resize(static_cast<size_t>(copied));
+    CWnd window;
+    window.Attach(hWnd);
+    CString text;
+    window.GetWindowText(text);
+    window.Detach();
+    return text.Bytes();
+}
+
+std::wstring Win32Driver::WideText(HWND hWnd) {
+    std::wstring text(static_cast<size_t>(::GetWindowTextLengthW(hWnd)) + 1, L'\0');
+    text.resize(static_cast<size_t>(std::max(::GetWindowTextW(hWnd, text.data(), static_cast<int>(text.size())), 0)));
     return text;
 }
 
@@ -195,29 +223,37 @@ int Win32Driver::FocusedControl() const {
     return (focus != nullptr && ::IsChild(DialogWindow(), focus)) ? ::GetDlgCtrlID(focus) : 0;
 }
 
-// An entry as an 8-bit caller reads it: fetched as UTF-16 and converted to the system's code
-// page, as the list box itself converts for LB_GETTEXT sent as an 8-bit message. It is not sent
-// so because Wine 8.0's user32 makes that conversion (WINPROC_CallProcAtoW) through a stack
-// buffer of 512 characters, which a longer entry overruns, taking the test program down.
-std::string Win32Driver::EntryText(HWND list, int index) {
+std::wstring Win32Driver::ShownEntry(HWND list, int index) {
     auto item = static_cast<WPARAM>(index);
-    int wideLength = static_cast<int>(::SendMessageW(list, LB_GETTEXTLEN, item, 0));
-    std::wstring wide(static_cast<size_t>(std::max(wideLength, 0)) + 1, L'\0');
-    int copied = static_cast<int>(::SendMessageW(list, LB_GETTEXT, item, reinterpret_cast<LPARAM>(wide.data())));
-    if (copied <= 0)
-        return {};
-    int length = ::WideCharToMultiByte(CP_ACP, 0, wide.data(), copied, nullptr, 0, nullptr, nullptr);
-    std::string text(static_cast<size_t>(length), '\0');
-    ::WideCharToMultiByte(CP_ACP, 0, wide.data(), copied, text.data(), length, nullptr, nullptr);
+    int length = static_cast<int>(::SendMessageW(list, LB_GETTEXTLEN, item, 0));
+    std::wstring text(static_cast<size_t>(std::max(length, 0)) + 1, L'\0');
+    int copied = static_cast<int>(::SendMessageW(list, LB_GETTEXT, item, reinterpret_cast<LPARAM>(text.data())));
+    text.resize(static_cast<size_t>(std::max(copied, 0)));
     return text;
 }
 
+// The entries' bytes as the program reads them (CListBox::GetText); an entry whose drawn text
+// is not what its bytes show is given as the drawn text's UTF-8, so that a test sees it differ.
 std::vector<std::string> Win32Driver::ListEntries(int controlId) const {
+    CListBox list;
+    list.Attach(Control(controlId));
+    std::vector<std::string> entries;
+    for (int i = 0; i < list.GetCount(); ++i) {
+        CString bytes;
+        list.GetText(i, bytes);
+        std::wstring shown = ShownEntry(list.m_hWnd, i);
+        entries.push_back(Win32NameText::Shown(bytes.Bytes()) == shown ? bytes.Bytes() : Utf8(shown));
+    }
+    list.Detach();
+    return entries;
+}
+
+std::vector<std::string> Win32Driver::ShownListEntries(int controlId) const {
     HWND list = Control(controlId);
     std::vector<std::string> entries;
-    int count = static_cast<int>(::SendMessageA(list, LB_GETCOUNT, 0, 0));
+    int count = static_cast<int>(::SendMessageW(list, LB_GETCOUNT, 0, 0));
     for (int i = 0; i < count; ++i)
-        entries.push_back(EntryText(list, i));
+        entries.push_back(Utf8(ShownEntry(list, i)));
     return entries;
 }
 

@@ -2,6 +2,7 @@
 // fills up, or two processes writing at once leave the old file or a new one, whole. The
 // deaths are real processes on both systems (GoogleTest's death tests); the full disk and the
 // two writers use POSIX means.
+#include "inifile/InPlaceJournal.h"
 #include "inifile/IniSection.h"
 #include "inifile/ProfileSaveLock.h"
 #include "inifile/Recovery.h"
@@ -14,16 +15,19 @@
 #ifndef _WIN32
 #include <signal.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #else
 #include <io.h>
 #endif
 
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 
@@ -42,6 +46,11 @@ std::string FileWithList(const std::string& items) {
 }
 
 std::string BlockWithList(const std::string& items) { return "Items=" + items + std::string(2, '\0'); }
+
+// Makes the file as old as a temporary file that a write which died long ago left.
+void AgeFile(const std::filesystem::path& file) {
+    std::filesystem::last_write_time(file, std::filesystem::file_time_type::clock::now() - std::chrono::hours(2));
+}
 
 const char* g_diePoint = nullptr;
 constexpr int kDied = 42;
@@ -148,14 +157,45 @@ TEST_P(IniWriteDeath, LeavesTheOldFileOrTheNewOneWholeOnceStartedAgain) {
             << entry.path();
     ASSERT_TRUE(ini::WriteSection("Restaurants", BlockWithList("after").c_str(), path.c_str()));
     EXPECT_EQ(dir.Read("list.ini"), FileWithList("after"));
-    // ... and the next write by replacement removes it.
+    // ... and a write by replacement, once it is old, removes it.
+    for (const std::filesystem::directory_entry& entry : std::filesystem::directory_iterator(dir.Path()))
+        AgeFile(entry.path());
+    ASSERT_TRUE(ini::WriteSection("Restaurants", BlockWithList("after").c_str(), path.c_str()));
     if (death.way == Way::Replace) {
         EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path()), std::filesystem::directory_iterator()), 1);
     }
 }
 
-// Temporary files that dead writes left go with the next write; one still being written (its
-// file open, as a live write has it) and files that only look alike stay.
+// A file beside the list whose name may look like a temporary file's, and whether the next
+// write, cleaning up after dead writes, removes it.
+struct Neighbour {
+    const char* name;
+    enum Kind { DeadTemporary, File, AnotherUsersFile, HardLink, SymbolicLink } kind;
+    int mode;
+    bool aged;  // not changed for hours
+    bool removed;
+};
+
+const Neighbour kNeighbours[] = {
+    {".list.ini.123.0", Neighbour::DeadTemporary, 0600, true, true},
+    {".list.ini.99999.7", Neighbour::DeadTemporary, 0600, true, true},
+    {".list.ini.swp", Neighbour::File, 0600, true, false},
+    {".list.ini.12.x", Neighbour::File, 0600, true, false},
+    {".other.ini.1.2", Neighbour::File, 0600, true, false},
+    {"list.ini.1.2", Neighbour::File, 0600, true, false},
+    {".list.ini.2024.06", Neighbour::File, 0600, true, false},       // a number this program never writes
+    {".list.ini.123.5", Neighbour::File, 0600, false, false},        // a live write's, on another lock domain
+#ifndef _WIN32
+    {".list.ini.2024.6", Neighbour::File, 0644, true, false},        // the user's own, not made private
+    {".list.ini.124.0", Neighbour::File, 0400, true, false},         // read-only
+    {".list.ini.125.0", Neighbour::AnotherUsersFile, 0600, true, false},
+    {".list.ini.126.0", Neighbour::HardLink, 0600, true, false},     // a second name of a file elsewhere
+    {".list.ini.127.0", Neighbour::SymbolicLink, 0600, true, false},  // to a file elsewhere
+#endif
+};
+
+// Temporary files that dead writes left go with the next write; a live one (its file locked)
+// and every file that is not one of this program's dead temporaries stay.
 TEST(IniWriteTemporaries, TheNextWriteRemovesTheDeadOnesOnly) {
     TempDir dir;
     const std::string path = dir.File("list.ini");
@@ -163,17 +203,33 @@ TEST(IniWriteTemporaries, TheNextWriteRemovesTheDeadOnesOnly) {
     std::string live;
     os::File liveFile = os::kNoFile;
     ASSERT_TRUE(ini::CreateTempBeside(path, live, liveFile));
-    const char* dead[] = {".list.ini.123.0", ".list.ini.99999.7"};
-    const char* alike[] = {".list.ini.swp", ".list.ini.12.x", ".other.ini.1.2", "list.ini.1.2"};
-    for (const char* name : dead)
-        dir.Write(name, "[Restaurants]\nItems=half a li");
-    for (const char* name : alike)
-        dir.Write(name, "not ours");
+    AgeFile(live);
+    std::filesystem::create_directory(dir.Path() / "elsewhere");
+    for (const Neighbour& row : kNeighbours) {
+        const std::filesystem::path file = dir.Path() / row.name;
+        const bool elsewhere = row.kind == Neighbour::SymbolicLink || row.kind == Neighbour::HardLink;
+        const std::filesystem::path made = elsewhere ? dir.Path() / "elsewhere" / row.name : file;
+        dir.Write(std::filesystem::relative(made, dir.Path()).string(), "[Restaurants]\nItems=half a li");
+#ifndef _WIN32
+        ASSERT_EQ(chmod(made.c_str(), static_cast<mode_t>(row.mode)), 0);
+        if (row.kind == Neighbour::AnotherUsersFile) {
+            ASSERT_EQ(chown(made.c_str(), 65534, 65534), 0);
+        }
+        if (row.kind == Neighbour::HardLink)
+            std::filesystem::create_hard_link(made, file);
+        if (row.kind == Neighbour::SymbolicLink)
+            std::filesystem::create_symlink(made, file);
+#endif
+        if (row.aged)
+            AgeFile(made);
+    }
     ASSERT_TRUE(ini::WriteSection("Restaurants", BlockWithList("new").c_str(), path.c_str()));
-    for (const char* name : dead)
-        EXPECT_FALSE(std::filesystem::exists(dir.Path() / name)) << name;
-    for (const char* name : alike)
-        EXPECT_TRUE(std::filesystem::exists(dir.Path() / name)) << name;
+    for (const Neighbour& row : kNeighbours)
+        EXPECT_EQ(std::filesystem::exists(std::filesystem::symlink_status(dir.Path() / row.name)), !row.removed) << row.name;
+#ifndef _WIN32
+    for (const char* name : {".list.ini.126.0", ".list.ini.127.0"})
+        EXPECT_EQ(dir.Read("elsewhere/" + std::string(name)), "[Restaurants]\nItems=half a li") << name;
+#endif
     EXPECT_TRUE(std::filesystem::exists(live)) << "a temporary file still in use was removed";
     os::Close(liveFile);
 }
@@ -210,6 +266,112 @@ TEST(IniWriteDeathInPlace, AFileWrittenOtherwiseSinceIsLeftAsItIs) {
     ASSERT_TRUE(ini::WriteSection("Restaurants", BlockWithList("after").c_str(), path.c_str()));
     EXPECT_EQ(dir.Read("list.ini"), FileWithList("after") + OtherSection("Added"));
 }
+
+#ifndef _WIN32
+// The journal of the file at path, with its header changed and its checksum made to match, put
+// where the journal of the file at other is looked for.
+void ForgeJournal(const std::string& path, const std::string& other, const std::function<void(ini::JournalHeader&)>& change) {
+    const std::string from = ini::JournalPathOf(path);
+    std::ifstream in(from, std::ios::binary);
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ASSERT_GT(bytes.size(), sizeof(ini::JournalHeader) + 16);
+    ini::JournalHeader header{};
+    std::memcpy(&header, bytes.data(), sizeof header);
+    change(header);
+    std::memcpy(bytes.data(), &header, sizeof header);
+    const std::uint64_t sum = ini::JournalHash(bytes.data(), bytes.size() - 16);
+    std::memcpy(bytes.data() + bytes.size() - 16, &sum, sizeof sum);
+    std::filesystem::remove(from);
+    std::ofstream(ini::JournalPathOf(other), std::ios::binary) << bytes;
+}
+
+// What happened to the list between a save in place that died and the next start. Returns the
+// file that start opens; the start must leave it as it is.
+struct LaterChange {
+    const char* name;
+    std::function<std::string(const TestFolder& dir, const std::string& path)> make;
+};
+void PrintTo(const LaterChange& row, std::ostream* out) { *out << row.name; }
+
+void RewriteInPlace(const std::string& path, const std::string& bytes) {
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;  // cat new.ini > list.ini: the same inode
+}
+
+const LaterChange kLaterChanges[] = {
+    {"AnotherCopySavedByReplacement",
+     [](const TestFolder& dir, const std::string& path) {
+         dir.Write("replacement.ini", FileWithList("Echo"));
+         std::filesystem::rename(dir.File("replacement.ini"), path);
+         return path;
+     }},
+    {"AnotherProgramRewroteItShorter", [](const TestFolder&, const std::string& path) { RewriteInPlace(path, FileWithList("Zulu")); return path; }},
+    {"AnotherProgramRewroteItToTheOldSize",
+     [](const TestFolder&, const std::string& path) { RewriteInPlace(path, FileWithList("Zulu to")); return path; }},
+    {"AnotherProgramRewroteItToTheNewSize",
+     [](const TestFolder&, const std::string& path) { RewriteInPlace(path, FileWithList("Zulu, Yankee, Xray")); return path; }},
+    {"AnotherFileTookItsNumber",
+     [](const TestFolder& dir, const std::string& path) {
+         // A later file with the same device and number, born later: the dead save's journal
+         // names it, all but its birth.
+         const std::string other = dir.File("other.ini");
+         dir.Write("other.ini", FileWithList("old one"));
+         struct stat made {};
+         stat(other.c_str(), &made);
+         ForgeJournal(path, other, [&](ini::JournalHeader& header) {
+             header.device = made.st_dev;
+             header.inode = made.st_ino;
+         });
+         return other;
+     }},
+    {"ItsFileSystemKeepsNoBirthTimes",
+     [](const TestFolder&, const std::string& path) {
+         ForgeJournal(path, path, [](ini::JournalHeader& header) { header.birthKnown = header.birthSeconds = header.birthNanoseconds = 0; });
+         return path;
+     }},
+    {"AForgedHeaderOfATerabyteFile",
+     [](const TestFolder&, const std::string& path) {
+         ForgeJournal(path, path, [](ini::JournalHeader& header) { header.newSize = std::uint64_t{1} << 40; });
+         return path;
+     }},
+    {"AForgedHeaderThatAddsUpToAHugeFile",
+     [](const TestFolder&, const std::string& path) {
+         ForgeJournal(path, path, [](ini::JournalHeader& header) {
+             header.tailLength += std::uint64_t{1} << 40;
+             header.oldSize += std::uint64_t{1} << 40;
+             header.newSize += std::uint64_t{1} << 40;
+         });
+         return path;
+     }},
+};
+
+class IniJournalAfterDeath : public testing::TestWithParam<std::tuple<const char*, LaterChange>> {};
+
+// A journal finishes only the save that wrote it: once the file is another file, or another
+// save or program has written it, or the journal does not add up, the next start leaves the
+// file as it finds it and drops the journal.
+TEST_P(IniJournalAfterDeath, TheLaterChangeStands) {
+    const auto& [point, change] = GetParam();
+    TestFolder dir;
+    const std::string path = dir.File("list.ini");
+    dir.Write("list.ini", FileWithList("old one"));
+    std::filesystem::create_hard_link(path, dir.File("also-the-list.ini"));
+    ASSERT_EXIT(WriteAndDieAt(point, path, "new one,new two"), testing::ExitedWithCode(kDied), "");
+    ASSERT_TRUE(std::filesystem::exists(ini::JournalPathOf(path))) << "no journal left behind";
+    const std::string opened = change.make(dir, path);
+    const std::string before = dir.Read(std::filesystem::path(opened).filename().string());
+    ini::RecoverBeforeLoad(opened);
+    EXPECT_EQ(dir.Read(std::filesystem::path(opened).filename().string()), before);
+    EXPECT_FALSE(std::filesystem::exists(ini::JournalPathOf(opened))) << "the journal stayed";
+    ini::RecoverBeforeLoad(path);
+    EXPECT_FALSE(std::filesystem::exists(ini::JournalPathOf(path))) << "the journal stayed";
+}
+INSTANTIATE_TEST_SUITE_P(Changes, IniJournalAfterDeath,
+                         testing::Combine(testing::Values("partial", "complete", "overwriting", "overwritten"),
+                                          testing::ValuesIn(kLaterChanges)),
+                         [](const testing::TestParamInfo<std::tuple<const char*, LaterChange>>& info) {
+                             return std::string(std::get<0>(info.param)) + "_" + std::get<1>(info.param).name;
+                         });
+#endif
 
 std::string DeathName(const testing::TestParamInfo<std::tuple<DeathCase, Change>>& info) {
     const DeathCase& death = std::get<0>(info.param);
@@ -248,6 +410,40 @@ TEST(IniWriteFailure, AFullDiskLeavesTheOldFile) {
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path()), std::filesystem::directory_iterator()), 1);
 }
 
+// What another copy on another lock domain (which this copy's lock does not reach) does while
+// this copy's replacement is written: it saves the list by replacement and, cleaning up,
+// removes this copy's temporary file.
+std::filesystem::path g_otherCopysFolder;
+void ReplaceTheListAndRemoveTemporaries(const char* point) {
+    if (std::string(point) != "complete")
+        return;
+    const std::filesystem::path list = g_otherCopysFolder / "list.ini";
+    std::filesystem::create_hard_link(list, g_otherCopysFolder / "old.ini");  // to look at it afterwards
+    std::ofstream(g_otherCopysFolder / "theirs.ini", std::ios::binary) << "[Restaurants]\nItems=Theirs\n";
+    std::filesystem::rename(g_otherCopysFolder / "theirs.ini", list);
+    for (const std::filesystem::directory_entry& entry : std::filesystem::directory_iterator(g_otherCopysFolder))
+        if (entry.path().filename().string().rfind(".list.ini.", 0) == 0)
+            std::filesystem::remove(entry.path());
+}
+
+// A replacement whose rename fails once the list's name stands for another file writes nothing
+// into the file it opened (which no longer is the list), and says why.
+TEST(IniWriteFailure, ARenameThatFailsAfterTheListWasReplacedWritesNothingAndSaysWhy) {
+    TempDir dir;
+    const std::string path = dir.File("list.ini");
+    dir.Write("list.ini", "[Restaurants]\nItems=old\n");
+    g_otherCopysFolder = dir.Path();
+    ini::SetWritePointHook(ReplaceTheListAndRemoveTemporaries);
+    ini::Status written = ini::WriteSection("Restaurants", BlockWithList("mine").c_str(), path);
+    ini::SetWritePointHook(nullptr);
+    EXPECT_FALSE(written);
+    EXPECT_NE(written.Reason().find("replaced by another program"), std::string::npos) << written.Reason();
+    EXPECT_EQ(dir.Read("list.ini"), "[Restaurants]\nItems=Theirs\n");
+    EXPECT_EQ(dir.Read("old.ini"), "[Restaurants]\nItems=old\n") << "written into the file the name no longer stood for";
+}
+
+// Without the save lock, one writer may replace the file that the other has opened: that one's
+// write then fails, saying so, rather than go into a file that no longer is the list.
 TEST(IniWriteConcurrency, TwoWritersLeaveOneOfTheirFilesAtEveryMoment) {
     TempDir dir;
     const std::string path = dir.File("list.ini");
@@ -257,9 +453,13 @@ TEST(IniWriteConcurrency, TwoWritersLeaveOneOfTheirFilesAtEveryMoment) {
     auto writer = [&](const std::string& items) {
         pid_t child = fork();
         if (child == 0) {
-            for (int i = 0; i < 60; ++i)
-                if (!ini::WriteSection("Restaurants", BlockWithList(items).c_str(), path.c_str()))
+            for (int i = 0; i < 60; ++i) {
+                ini::Status written = ini::WriteSection("Restaurants", BlockWithList(items).c_str(), path.c_str());
+                if (!written && written.Reason().find("replaced by another program") == std::string::npos) {
+                    std::fprintf(stderr, "a write failed: %s\n", written.Reason().c_str());
                     _exit(1);
+                }
+            }
             _exit(0);
         }
         return child;

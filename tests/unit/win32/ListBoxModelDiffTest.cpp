@@ -35,8 +35,8 @@ std::string Narrow(const std::wstring& text, UINT codePage) {
     return bytes;
 }
 
-// One name of the table: the bytes the model's entry holds, and whether Windows is given them
-// through the narrow functions (Windows-1252) or as UTF-16 through the wide ones.
+// One name of the table: the bytes the model's entry holds, and whether they are Windows-1252
+// (the table's "A" names) or UTF-8.
 struct TableEntry {
     std::string bytes;
     bool narrow;
@@ -121,12 +121,11 @@ public:
         return model == real;
     }
 
-    // Adds a table name to both, as UTF-16 or as Windows-1252; whether both put it at one index.
+    // Adds a table name to both, in its bytes (the binding's list box shows UTF-8 ones as UTF-8,
+    // the others in Windows-1252); whether both put it at one index.
     bool Add(const TableEntry& entry) {
         int model = m_model.AddString(entry.bytes);
-        int real = entry.narrow ? m_real.AddString(entry.bytes.c_str())
-                                : static_cast<int>(SendMessageW(m_real.m_hWnd, LB_ADDSTRING, 0,
-                                                                reinterpret_cast<LPARAM>(entry.Text().c_str())));
+        int real = m_real.AddString(entry.bytes.c_str());
         EXPECT_EQ(model, real) << "index";
         return model == real;
     }
@@ -286,7 +285,7 @@ TEST(ListBoxModelDiff, BisectionAndRefusedSelectionMatchWindows) {
 
 // Where the byte order once parted from Windows' locale order (CompareString's word sort):
 // letters of the upper half sort among their base letters, and a hyphen or an apostrophe
-// counts only to break ties. éclair is given in Windows-1252, through the narrow functions.
+// counts only to break ties. éclair is given in Windows-1252.
 TEST(ListBoxModelDiff, LocaleOrderMatchesWindows) {
     if (GetACP() != 1252)
         GTEST_SKIP() << "the session's ANSI code page is " << GetACP() << ", not Windows-1252";
@@ -316,9 +315,8 @@ void ReportPairsWindowsOrdersOtherwise(const std::vector<TableEntry>& entries) {
     }
 }
 
-// Every name of the table added, in a scrambled order, to the model and to Windows' list box:
-// UTF-8 names as UTF-16 through the wide functions, Windows-1252 ones through the narrow
-// ones. Each add lands at the same index, and the boxes end with the same texts in the same
+// Every name of the table added, in a scrambled order, to the model and to Windows' list box
+// through the binding: UTF-8 names and Windows-1252 ones, each in its own bytes. Each add lands at the same index, and the boxes end with the same texts in the same
 // order. The expected order is Wine's CompareStringW, which follows Windows' own sort tables;
 // no case is known where the two differ for these names.
 TEST(ListBoxModelDiff, TheTableOfNamesSortsAsOnWindows) {
@@ -346,15 +344,17 @@ TEST(ListBoxModelDiff, TheTableOfNamesSortsAsOnWindows) {
 
 
 // The binding's order for lists sorted without a window (a save's merge): a sorted model with
-// it places each added name where the real list box does, among ASCII and Windows-1252 names
-// given through the narrow functions.
+// it places each added name where the real list box does, among ASCII, Windows-1252 and UTF-8
+// names.
 TEST(ListBoxModelDiff, TheBindingsNameOrderPlacesAsTheListBox) {
     std::vector<std::string> names = kNames;
     for (const char* more : {"Caf\xE9", "cafe", "Caff", "\xC4rzte", "Arzte", "Zoo", "\xE6" "ble", "aeble", "Stra\xDF" "e",
-                             "Strasse", "co-op", "coop", "Bob's"})
+                             "Strasse", "co-op", "coop", "Bob's", "Caf\xC3\xA9", "\xC5\x81\xC3\xB3" "d\xC5\xBA", "Lodz",
+                             "\xE6\x98\xBC\xE9\xA3\x9F", "\xC3\x84rzte"})
         names.push_back(more);
     const std::vector<std::vector<std::string>> loads = {
         {}, {"cherry", "apple", "banana"}, {"Zebra", "a", "Diner 9"}, {"Caf\xE9", "Arzte", "Stra\xDF" "e", "zoo"},
+        {"Caf\xC3\xA9 Zo\xC3\xAB", "B\xE4" "ckerei", "\xC5\x81\xC3\xB3" "d\xC5\xBA Pierogi", "Zorba"},
     };
     for (const std::vector<std::string>& load : loads)
         for (const std::string& name : names) {

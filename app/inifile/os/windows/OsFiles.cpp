@@ -45,13 +45,29 @@ void Describe(const BY_HANDLE_FILE_INFORMATION& from, FileInfo& info) {
     info.kind = link ? Kind::Link : directory ? Kind::Directory : Kind::Regular;
     info.id.device = from.dwVolumeSerialNumber;
     info.id.inode = Join(from.nFileIndexHigh, from.nFileIndexLow);
-    // No birth: Wine (8.0) reports as the creation time one that every write moves, and on NTFS
-    // the file index already tells a reused record apart (its high bits count the reuses).
+    // No birth time: Wine (8.0) reports as the creation time one that every write moves. Where
+    // the index itself lasts (IndexLasts), it is the proof a birth time is elsewhere.
     info.id.birthKnown = false;
     info.size = Join(from.nFileSizeHigh, from.nFileSizeLow);
     info.links = from.nNumberOfLinks;
     info.mode = (from.dwFileAttributes & FILE_ATTRIBUTE_READONLY) ? 0400 : 0600;
     info.modifiedSeconds = UnixSeconds(from.ftLastWriteTime);
+}
+
+// Whether the file's index names it for as long as it exists and never names a later file: on
+// NTFS and ReFS, whose index counts the reuses of its record in its high bits (FAT's index is
+// the place of a folder entry, which a later file takes again).
+bool IndexLasts(HANDLE file) {
+    wchar_t system[MAX_PATH + 1] = {};
+    if (!::GetVolumeInformationByHandleW(file, nullptr, 0, nullptr, nullptr, nullptr, system, MAX_PATH + 1))
+        return false;
+    return ::lstrcmpiW(system, L"NTFS") == 0 || ::lstrcmpiW(system, L"ReFS") == 0;
+}
+
+// What the file open as file is, its identity proved where its index lasts.
+void DescribeOpen(HANDLE file, const BY_HANDLE_FILE_INFORMATION& from, FileInfo& info) {
+    Describe(from, info);
+    info.id.birthKnown = IndexLasts(file);
 }
 
 DWORD LinkFlag(Links links) { return links == Links::DoNotFollow ? FILE_FLAG_OPEN_REPARSE_POINT : 0; }
@@ -159,7 +175,7 @@ ini::Status InfoOf(File file, FileInfo& info) {
     if (!::GetFileInformationByHandle(Handle(file), &from))
         return Failure();
     info = FileInfo();
-    Describe(from, info);
+    DescribeOpen(Handle(file), from, info);
     return {};
 }
 
@@ -173,9 +189,9 @@ ini::Status InfoAt(const std::string& path, Links links, FileInfo& info) {
     bool known = ::GetFileInformationByHandle(opened, &from);
     DWORD type = ::GetFileType(opened);
     status = known ? ini::Status() : Failure();
-    ::CloseHandle(opened);
     if (known)
-        Describe(from, info);
+        DescribeOpen(opened, from, info);
+    ::CloseHandle(opened);
     if (known && type != FILE_TYPE_DISK)
         info.kind = Kind::Other;
     return status;

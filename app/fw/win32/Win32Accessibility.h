@@ -1,0 +1,53 @@
+// Win32Accessibility: what screen readers learn of the Win32 binding's dialogs beyond what
+// Windows tells them itself.
+//  - A control that a label above it names (the list box, the edit box) gets that name.
+//  - An output field (the winner field) is a polite live region, named after its label and
+//    followed by its text ("Todays Selection Is... Taqueria"): screen readers speak a live
+//    region's name when it reports a change. Each text set that is not blank reports one change
+//    (EVENT_OBJECT_LIVEREGIONCHANGED), after the text and the name are in place.
+//  - An announcement goes through a live region of its own, a static child of the dialog that
+//    is never drawn, whose text and name become the announced text.
+// Names and the live setting are the system's accessibility properties (IAccPropServices, whose
+// live setting Windows 8 and later read). Wine 8.0 makes the object but answers E_NOTIMPL to
+// every property: the controls then keep Windows' own names, and the changes are reported all
+// the same.
+#pragma once
+
+#include "Win32Platform.h"
+
+#include <oleacc.h>
+
+#include <string>
+
+struct DialogTemplate;
+
+class Win32Accessibility {
+public:
+    // Names the dialog's controls from its template and makes its output fields live regions;
+    // before the dialog's own initialisation sets their first texts.
+    static void Describe(HWND hDlg, const DialogTemplate& dialogTemplate);
+    // Has a screen reader speak `text` (in the code page) once, through the live region of
+    // hAbout's dialog.
+    static void Announce(HWND hAbout, LPCSTR text);
+    // Takes the properties off the dialog's controls while they still exist (its WM_DESTROY).
+    static void Forget(HWND hDlg);
+
+    // Test seam: the property services to use (nullptr: the system's); returns the previous ones.
+    static IAccPropServices* UseServices(IAccPropServices* services);
+    // The announcement's live region of a dialog, once something has been announced there.
+    static HWND AnnouncementOf(HWND hDlg) { return ::GetDlgItem(hDlg, kAnnouncementId); }
+
+private:
+    // Not a control identifier of any template.
+    static constexpr int kAnnouncementId = 0x7A00;
+
+    static IAccPropServices* Services();
+    static void SetName(HWND hWnd, const std::wstring& name);
+    static void MakeLiveRegion(HWND hWnd);
+    static void ReportChange(HWND hWnd) {
+        ::NotifyWinEvent(EVENT_OBJECT_LIVEREGIONCHANGED, hWnd, OBJID_CLIENT, CHILDID_SELF);
+    }
+    static LRESULT CALLBACK OutputField(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id,
+                                        DWORD_PTR label);
+    static void OnOutputText(HWND hWnd, LPCSTR label);
+};

@@ -1,0 +1,98 @@
+// Help on Windows: where the page is found, its URL, and how it is opened.
+#include "Win32Help.h"
+
+#include <shellapi.h>
+#include <shlwapi.h>
+
+#include <cwchar>
+
+namespace {
+// The path's text as UTF-8 bytes.
+std::string Utf8(const std::wstring& text) {
+    int size = ::WideCharToMultiByte(CP_UTF8, 0, text.c_str(), static_cast<int>(text.size()), nullptr, 0, nullptr,
+                                     nullptr);
+    std::string bytes(static_cast<size_t>(size), '\0');
+    ::WideCharToMultiByte(CP_UTF8, 0, text.c_str(), static_cast<int>(text.size()), bytes.data(), size, nullptr,
+                          nullptr);
+    return bytes;
+}
+
+bool KeptInUrl(unsigned char byte) {
+    return (byte >= 'A' && byte <= 'Z') || (byte >= 'a' && byte <= 'z') || (byte >= '0' && byte <= '9') ||
+           std::wcschr(L"-._~/:", byte) != nullptr;
+}
+
+// A path's URL form: forward slashes, escaped bytes; a drive's path after "file:///", a share's
+// (\\server\share) after "file:".
+std::wstring FileUrl(const std::wstring& path) {
+    std::wstring slashed = path;
+    for (wchar_t& ch : slashed)
+        if (ch == L'\\')
+            ch = L'/';
+    std::wstring url = slashed.rfind(L"//", 0) == 0 ? L"file:" : L"file:///";
+    for (unsigned char byte : Utf8(slashed)) {
+        if (byte != 0 && KeptInUrl(byte)) {
+            url += static_cast<wchar_t>(byte);
+        } else {
+            wchar_t escape[4];
+            std::swprintf(escape, 4, L"%%%02X", byte);
+            url += escape;
+        }
+    }
+    return url;
+}
+}  // namespace
+
+std::wstring Win32Help::FindPage(const std::wstring& directory) {
+    std::wstring page = directory + L"\\" + kPageName;
+    DWORD attributes = ::GetFileAttributesW(page.c_str());
+    if (attributes == INVALID_FILE_ATTRIBUTES || (attributes & FILE_ATTRIBUTE_DIRECTORY))
+        return {};
+    return page;
+}
+
+std::wstring Win32Help::PageUrl(const std::wstring& page, UINT uCommand, ULONG_PTR dwData) {
+    std::wstring url = FileUrl(page);
+    if (uCommand == HELP_CONTEXT) {
+        wchar_t fragment[32];
+        std::swprintf(fragment, 32, L"#0x%llx", static_cast<unsigned long long>(dwData));
+        url += fragment;
+    }
+    return url;
+}
+
+// The executable of the user's web browser: what opens http URLs (on Windows 8 and later the
+// user's choice, which the association query follows); empty when none is named.
+std::wstring Win32Help::DefaultBrowser() {
+    wchar_t executable[MAX_PATH] = {};
+    DWORD size = MAX_PATH;
+    if (FAILED(::AssocQueryStringW(ASSOCF_NOTRUNCATE, ASSOCSTR_EXECUTABLE, L"http", L"open", executable, &size)))
+        return {};
+    return executable;
+}
+
+BOOL Win32Help::Open(HWND hOwner, const std::wstring& directory, UINT uCommand, ULONG_PTR dwData) {
+    std::wstring page = FindPage(directory);
+    if (page.empty())
+        return FALSE;
+    std::wstring browser = DefaultBrowser();
+    if (!browser.empty()) {
+        std::wstring quotedUrl = L"\"" + PageUrl(page, uCommand, dwData) + L"\"";
+        if (Started(::ShellExecuteW(hOwner, L"open", browser.c_str(), quotedUrl.c_str(), nullptr, SW_SHOWNORMAL)))
+            return TRUE;
+    }
+    return Started(::ShellExecuteW(hOwner, L"open", page.c_str(), nullptr, nullptr, SW_SHOWNORMAL)) ? TRUE : FALSE;
+}
+
+std::wstring Win32Help::ExecutableDirectory() {
+    std::wstring path(MAX_PATH, L'\0');
+    for (;;) {
+        DWORD length = ::GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
+        if (length < path.size()) {
+            path.resize(length);
+            break;
+        }
+        path.resize(path.size() * 2);
+    }
+    return path.substr(0, path.find_last_of(L"\\/"));
+}

@@ -1,0 +1,101 @@
+#!/usr/bin/env bash
+# Every box the real program opens takes the keyboard itself, on an X display with no window
+# manager to give it: the keys pressed once it is up answer the box, never the main window behind.
+# The main window is given the focus once, as a click would; after that only keys are pressed.
+# - the About box, from the window's menu: Esc closes it, and the main window stays;
+# - a refusal (Alt+A with the name box empty): Enter closes "Nothing to add.", and Spin is not pressed;
+# - the save question after an Add: Enter answers Yes, the list is saved and the program ends.
+# Usage: boxes-take-focus.sh path/to/tablespin
+set -euo pipefail
+source "$(dirname "$0")/../../support/tablespin-window.sh"
+
+if [[ ${1:-} != --inside ]]; then
+  exe=$(realpath "$1")
+  exec "$(dirname "$0")/../../support/on-virtual-display.sh" "$0" --inside "$exe"
+fi
+exe=$2
+work=$(mktemp -d)
+trap 'kill "$pid" 2>/dev/null || true; rm -rf "$work"' EXIT
+cd "$work"
+printf '[Restaurants]\nItems=Deli,Taqueria\n' > tablespin.ini
+failed=0
+fail() { echo "FAIL: $*"; failed=1; }
+
+# visible_titled TITLE: the ids of the visible windows titled exactly TITLE.
+visible_titled() {
+  for id in $(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null || true); do
+    [[ $(xdotool getwindowname "$id") == "$1" ]] && echo "$id"
+  done
+}
+# wait_for TITLE: true once a window titled TITLE is visible (within ten seconds).
+wait_for() {
+  for _ in $(seq 100); do
+    [[ -n $(visible_titled "$1") ]] && return 0
+    sleep 0.1
+  done
+  return 1
+}
+# wait_gone TITLE: true once no window titled TITLE is visible (within five seconds).
+wait_gone() {
+  for _ in $(seq 50); do
+    [[ -z $(visible_titled "$1") ]] && return 0
+    sleep 0.1
+  done
+  return 1
+}
+# The pointer off every window, so that no keyboard focus follows it.
+xdotool mousemove 0 0
+
+XDG_RUNTIME_DIR=$work "$exe" &
+pid=$!
+win=$(tablespin_window 100) || { echo "FAIL: no window titled Tablespin appeared"; exit 1; }
+xdotool windowfocus --sync "$win"
+sleep 0.3
+
+# The About box, from the window's menu: its entry's letter, then Esc.
+xdotool key shift+F10
+sleep 0.3
+xdotool key a
+if wait_for "About Tablespin"; then
+  sleep 0.3
+  xdotool key Escape
+  wait_gone "About Tablespin" || fail "Esc did not close the About box"
+else
+  fail "the About box did not open"
+fi
+kill -0 "$pid" 2>/dev/null || fail "Esc in the About box closed the program"
+
+# A refusal's box: Enter closes it, and does not press Spin behind it (two names: "Heads or Tails").
+xdotool key alt+a
+if wait_for "User Headspace Error"; then
+  sleep 0.3
+  xdotool key Return
+  wait_gone "User Headspace Error" || fail "Enter did not close \"Nothing to add.\""
+else
+  fail "Alt+A with an empty box showed no refusal"
+fi
+sleep 0.5
+[[ -z $(visible_titled "Heads or Tails") ]] || fail "Enter went to the main window"
+
+# The save question: Enter answers Yes.
+xdotool key alt+n
+xdotool type --delay 20 "Pho"
+xdotool key alt+a
+sleep 0.3
+xdotool key Escape
+if wait_for "Decision Time"; then
+  sleep 0.3
+  xdotool key Return
+else
+  fail "Esc after a change did not ask to save"
+fi
+for _ in $(seq 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+if kill -0 "$pid" 2>/dev/null; then
+  fail "Enter did not answer the save question"
+  kill "$pid"
+fi
+wait "$pid" || true
+grep -q '^Items=Deli,Pho,Taqueria' tablespin.ini || fail "the list was not saved: $(cat tablespin.ini)"
+
+[[ $failed -eq 0 ]] && echo PASS
+exit $failed

@@ -1,0 +1,108 @@
+// One folder seen through two lock domains, as on a share that some machines mount without
+// locks: the folder itself and a FUSE view of it (bindfs), whose locks and birth times are its
+// own. A copy's cleaning never removes the other domain's live temporary file, and a journal
+// written through the view, which cannot prove whose file it is, is never applied.
+#include "inifile/IniSection.h"
+#include "inifile/InPlaceJournal.h"
+#include "inifile/Recovery.h"
+
+#include "TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+namespace fs = std::filesystem;
+
+namespace {
+std::string BlockWithList(const std::string& items) { return "Items=" + items + std::string(2, '\0'); }
+
+int Shell(const std::string& command) { return std::system(("timeout 20 " + command + " >/dev/null 2>&1").c_str()); }
+
+// The folder "real" of a scratch folder, and the same folder as the FUSE view "view".
+class TwoLockDomains : public testing::Test {
+protected:
+    void SetUp() override {
+        fs::create_directories(m_dir.Path() / "real");
+        fs::create_directories(m_dir.Path() / "view");
+        if (access("/dev/fuse", R_OK | W_OK) != 0 || Shell("bindfs --version") != 0)
+            GTEST_SKIP() << "no usable /dev/fuse, or no bindfs";
+        if (Shell("bindfs " + Real("") + " " + View("")) != 0)
+            GTEST_SKIP() << "bindfs could not mount a view";
+        m_mounted = true;
+    }
+    void TearDown() override {
+        if (m_mounted) {
+            EXPECT_EQ(Shell("fusermount3 -u " + View("")), 0);
+        }
+    }
+    std::string Real(const std::string& name) const { return (m_dir.Path() / "real" / name).string(); }
+    std::string View(const std::string& name) const { return (m_dir.Path() / "view" / name).string(); }
+    std::string Read(const std::string& path) const {
+        std::ifstream in(path, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+
+    TempDir m_dir;
+    bool m_mounted = false;
+};
+
+std::string g_viewPath;
+bool g_otherSaved = false;
+// Another copy, through the view, saves the list while this copy's replacement is half written.
+void SaveThroughTheView(const char* point) {
+    if (std::string(point) != "partial" || g_otherSaved)
+        return;
+    g_otherSaved = true;
+    EXPECT_TRUE(ini::WriteSection("Restaurants", BlockWithList("Theirs").c_str(), g_viewPath));
+}
+
+TEST_F(TwoLockDomains, AnotherDomainsSaveLeavesThisOnesLiveTemporaryFile) {
+    std::ofstream(Real("list.ini"), std::ios::binary) << "[Restaurants]\nItems=old\n";
+    g_viewPath = View("list.ini");
+    g_otherSaved = false;
+    ini::SetWritePointHook(SaveThroughTheView);
+    ini::Status mine = ini::WriteSection("Restaurants", BlockWithList("Mine").c_str(), Real("list.ini"));
+    ini::SetWritePointHook(nullptr);
+    EXPECT_TRUE(g_otherSaved);
+    ASSERT_TRUE(mine) << mine.Reason();
+    EXPECT_EQ(Read(Real("list.ini")), "[Restaurants]\nItems=Mine\n");
+    EXPECT_EQ(std::distance(fs::directory_iterator(Real("")), fs::directory_iterator()), 1) << "a temporary file stayed";
+}
+
+// A save in place through the view that dies with its journal whole; then the list goes and a
+// new file takes its place, very likely its number too, with the old list's bytes (put back
+// from a backup, say). The view keeps no birth times, so nothing tells the new file from the
+// old: the journal is not applied to it.
+TEST_F(TwoLockDomains, AJournalWrittenThroughTheViewIsNeverApplied) {
+    std::ofstream(Real("list.ini"), std::ios::binary) << "[Restaurants]\nItems=old one\n";
+    fs::create_hard_link(Real("list.ini"), Real("also-the-list.ini"));  // saved in place
+    pid_t child = fork();
+    if (child == 0) {
+        ini::SetWritePointHook([](const char* point) {
+            if (std::string(point) == "complete")
+                _exit(42);
+        });
+        ini::WriteSection("Restaurants", BlockWithList("new one,new two").c_str(), View("list.ini"));
+        _exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 42) << "the save never got to its journal";
+    const std::string journal = ini::JournalPathOf(View("list.ini"));
+    ASSERT_TRUE(fs::exists(journal));
+    fs::remove(Real("list.ini"));
+    fs::remove(Real("also-the-list.ini"));
+    const std::string unrelated = "[Restaurants]\nItems=old one\n";
+    std::ofstream(Real("list.ini"), std::ios::binary) << unrelated;
+    ini::RecoverBeforeLoad(View("list.ini"));
+    EXPECT_EQ(Read(Real("list.ini")), unrelated);
+    EXPECT_FALSE(fs::exists(journal)) << "the journal stayed";
+}
+}  // namespace
