@@ -2,6 +2,7 @@
 // a list and reads back the same names, byte for byte, in a folder named outside the ANSI code
 // page or past MAX_PATH, replaced or written in place; and one folder's list is never another's.
 #include "inifile/IniSection.h"
+#include "inifile/ProfileSaveLock.h"
 #include "inifile/Recovery.h"
 #include "inifile/Temporaries.h"
 #include "inifile/os/OsFiles.h"
@@ -10,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -57,7 +59,14 @@ ini::SectionRead Read(const std::string& path, std::string& items) {
     return read;
 }
 
+// A save as the program makes one: under the list's lock, after the recovery, then the write.
 ini::Status Save(const std::string& path, const std::string& items) {
+    CProfileSaveLock lock(path);
+    if (!lock.IsHeld())
+        return ini::Status::Failed(EBUSY, lock.Reason());
+    ini::Status recovered = ini::RecoverInterruptedSave(lock);
+    if (!recovered)
+        return recovered;
     std::string block = items + std::string(2, '\0');
     return ini::WriteSection("Restaurants", block.c_str(), path);
 }
@@ -137,7 +146,8 @@ TEST_P(IniFolders, SavesAndReadsBackTheSameNames) {
     EXPECT_EQ(items, list.items);
 
     const std::string saved = list.items + ",Neu";
-    ASSERT_TRUE(Save(path, saved)) << Save(path, saved).Reason();
+    ini::Status status = Save(path, saved);
+    ASSERT_TRUE(status) << status.Reason();
     EXPECT_EQ(Read(path, items).outcome, ini::ReadOutcome::Found);
     EXPECT_EQ(items, saved);
     std::string bytes = ReadFile(path);
