@@ -6,7 +6,7 @@
 #include "BaseTypes.h"
 #include "ui/TablespinDlg.h"
 
-#include <cstring>
+#include <vector>
 
 BEGIN_MESSAGE_MAP(CTablespinApp, CWinApp)
     ON_COMMAND(ID_HELP, CWinApp::OnHelp)
@@ -24,14 +24,19 @@ BOOL CTablespinApp::InitInstance() {
     return FALSE;
 }
 
-// The list file is named after the executable and lies in the current directory. A current
-// directory that cannot be read or does not fit the buffer is named "." rather than left empty,
-// which would put the list file in the root directory.
+// The list file is named after the executable and lies in the current directory, however long
+// its path. A current directory that cannot be had, or named (on Windows one whose name no UTF-8
+// can hold), is named "." rather than left out, which would put the list file in the root
+// directory: the system then finds the file in that directory itself.
 void CTablespinApp::SetListFilePath() {
-    char directory[1024] = {};
-    DWORD length = AfxSystem().GetCurrentDirectoryA(sizeof directory, directory);
-    if (length == 0 || length >= sizeof directory)
-        std::strcpy(directory, ".");
-    g_strIniPath.Format("%s%c%s.ini", directory, kPathSeparator, AfxGetAppName());
+    std::vector<char> directory(1024);
+    DWORD length = AfxSystem().GetCurrentDirectoryA(static_cast<DWORD>(directory.size()), directory.data());
+    if (length >= directory.size()) {
+        directory.assign(length + 1, '\0');
+        length = AfxSystem().GetCurrentDirectoryA(static_cast<DWORD>(directory.size()), directory.data());
+    }
+    if (length == 0 || length >= directory.size())
+        directory.assign({'.', '\0'});
+    g_strIniPath.Format("%s%c%s.ini", directory.data(), kPathSeparator, AfxGetAppName());
     SetProfileName(g_strIniPath);
 }

@@ -138,10 +138,10 @@ SaveStep SaveUnderLock(CWnd* pOwner, CListBox& list, CLoadedList& loaded, bool t
     // open) finds nothing of its own to carry over twice and drops nothing of the other copy's.
     if (merged)
         ShowNames(list, written);
-    ReadStoredList(loaded);
+    ini::SectionRead after = ReadStoredList(loaded);
     loaded.names = written;
     loaded.cut = loaded.cutShort = false;
-    AfxSetNameEncoding(NameEncodingOf(written));
+    AfxSetNameEncoding(NameEncodingOf(written, after.text == ini::FileText::Utf8Mark));
     return SaveStep::Saved;
 }
 }  // namespace
@@ -150,9 +150,11 @@ CLoadedList LoadRestaurantList(CListBox& list) {
     // The list as the last save left it, also when that save's process died half-way.
     ini::RecoverBeforeLoad(g_strIniPath.Bytes());
     CLoadedList stored;
-    ReadStoredList(stored);
-    // What the user types next is written as the file's names are.
-    AfxSetNameEncoding(NameEncodingOf(stored.names));
+    ini::SectionRead read = ReadStoredList(stored);
+    if (read.outcome == ReadOutcome::Unreadable)
+        stored.unreadable = read.reason.empty() ? "the file could not be read" : read.reason;
+    // What the user types next is written as the file's names are (UTF-8 in a file marked so).
+    AfxSetNameEncoding(NameEncodingOf(stored.names, read.text == ini::FileText::Utf8Mark));
     for (const CString& name : stored.names)
         list.InsertString(-1, name);
     return stored;
@@ -167,6 +169,13 @@ void TellListCutAtLoad(CWnd* pOwner, const CLoadedList& loaded) {
                            : "Storage buffer exhausted.  The list file holds more names than fit; the first " + count +
                                  " were read, and saving will keep only those.";
     pOwner->MessageBox(text.c_str(), kBigListCaption, MB_OK | MB_ICONINFORMATION);
+}
+
+void TellListUnreadableAtLoad(CWnd* pOwner, const CLoadedList& loaded) {
+    std::string text = "The restaurant list could not be read, so the window opens without its names.\n\n" +
+                       g_strIniPath.Bytes() + ": " + loaded.unreadable +
+                       ".\n\nA save will not write over the list while it cannot be read.";
+    pOwner->MessageBox(text.c_str(), "List Not Read", MB_OK | MB_ICONERROR);
 }
 
 BOOL SaveRestaurantList(CWnd* pOwner, CListBox& list, CLoadedList& loaded) {

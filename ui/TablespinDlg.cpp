@@ -14,9 +14,10 @@
 #include "resource.h"
 
 namespace {
-// Posted by OnInitDialog when the list was cut at load, so that the box saying so comes once
-// the window is up. No control or menu entry has this identifier.
+// Posted by OnInitDialog when the list was cut at load, or could not be read, so that the box
+// saying so comes once the window is up. No control or menu entry has these identifiers.
 constexpr UINT kTellListCut = 0x7F00;
+constexpr UINT kTellListUnreadable = 0x7F01;
 
 // The string idFormat with the name in it ("Deli added to the list.").
 CString WithName(UINT idFormat, const CString& name) {
@@ -37,6 +38,7 @@ BEGIN_MESSAGE_MAP(CTablespinDlg, CDialog)
     ON_BN_CLICKED(IDC_ADD, OnAdd)
     ON_BN_CLICKED(IDC_REMOVE, OnRemove)
     ON_COMMAND(kTellListCut, CTablespinDlg::OnListCutAtLoad)
+    ON_COMMAND(kTellListUnreadable, CTablespinDlg::OnListUnreadableAtLoad)
 END_MESSAGE_MAP()
 
 CTablespinDlg::CTablespinDlg(CWnd* pParent)
@@ -66,6 +68,8 @@ BOOL CTablespinDlg::OnInitDialog() {
     m_pLoaded = std::make_unique<CLoadedList>(LoadRestaurantList(m_listRestaurants));
     if (m_pLoaded->cut)
         PostMessage(WM_COMMAND, MakeCommandWParam(kTellListCut, 0));
+    if (!m_pLoaded->unreadable.empty())
+        PostMessage(WM_COMMAND, MakeCommandWParam(kTellListUnreadable, 0));
     AfxSystem().srand(static_cast<unsigned int>(AfxSystem().time()));
     m_bBeep = 0;
     if (AfxSystem().GetVersion() < 0x80000000UL)
@@ -119,6 +123,8 @@ HCURSOR CTablespinDlg::OnQueryDragIcon() { return m_hIcon; }
 void CTablespinDlg::OnMystery() {}
 
 void CTablespinDlg::OnListCutAtLoad() { TellListCutAtLoad(this, *m_pLoaded); }
+
+void CTablespinDlg::OnListUnreadableAtLoad() { TellListUnreadableAtLoad(this, *m_pLoaded); }
 
 void CTablespinDlg::OnAdd() {
     int length = m_editNew.GetWindowTextLength();

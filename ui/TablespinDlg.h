@@ -30,6 +30,7 @@ protected:
     void OnAdd();
     void OnRemove();
     void OnListCutAtLoad();
+    void OnListUnreadableAtLoad();
 
     DECLARE_MESSAGE_MAP()
 

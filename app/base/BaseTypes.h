@@ -15,10 +15,13 @@ typedef long LONG;
 typedef unsigned long DWORD;
 #define AFX_SYSTEM_FUNCTION(type) __declspec(dllimport) type __stdcall
 constexpr char kPathSeparator = '\\';
+// Every character that ends a folder's name in a path.
+constexpr const char* kPathSeparators = "\\/";
 #else
 typedef unsigned int DWORD;
 #define AFX_SYSTEM_FUNCTION(type) type
 constexpr char kPathSeparator = '/';
+constexpr const char* kPathSeparators = "/";
 #endif
 typedef char* LPSTR;
 typedef const char* LPCSTR;

@@ -9,9 +9,12 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 
 namespace {
 CWinApp* g_pCurrentApp = nullptr;
+// The longest path Windows has (32,767 UTF-16 units), in UTF-8 bytes.
+constexpr std::size_t kLongestModulePath = 32768 * 3;
 
 // Puts a heap copy of text in place of the kept string, which is released (after the copy, so
 // that text may be the kept string itself).
@@ -65,9 +68,14 @@ int AfxWinMain() {
     CWinApp* app = AfxGetApp();
     if (app == nullptr)
         return 1;
-    char modulePath[260] = {};
-    AfxSystem().GetModuleFileNameA(modulePath, sizeof modulePath);
-    app->InitNamesFromModulePath(modulePath);
+    // A path that fills the buffer may have been cut: it is asked for again in a larger one, so
+    // that an executable in a folder past MAX_PATH has its name too.
+    std::vector<char> modulePath(260);
+    while (AfxSystem().GetModuleFileNameA(modulePath.data(), static_cast<DWORD>(modulePath.size())) + 1 >=
+               modulePath.size() &&
+           modulePath.size() < kLongestModulePath)
+        modulePath.assign(modulePath.size() * 2, '\0');
+    app->InitNamesFromModulePath(modulePath.data());
     // This framework runs no message loop of its own: every window is a modal dialog.
     app->InitInstance();
     return app->ExitInstance();

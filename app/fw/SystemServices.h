@@ -12,7 +12,10 @@ class CSystemServices {
 public:
     virtual ~CSystemServices() = default;
 
-    // The current directory into buffer; returns its length (or the size needed when too small).
+    // Paths are in the program's one form on every system: UTF-8 (on Windows made from the
+    // system's UTF-16, never through the ANSI code page).
+    // The current directory into buffer; returns its length (or the size needed when too small),
+    // 0 when it cannot be had (on Windows also when its name is no UTF-8's).
     virtual DWORD GetCurrentDirectoryA(DWORD nBufferLength, LPSTR lpBuffer);
     // The running executable's full path, cut to nSize - 1 bytes; returns the length copied.
     virtual DWORD GetModuleFileNameA(LPSTR lpFilename, DWORD nSize);

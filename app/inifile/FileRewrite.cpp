@@ -4,12 +4,10 @@
 
 #include "IniSection.h"
 #include "InPlaceJournal.h"
+#include "PathNames.h"
 #include "Temporaries.h"
 
 #include <cerrno>
-#include <filesystem>
-
-namespace fs = std::filesystem;
 
 namespace ini {
 namespace {
@@ -144,24 +142,22 @@ bool StillNames(os::File file, const std::string& path) {
 std::string WriteTarget(const std::string& path) {
     // The limit of links the system follows in one path.
     constexpr int kMostLinks = 40;
-    fs::path at(path);
-    std::error_code error;
+    std::string at = path;
     for (int links = 0; links <= kMostLinks; ++links) {
-        if (!fs::is_symlink(fs::symlink_status(at, error)))
-            return at.string();
-        fs::path next = fs::read_symlink(at, error);
-        if (error)
+        os::FileInfo info;
+        std::string next;
+        if (!os::InfoAt(at, os::Links::DoNotFollow, info) || info.kind != os::Kind::Link)
+            return at;
+        if (!os::LinkTarget(at, next))
             return path;
-        at = next.is_absolute() ? next : at.parent_path() / next;
+        at = IsAbsolute(next) ? next : InFolder(FolderOf(at), next);
     }
     return path;
 }
 
 std::string BackupName(const std::string& path) {
-    fs::path file(path);
     std::string hidden(1, '.');
-    hidden.append(file.filename().string()).append(".backup");
-    return (file.parent_path() / hidden).string();
+    return InFolder(FolderOf(path), hidden.append(FileNameOf(path)).append(".backup"));
 }
 
 void ReachWritePoint(const char* point) {

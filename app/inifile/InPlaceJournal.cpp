@@ -5,6 +5,7 @@
 #include "FileRewrite.h"
 #include "FileStream.h"
 #include "IniReading.h"
+#include "PathNames.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -26,7 +27,7 @@ std::string JournalPathFor(const os::Identity& id, bool make) {
     std::string folder = os::JournalFolder(make);
     if (folder.empty())
         return folder;
-    return folder + "/journal-" + std::to_string(id.device) + "-" + std::to_string(id.inode);
+    return InFolder(folder, "journal-" + std::to_string(id.device) + "-" + std::to_string(id.inode));
 }
 
 bool ReadExactly(os::File file, std::uint64_t offset, void* bytes, std::size_t count) {

@@ -6,6 +6,7 @@
 #include "IniReading.h"
 #include "IniSectionBlock.h"
 #include "IniWritePlan.h"
+#include "Utf16Text.h"
 
 #include <cerrno>
 
@@ -20,6 +21,16 @@ SectionRead Outcome(const Status& read, DWORD count) {
         return {ReadOutcome::Gone, count, {}};
     return {ReadOutcome::Unreadable, count, read.Reason()};
 }
+
+// What the open file's first bytes say of its text.
+FileText TextOf(os::File file) {
+    unsigned char start[3] = {};
+    std::size_t got = 0;
+    os::ReadAt(file, 0, start, sizeof start, got);
+    if (text::EncodingOf(reinterpret_cast<const char*>(start), got) != text::FileEncoding::Bytes)
+        return FileText::Utf16;
+    return got == 3 && start[0] == 0xEF && start[1] == 0xBB && start[2] == 0xBF ? FileText::Utf8Mark : FileText::NoMark;
+}
 }  // namespace
 
 SectionRead GetSection(LPCSTR section, LPSTR block, DWORD size, const std::string& path) {
@@ -32,7 +43,9 @@ SectionRead GetSection(LPCSTR section, LPSTR block, DWORD size, const std::strin
     SectionBlock out(block, size);
     os::File file = os::kNoFile;
     Status read = section ? OpenRegularFile(path, file) : Status::Failed(EINVAL);
+    FileText text = FileText::NoMark;
     if (read) {
+        text = TextOf(file);
         FileReader reader(file);
         read = ReadSection(reader, section, size, out);
         os::Close(file);
@@ -40,7 +53,14 @@ SectionRead GetSection(LPCSTR section, LPSTR block, DWORD size, const std::strin
     DWORD count = out.Finish();
     SectionRead found = Outcome(read, count);
     // A file read whole that has no such section holds no list.
-    return found.outcome == ReadOutcome::Found && count == 0 ? SectionRead{ReadOutcome::Gone, 0, {}} : found;
+    if (found.outcome == ReadOutcome::Found && count == 0)
+        found = SectionRead{ReadOutcome::Gone, 0, {}};
+    found.text = text;
+    return found;
+}
+
+SectionRead ReadSection(LPCSTR section, LPSTR block, DWORD size, const std::string& path) {
+    return GetSection(section, block, size, path);
 }
 
 Status WriteSection(LPCSTR section, LPCSTR block, const std::string& path) {

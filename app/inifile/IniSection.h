@@ -1,6 +1,8 @@
 // Portable INI section functions with the contract of the Windows ones
-// (GetPrivateProfileSectionA / WritePrivateProfileSectionA). Linux uses them as those
-// functions; on Windows they are built too, so that tests can compare them with the system's.
+// (GetPrivateProfileSectionA / WritePrivateProfileSectionA). Both programs use them: Windows'
+// own reader takes no path past MAX_PATH and gives a file's bytes through the ANSI code page,
+// this one takes the program's UTF-8 path as it is and gives the file's bytes as they are. On
+// Windows the tests compare them with the system's.
 //
 // Reading: the section's lines, each ended by a NUL, then one more NUL. Returns the bytes placed,
 // counting each line's NUL but not the final one; 0 when the file or the section is missing
@@ -16,8 +18,8 @@
 // byte-order mark (FF FE or FE FF) is read as UTF-16 text, its lines given in the system's code
 // page (os::Utf16ToText: UTF-8 on Linux, the ANSI code page on Windows), as Windows reads it.
 // The file is read as a stream in bounded memory and time: reading stops when the section ends, when the block is full, or
-// after the file's first 1 MiB, which is read as though the file ended there (unlike Windows,
-// which reads a file of any size whole).
+// after the file's first 1 MiB, which is read as though the file ended there (Windows' own
+// reader reads a file of any size whole; the writer's limit is this reader's).
 //
 // The read gives what it found as a value (SectionRead): the section (Found), or the section
 // cut short because the first 1 MiB ended inside one of its lines (Cut); Gone when the file
@@ -49,17 +51,20 @@ namespace ini {
 
 enum class ReadOutcome { Found, Cut, Gone, Unreadable };
 
+// How a file's text is stored, as its first bytes tell: 8-bit text with a UTF-8 byte-order mark,
+// 8-bit text without one (UTF-8 or a code page, name by name), or UTF-16 (with its mark).
+enum class FileText { Utf8Mark, NoMark, Utf16 };
+
 struct SectionRead {
     ReadOutcome outcome = ReadOutcome::Gone;
     DWORD count = 0;       // the bytes placed in the block, as GetPrivateProfileSectionA counts them
     std::string reason;    // with Unreadable: why, in the system's words, no full stop at the end
+    FileText text = FileText::NoMark;  // of the file read (NoMark when there was none)
 };
 
-// The portable reader, with the contract above.
+// The reader, with the contract above.
 SectionRead GetSection(LPCSTR section, LPSTR block, DWORD size, const std::string& path);
-// The list file's reader on the system built for: Windows' own GetPrivateProfileSectionA
-// (os/windows/SystemSectionRead.cpp), elsewhere the portable one; the same contract, save that
-// Windows reads a file of any size whole and so never gives Cut.
+// The list file's reader: GetSection, on both systems.
 SectionRead ReadSection(LPCSTR section, LPSTR block, DWORD size, const std::string& path);
 Status WriteSection(LPCSTR section, LPCSTR block, const std::string& path);
 

@@ -16,16 +16,28 @@ constexpr auto kRetryPause = std::chrono::milliseconds(2);
 // moment would stand in the way.
 constexpr auto kMissingGrace = std::chrono::milliseconds(250);
 
+bool HasBackup(const std::string& path) {
+    os::FileInfo backup;
+    return os::InfoAt(ini::BackupName(path), os::Links::DoNotFollow, backup) && backup.kind == os::Kind::Regular;
+}
+
 // Opens the file for reading and writing, creating it empty when it is missing and mayCreate.
-ini::Status OpenOrCreate(const std::string& path, bool mayCreate, os::File& file, bool& created) {
+// A list that a replacement left under its backup name is put back first, once the file has been
+// missing for kMissingGrace (settled); before that the backup may be a live replacement's, whose
+// list is in place a moment later: EBUSY, and nothing is made.
+ini::Status OpenOrCreate(const std::string& path, bool mayCreate, bool settled, os::File& file, bool& created) {
     created = false;
     ini::Status opened = os::Open(path, os::Access::ReadWrite, os::Links::Follow, file);
     if (opened || opened.Error() != ENOENT || !mayCreate)
         return opened;
-    os::FinishDeadReplacement(path, ini::BackupName(path));  // the list a dead replacement left aside
-    opened = os::Open(path, os::Access::ReadWrite, os::Links::Follow, file);
-    if (opened || opened.Error() != ENOENT)
-        return opened;
+    if (HasBackup(path)) {
+        if (!settled)
+            return ini::Status::Failed(EBUSY);
+        os::FinishDeadReplacement(path, ini::BackupName(path));  // the list a dead replacement left aside
+        opened = os::Open(path, os::Access::ReadWrite, os::Links::Follow, file);
+        if (opened || opened.Error() != ENOENT)
+            return opened;
+    }
     opened = os::CreateNew(path, 0666, file);
     created = opened.Ok();
     return opened.Error() == EEXIST ? os::Open(path, os::Access::ReadWrite, os::Links::Follow, file) : opened;
@@ -61,8 +73,10 @@ void CProfileSaveLock::Acquire(Wait wait, const std::function<void()>& onWaiting
     };
     for (bool first = true;; first = false) {
         os::File file = os::kNoFile;
-        ini::Status opened = OpenOrCreate(m_target, first || Clock::now() - missingSince >= kMissingGrace, file, m_created);
-        if (opened.Error() == ENOENT && !first && Clock::now() < deadline) {
+        const bool settled = Clock::now() - missingSince >= kMissingGrace;
+        ini::Status opened = OpenOrCreate(m_target, first || settled, settled, file, m_created);
+        bool replacing = opened.Error() == EBUSY || (opened.Error() == ENOENT && !first);
+        if (replacing && Clock::now() < deadline) {
             pause();
             continue;  // being replaced: it is there again in a moment
         }

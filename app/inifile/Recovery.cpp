@@ -9,14 +9,14 @@
 
 namespace ini {
 namespace {
-// Whether a dead save may have left anything for path's file: its journal, or a backup with no
-// list beside it.
+// Whether a dead save may have left anything for path's file: its journal, or a replacement's
+// backup, with no list beside it or beside a whole one.
 bool MayNeedRecovery(const std::string& target) {
     os::FileInfo file, backup;
     if (!os::InfoAt(target, os::Links::Follow, file))
         return false;
-    if (file.kind == os::Kind::Missing)
-        return os::InfoAt(BackupName(target), os::Links::DoNotFollow, backup) && backup.kind == os::Kind::Regular;
+    if (os::InfoAt(BackupName(target), os::Links::DoNotFollow, backup) && backup.kind == os::Kind::Regular)
+        return true;
     return file.kind == os::Kind::Regular && HasJournal(file);
 }
 }  // namespace

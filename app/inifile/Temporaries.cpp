@@ -2,24 +2,19 @@
 // those of dead writes removed.
 #include "Temporaries.h"
 
+#include "PathNames.h"
+
 #include <cerrno>
 #include <cstdint>
-#include <filesystem>
-
-namespace fs = std::filesystem;
 
 namespace ini {
 namespace {
+bool g_refuseTemporaries = false;
+
 // The start of every temporary file's name beside path: ".name.".
 std::string TempPrefix(const std::string& path) {
     std::string prefix(1, '.');
-    return prefix.append(fs::path(path).filename().string()).append(1, '.');
-}
-
-std::string FolderOf(const std::string& path) { return fs::path(path).parent_path().string(); }
-
-std::string InFolder(const std::string& folder, const std::string& name) {
-    return folder.empty() ? name : (fs::path(folder) / name).string();
+    return prefix.append(FileNameOf(path)).append(1, '.');
 }
 
 // How long a temporary file must have been left alone before it counts as a dead write's: a
@@ -67,6 +62,8 @@ Status CreateTempBeside(const std::string& path, std::string& name, os::File& fi
     // Tries at names already taken before a temporary file is given up.
     constexpr unsigned kTempNameTries = 100;
     static unsigned counter = 0;
+    if (g_refuseTemporaries)
+        return Status::Failed(EACCES);
     Status created;
     for (unsigned tries = 0; tries < kTempNameTries; ++tries) {
         std::string hidden = TempPrefix(path);
@@ -86,6 +83,8 @@ Status CreateTempBeside(const std::string& path, std::string& name, os::File& fi
     }
     return created;
 }
+
+void RefuseTemporaries(bool refuse) { g_refuseTemporaries = refuse; }
 
 void RemoveStaleTemporaries(const std::string& path) {
     const std::string folder = FolderOf(path);

@@ -391,30 +391,41 @@ TEST_F(MainDialogTest, AltNThenTypingAndAltAAddsTheName) {
 // A save that cannot be written keeps the window open with the list, so nothing is lost;
 // quitting again and answering No then closes without saving.
 TEST_F(MainDialogTest, AFailedSaveKeepsTheWindowOpenWithTheList) {
-    const std::vector<std::pair<const char*, std::filesystem::path>> unwritable = {
-        {"the list file is a directory", dir.Path() / "tablespin.ini"},
-        {"its directory does not exist", dir.Path() / "gone" / "tablespin.ini"},
+    // A list file that cannot be read says so as the window opens, before anything else.
+    struct Unwritable {
+        const char* what;
+        std::filesystem::path path;
+        std::size_t toldAtOpen;
     };
-    std::filesystem::create_directory(unwritable[0].second);
-    for (const auto& [what, path] : unwritable) {
+    const std::vector<Unwritable> unwritable = {
+        {"the list file is a directory", dir.Path() / "tablespin.ini", 1},
+        {"its directory does not exist", dir.Path() / "gone" / "tablespin.ini", 0},
+    };
+    std::filesystem::create_directory(unwritable[0].path);
+    for (const auto& [what, path, toldAtOpen] : unwritable) {
         SCOPED_TRACE(what);
         g_strIniPath = path.string().c_str();
         boxes.shown.clear();
         RunMainDialog([&](Driver& driver) {
             AddName(driver, "Pizza");
+            if (toldAtOpen) {
+                ASSERT_EQ(boxes.shown.size(), 1u);
+                EXPECT_EQ(boxes.shown[0].caption, "List Not Read");
+                EXPECT_TRUE(boxes.shown[0].owned);
+            }
             boxes.AnswerNext(IDYES);
             driver.Click(IDCANCEL);
-            ASSERT_EQ(boxes.shown.size(), 2u);
-            EXPECT_EQ(boxes.shown[1].caption, "List Not Saved");
-            EXPECT_NE(boxes.shown[1].text.find(path.string() + ": "), std::string::npos) << "names the file";
-            EXPECT_TRUE(boxes.shown[1].owned);
+            ASSERT_EQ(boxes.shown.size(), toldAtOpen + 2);
+            EXPECT_EQ(boxes.shown[toldAtOpen + 1].caption, "List Not Saved");
+            EXPECT_NE(boxes.shown[toldAtOpen + 1].text.find(path.string() + ": "), std::string::npos) << "names the file";
+            EXPECT_TRUE(boxes.shown[toldAtOpen + 1].owned);
             EXPECT_TRUE(MainDialogOpen(driver));
             EXPECT_EQ(driver.ListEntries(IDC_RESTAURANT_LIST), (Names{"Pizza"}));
             boxes.AnswerNext(IDNO);
             driver.Click(IDCANCEL);
             EXPECT_FALSE(MainDialogOpen(driver));
         });
-        EXPECT_EQ(boxes.shown.size(), 3u);
+        EXPECT_EQ(boxes.shown.size(), toldAtOpen + 3);
     }
 }
 

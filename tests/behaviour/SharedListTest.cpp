@@ -85,10 +85,6 @@ class MarkedListTest : public DialogSession, public testing::WithParamInterface<
 // A list saved as "UTF-8 with BOM" (Notepad's way) stays UTF-8 with its mark, and a typed name
 // joins it in UTF-8 even where the ANSI code page holds it.
 TEST_P(MarkedListTest, StaysUtf8WithItsMark) {
-    if (std::string(TABLESPIN_THIS_PROGRAM) == "windows")
-        GTEST_SKIP() << "the Windows program reads with the system's GetPrivateProfileSectionA, which gives a "
-                        "file with a UTF-8 mark in the ANSI code page (Łódź as Lódz), and does not say that "
-                        "the file has the mark";
     const MarkedCase& row = GetParam();
     dir.Write("tablespin.ini", "\xEF\xBB\xBF[Restaurants]\r\nItems=" + row.items + "\r\n");
     RunMainDialog([&](Driver& driver) {

@@ -28,7 +28,8 @@ cases=(
   # Only a fragment of the first name arrives, which is not shown; the window says the list was cut.
   "one-mb-line|Empty Restaurant List|Really Big Restaurant List"
   "no-newline|Empty Restaurant List"
-  "directory|Empty Restaurant List"
+  # A list file that cannot be read: the window says so, rather than show an empty list unsaid.
+  "directory|Empty Restaurant List|List Not Read"
   "sparse|Empty Restaurant List"
   "late-section|Empty Restaurant List"  # the list past the first 1 MiB is not read
 )

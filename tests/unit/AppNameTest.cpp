@@ -77,10 +77,14 @@ TEST_P(ListFilePath, IsTheCurrentDirectoryAndTheApplicationName) {
     g_strIniPath = "";
 }
 
-// Current directories at the buffer's edge: 1023 bytes fit with their NUL, 1024 do not.
+// Current directories at the first buffer's edge (1023 bytes fit with their NUL, 1024 do not)
+// and far past it, as a folder past MAX_PATH can be.
 const std::string kLongestDirectory = "/" + std::string(1022, 'd');
 const std::string kLongestListFile = kLongestDirectory + (kPathSeparator + std::string("tablespin.ini"));
 const std::string kTooLongDirectory = "/" + std::string(1023, 'd');
+const std::string kTooLongListFile = kTooLongDirectory + (kPathSeparator + std::string("tablespin.ini"));
+const std::string kDeepDirectory = "/" + std::string(40000, 'd');
+const std::string kDeepListFile = kDeepDirectory + (kPathSeparator + std::string("Picker.ini"));
 
 #ifdef _WIN32
 const ListFileCase kListFileCases[] = {
@@ -90,10 +94,11 @@ const ListFileCase kListFileCases[] = {
     {"D:\\Work", "D:\\Tools\\My.Picker.exe", "D:\\Work\\My.Picker.ini"},
     // The root of a drive comes with its own backslash, and keeps it.
     {"C:\\", "D:\\Tools\\Picker.exe", "C:\\\\Picker.ini"},
-    // A current directory that cannot be read, or does not fit, is named by ".".
+    // A current directory that cannot be read is named by ".".
     {"", "D:\\Tools\\Picker.exe", ".\\Picker.ini"},
     {kLongestDirectory.c_str(), "/usr/bin/tablespin", kLongestListFile.c_str()},
-    {kTooLongDirectory.c_str(), "D:\\Tools\\Picker.exe", ".\\Picker.ini"},
+    {kTooLongDirectory.c_str(), "/usr/bin/tablespin", kTooLongListFile.c_str()},
+    {kDeepDirectory.c_str(), "D:\\Tools\\Picker.exe", kDeepListFile.c_str()},
 };
 #else
 const ListFileCase kListFileCases[] = {
@@ -105,11 +110,12 @@ const ListFileCase kListFileCases[] = {
     {"C:\\", "/usr/bin/tablespin", "C:\\/tablespin.ini"},
     // The root directory also ends in the separator, which stays doubled.
     {"/", "/usr/bin/tablespin", "//tablespin.ini"},
-    // A current directory that cannot be read, or does not fit, is named by "." rather than
-    // left out, which would put the list file in the root directory.
+    // A current directory that cannot be read is named by "." rather than left out, which
+    // would put the list file in the root directory.
     {"", "/usr/bin/tablespin", "./tablespin.ini"},
     {kLongestDirectory.c_str(), "/usr/bin/tablespin", kLongestListFile.c_str()},
-    {kTooLongDirectory.c_str(), "/usr/bin/tablespin", "./tablespin.ini"},
+    {kTooLongDirectory.c_str(), "/usr/bin/tablespin", kTooLongListFile.c_str()},
+    {kDeepDirectory.c_str(), "/opt/Picker", kDeepListFile.c_str()},
 };
 #endif
 INSTANTIATE_TEST_SUITE_P(Cases, ListFilePath, testing::ValuesIn(kListFileCases));

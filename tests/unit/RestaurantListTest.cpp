@@ -240,10 +240,9 @@ const SaveCase kSaveCases[] = {
 INSTANTIATE_TEST_SUITE_P(Cases, Saving, testing::ValuesIn(kSaveCases),
                          [](const testing::TestParamInfo<SaveCase>& info) { return info.param.name; });
 
-#ifndef _WIN32
 // A list line that runs on past the 1 MiB that is read: its cut name is dropped and the user
 // told, as for a list cut at the block; the save is refused, so the file keeps the whole list.
-// (Windows' own profile functions read a file of any size whole.)
+// Both programs read alike, so both save alike.
 TEST_F(ListFileTest, AListLineCutAtTheReadLimitDropsTheFragmentAndSaysSo) {
     const std::string head = "[Restaurants]\nItems=Alpha,Bravo,";
     const std::size_t readLimit = 1024 * 1024;
@@ -267,7 +266,28 @@ TEST_F(ListFileTest, AListLineCutAtTheReadLimitDropsTheFragmentAndSaysSo) {
     EXPECT_EQ(m_boxes.shown[0].caption, "List Not Saved");
     EXPECT_EQ(m_dir.Read("tablespin.ini"), file);
 }
-#endif
+
+// A list file that cannot be read opens no names, and says so: an empty window is never taken
+// for an empty list. A missing one is an empty list, and says nothing.
+TEST_F(ListFileTest, AListThatCannotBeReadIsToldAtLoad) {
+    const std::pair<std::string, const char*> files[] = {
+        {m_dir.Path().string(), "Is a directory"},
+        {m_dir.File("missing/tablespin.ini"), nullptr},
+    };
+    for (const auto& [path, reason] : files) {
+        SCOPED_TRACE(path);
+        g_strIniPath = path.c_str();
+        EXPECT_EQ(Load(), Names{});
+        EXPECT_EQ(m_loaded.unreadable, reason ? reason : "");
+        if (!reason)
+            continue;
+        m_boxes.shown.clear();
+        TellListUnreadableAtLoad(&m_owner, m_loaded);
+        ASSERT_EQ(m_boxes.shown.size(), 1u);
+        EXPECT_EQ(m_boxes.shown[0].caption, "List Not Read");
+        EXPECT_NE(m_boxes.shown[0].text.find(path + ": " + reason + "."), std::string::npos) << m_boxes.shown[0].text;
+    }
+}
 
 TEST_F(ListFileTest, AFailedSaveSaysWhereAndWhyAndLeavesTheFile) {
     const std::string old = "[Restaurants]\nItems=old\n";
@@ -292,7 +312,7 @@ TEST_F(ListFileTest, AFailedSaveSaysWhereAndWhyAndLeavesTheFile) {
         EXPECT_NE(text.find(".\n\nFix that and quit again, or quit and answer No to leave without saving."),
                   std::string::npos) << text;
 #ifndef _WIN32
-        // Windows words its reasons its own way.
+        // Windows refuses to open a directory as a file with "access denied".
         EXPECT_NE(text.find(path + ": " + reason + "."), std::string::npos) << text;
 #endif
     }

@@ -1,5 +1,6 @@
 // CSystemServices on Win32: the kernel's own calls, and help as the program's page in the
-// browser (Win32Help). Sleep and Beep keep the windows alive (Win32LivelyWait) but handle no input.
+// browser (Win32Help). Paths are the system's UTF-16, as UTF-8 (Win32PathText.h): never through
+// the ANSI code page. Sleep and Beep keep the windows alive (Win32LivelyWait) but handle no input.
 #include "Win32Platform.h"
 
 #include "CWinApp.h"
@@ -7,13 +8,63 @@
 #include "SystemServices.h"
 #include "Win32Help.h"
 #include "Win32LivelyWait.h"
+#include "Win32PathText.h"
 
+#include <algorithm>
+#include <string>
+
+namespace {
+// The current directory as the system names it, however long; false when it cannot be had.
+bool CurrentDirectory(std::wstring& wide) {
+    for (DWORD size = MAX_PATH;;) {
+        wide.assign(size, L'\0');
+        DWORD length = ::GetCurrentDirectoryW(size, wide.data());
+        if (length == 0)
+            return false;
+        if (length < size) {
+            wide.resize(length);
+            return true;
+        }
+        size = length;  // the size it needs, its NUL counted
+    }
+}
+
+// The executable's full path, however long.
+bool ModulePath(std::wstring& wide) {
+    for (DWORD size = MAX_PATH; size <= 32768 * 2; size *= 2) {
+        wide.assign(size, L'\0');
+        DWORD length = ::GetModuleFileNameW(nullptr, wide.data(), size);
+        if (length == 0)
+            return false;
+        if (length < size) {
+            wide.resize(length);
+            return true;
+        }
+    }
+    return false;
+}
+}  // namespace
+
+// A directory whose name no UTF-8 can hold gives 0, as a failure of the system does.
 DWORD CSystemServices::GetCurrentDirectoryA(DWORD nBufferLength, LPSTR lpBuffer) {
-    return ::GetCurrentDirectoryA(nBufferLength, lpBuffer);
+    std::wstring wide;
+    std::string directory;
+    if (!CurrentDirectory(wide))
+        return 0;
+    if (!Win32Utf8FromWide(wide.data(), wide.size(), directory)) {
+        ::SetLastError(ERROR_NO_UNICODE_TRANSLATION);
+        return 0;
+    }
+    return Win32CopyOut(directory, lpBuffer, nBufferLength);
 }
 
 DWORD CSystemServices::GetModuleFileNameA(LPSTR lpFilename, DWORD nSize) {
-    return ::GetModuleFileNameA(nullptr, lpFilename, nSize);
+    std::wstring wide;
+    std::string path;
+    if (lpFilename == nullptr || nSize == 0 || !ModulePath(wide) || !Win32Utf8FromWide(wide.data(), wide.size(), path))
+        return 0;
+    path.resize(std::min<std::size_t>(path.size(), nSize - 1));
+    return Win32CopyOut(path, lpFilename, nSize);
 }
 
 DWORD CSystemServices::GetVersion() { return ::GetVersion(); }

@@ -1,5 +1,10 @@
 // Win32Accessibility: names from labels, live regions and announcements through the system's
 // accessibility properties.
+#include "Win32Platform.h"
+// The accessibility interfaces' and properties' GUIDs (oleacc.h) are defined here: from the
+// system's uuid library they come with every other GUID Windows has, 40 KB of the executable.
+#include <initguid.h>
+
 #include "Win32Accessibility.h"
 
 #include "DialogLabels.h"

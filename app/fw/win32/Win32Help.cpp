@@ -17,6 +17,15 @@ std::string Utf8(const std::wstring& text) {
     return bytes;
 }
 
+// value in hexadecimal, at least digits long, small letters or capitals.
+std::wstring Hex(unsigned long long value, int digits, bool capitals) {
+    const wchar_t* figures = capitals ? L"0123456789ABCDEF" : L"0123456789abcdef";
+    std::wstring hex;
+    for (; value != 0 || digits > 0; value >>= 4, --digits)
+        hex.insert(hex.begin(), figures[value & 0xF]);
+    return hex;
+}
+
 bool KeptInUrl(unsigned char byte) {
     return (byte >= 'A' && byte <= 'Z') || (byte >= 'a' && byte <= 'z') || (byte >= '0' && byte <= '9') ||
            std::wcschr(L"-._~/:", byte) != nullptr;
@@ -34,9 +43,7 @@ std::wstring FileUrl(const std::wstring& path) {
         if (byte != 0 && KeptInUrl(byte)) {
             url += static_cast<wchar_t>(byte);
         } else {
-            wchar_t escape[4];
-            std::swprintf(escape, 4, L"%%%02X", byte);
-            url += escape;
+            url += L"%" + Hex(byte, 2, true);
         }
     }
     return url;
@@ -54,9 +61,8 @@ std::wstring Win32Help::FindPage(const std::wstring& directory) {
 std::wstring Win32Help::PageUrl(const std::wstring& page, UINT uCommand, ULONG_PTR dwData) {
     std::wstring url = FileUrl(page);
     if (uCommand == HELP_CONTEXT) {
-        wchar_t fragment[32];
-        std::swprintf(fragment, 32, L"#0x%llx", static_cast<unsigned long long>(dwData));
-        url += fragment;
+        // No swprintf: it would bring the C library's wide formatting, 10 KB, for this alone.
+        url += L"#0x" + Hex(dwData, 1, false);
     }
     return url;
 }

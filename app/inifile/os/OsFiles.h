@@ -1,8 +1,10 @@
 // The system calls the INI store makes, one file set per system (os/posix/, os/windows/),
 // chosen by the build. Nothing here decides anything: each call does one thing and gives what
 // came of it as a Status (the system's error number, in errno's values on every system, and
-// its words). Paths are the store's one path type: a std::string in the program's 8-bit text
-// (UTF-8 on Linux); each system's file converts it for its calls.
+// its words). Paths are the program's one path form: UTF-8 bytes in a std::string, on every
+// system. POSIX takes them as they are; Windows' files make them UTF-16 at each call (in the
+// \\?\ form past MAX_PATH) and names from the system UTF-8 again (os/windows/WidePath.h), never
+// through the ANSI code page.
 #pragma once
 
 #include "StoreStatus.h"
@@ -20,6 +22,7 @@ constexpr File kNoFile = -1;
 
 // Which file a name stands for, as far as the system can tell: its device and number, and its
 // birth time where the file system keeps one (birthKnown; many keep none, FUSE views among them).
+// On Windows birthKnown means that the number itself lasts (NTFS, ReFS), and the birth is 0.
 struct Identity {
     std::uint64_t device = 0;
     std::uint64_t inode = 0;
@@ -74,6 +77,11 @@ ini::Status InfoAt(const std::string& path, Links links, FileInfo& info);
 // any other error: the file system has no locks.
 ini::Status TryLock(File file);
 
+// What the symbolic link at path points to, as the link holds it (relative to the link's folder
+// or absolute). Windows: EINVAL, the system following a link itself wherever the store opens
+// or replaces one.
+ini::Status LinkTarget(const std::string& path, std::string& target);
+
 ini::Status Rename(const std::string& from, const std::string& to);
 ini::Status Remove(const std::string& path);
 // Makes a rename in path's folder durable where the system needs that; a failure here loses
@@ -95,8 +103,10 @@ ini::Status GiveNewFileMode(File made);
 ini::Status PutInPlace(const std::string& temporary, const std::string& path, const std::string& backup,
                        bool replacing);
 // Puts back the list that a process dying inside PutInPlace left as backup, when path names
-// nothing (Windows' ReplaceFileW moves the old file away before it moves the new one in);
-// POSIX renames leave no such state.
+// nothing (Windows' ReplaceFileW moves the old file away before it moves the new one in), and
+// removes the old list left as backup beside a whole one (a process that died after the swap);
+// the caller holds the save lock, so that no live replacement's backup is taken for a dead
+// one's. POSIX renames leave no such state.
 void FinishDeadReplacement(const std::string& path, const std::string& backup);
 
 // The folder for this user's journals, which this user alone owns and may enter (made, with

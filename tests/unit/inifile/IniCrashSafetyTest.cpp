@@ -118,12 +118,10 @@ const DeathCase kDeaths[] = {
     {Way::Replace, "partial", false},      // the temporary file holds part of the new text
     {Way::Replace, "complete", false},     // it holds all of it, synced; the list is untouched
     {Way::Replace, "renamed", true},       // it has replaced the list
-#ifndef _WIN32  // Windows writes only by replacement
     {Way::InPlace, "partial", false},      // the journal holds part of the new bytes
     {Way::InPlace, "complete", true},      // it holds them all, synced; the list is untouched
     {Way::InPlace, "overwriting", true},   // the first piece of the list is overwritten
     {Way::InPlace, "overwritten", true},   // the list is whole and synced, the journal still there
-#endif
 };
 
 struct Change {
@@ -238,7 +236,6 @@ TEST(IniWriteTemporaries, TheNextWriteRemovesTheDeadOnesOnly) {
 
 // A write that died after its journal was whole is finished by the next save too, before that
 // save reads the file, when no start came between.
-#ifndef _WIN32
 TEST(IniWriteDeathInPlace, TheNextSaveFinishesItBeforeReading) {
     TestFolder dir;
     const std::string path = dir.File("list.ini");
@@ -269,7 +266,6 @@ TEST(IniWriteDeathInPlace, AFileWrittenOtherwiseSinceIsLeftAsItIs) {
     ASSERT_TRUE(ini::WriteSection("Restaurants", BlockWithList("after").c_str(), path.c_str()));
     EXPECT_EQ(dir.Read("list.ini"), FileWithList("after") + OtherSection("Added"));
 }
-#endif
 
 #ifndef _WIN32
 // The journal of the file at path, with its header changed and its checksum made to match, put

@@ -1,14 +1,14 @@
 // The INI store's file calls on POSIX systems.
 #include "os/OsFiles.h"
 
+#include "PathNames.h"
+
 #include <cerrno>
 
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
-
-#include <filesystem>
 
 namespace os {
 namespace {
@@ -146,6 +146,20 @@ ini::Status TryLock(File file) {
     return ini::Status::Failed(errno == EACCES ? EAGAIN : errno);
 }
 
+ini::Status LinkTarget(const std::string& path, std::string& target) {
+    std::vector<char> bytes(4096);
+    for (;;) {
+        ssize_t length = readlink(path.c_str(), bytes.data(), bytes.size());
+        if (length < 0)
+            return Failure();
+        if (static_cast<std::size_t>(length) < bytes.size()) {
+            target.assign(bytes.data(), static_cast<std::size_t>(length));
+            return {};
+        }
+        bytes.resize(bytes.size() * 2);
+    }
+}
+
 ini::Status Rename(const std::string& from, const std::string& to) {
     return rename(from.c_str(), to.c_str()) == 0 ? ini::Status() : Failure();
 }
@@ -153,7 +167,7 @@ ini::Status Rename(const std::string& from, const std::string& to) {
 ini::Status Remove(const std::string& path) { return unlink(path.c_str()) == 0 ? ini::Status() : Failure(); }
 
 void SyncFolderOf(const std::string& path) {
-    std::string folder = std::filesystem::path(path).parent_path().string();
+    std::string folder = ini::FolderOf(path);
     int dir = open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_CLOEXEC | O_DIRECTORY);
     if (dir < 0)
         return;

@@ -1,11 +1,15 @@
-// The INI store's file calls on Windows, through the system's own file functions.
+// The INI store's file calls on Windows, through the system's own wide file functions: every
+// path is UTF-8 up to here and UTF-16 at the call (WidePath.h).
 #include "os/OsFiles.h"
 
+#include "PathNames.h"
+#include "WidePath.h"
 #include "WindowsError.h"
 
 #include <ctime>
 
 #include <windows.h>
+#include <shlobj.h>
 
 namespace os {
 namespace {
@@ -41,36 +45,88 @@ void Describe(const BY_HANDLE_FILE_INFORMATION& from, FileInfo& info) {
     info.kind = link ? Kind::Link : directory ? Kind::Directory : Kind::Regular;
     info.id.device = from.dwVolumeSerialNumber;
     info.id.inode = Join(from.nFileIndexHigh, from.nFileIndexLow);
-    info.id.birthKnown = true;
-    info.id.birthSeconds = UnixSeconds(from.ftCreationTime);
-    info.id.birthNanoseconds = static_cast<std::uint32_t>(Join(from.ftCreationTime.dwHighDateTime,
-                                                              from.ftCreationTime.dwLowDateTime) % 10000000 * 100);
+    // No birth time: Wine (8.0) reports as the creation time one that every write moves. Where
+    // the index itself lasts (IndexLasts), it is the proof a birth time is elsewhere.
+    info.id.birthKnown = false;
     info.size = Join(from.nFileSizeHigh, from.nFileSizeLow);
     info.links = from.nNumberOfLinks;
     info.mode = (from.dwFileAttributes & FILE_ATTRIBUTE_READONLY) ? 0400 : 0600;
     info.modifiedSeconds = UnixSeconds(from.ftLastWriteTime);
 }
 
+// Whether the file's index names it for as long as it exists and never names a later file: on
+// NTFS and ReFS, whose index counts the reuses of its record in its high bits (FAT's index is
+// the place of a folder entry, which a later file takes again).
+bool IndexLasts(HANDLE file) {
+    wchar_t system[MAX_PATH + 1] = {};
+    if (!::GetVolumeInformationByHandleW(file, nullptr, 0, nullptr, nullptr, nullptr, system, MAX_PATH + 1))
+        return false;
+    return ::lstrcmpiW(system, L"NTFS") == 0 || ::lstrcmpiW(system, L"ReFS") == 0;
+}
+
+// What the file open as file is, its identity proved where its index lasts.
+void DescribeOpen(HANDLE file, const BY_HANDLE_FILE_INFORMATION& from, FileInfo& info) {
+    Describe(from, info);
+    info.id.birthKnown = IndexLasts(file);
+}
+
 DWORD LinkFlag(Links links) { return links == Links::DoNotFollow ? FILE_FLAG_OPEN_REPARSE_POINT : 0; }
+
+// CreateFileW on the program's path; INVALID_HANDLE_VALUE, with the last error set, when it fails.
+HANDLE OpenAt(const std::string& path, DWORD rights, DWORD disposition, DWORD flags, ini::Status& status) {
+    std::wstring wide;
+    status = SystemPath(path, wide);
+    if (!status)
+        return INVALID_HANDLE_VALUE;
+    HANDLE opened = ::CreateFileW(wide.c_str(), rights, kShareAll, nullptr, disposition, flags, nullptr);
+    if (opened == INVALID_HANDLE_VALUE)
+        status = Failure();
+    return opened;
+}
+
+// The attributes a list keeps through a replacement; none is FILE_ATTRIBUTE_NORMAL.
+DWORD KeptAttributes(DWORD attributes) {
+    attributes &= FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_ARCHIVE | FILE_ATTRIBUTE_NOT_CONTENT_INDEXED;
+    return attributes != 0 ? attributes : FILE_ATTRIBUTE_NORMAL;
+}
+
+ini::Status SetAttributes(File file, DWORD attributes) {
+    FILE_BASIC_INFO basic{};  // times of 0: unchanged
+    basic.FileAttributes = attributes;
+    return ::SetFileInformationByHandle(Handle(file), FileBasicInfo, &basic, sizeof basic) ? ini::Status() : Failure();
+}
+
+// Whether folder is a folder (not a link to one), made first when missing and make is true.
+bool OwnFolder(const std::string& folder, bool make) {
+    std::wstring wide;
+    if (!SystemPath(folder, wide))
+        return false;
+    if (make && !::CreateDirectoryW(wide.c_str(), nullptr) && ::GetLastError() != ERROR_ALREADY_EXISTS)
+        return false;
+    DWORD attributes = ::GetFileAttributesW(wide.c_str());
+    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) &&
+           !(attributes & FILE_ATTRIBUTE_REPARSE_POINT);
+}
 }  // namespace
 
 ini::Status Open(const std::string& path, Access access, Links links, File& file) {
     DWORD rights = access == Access::Read ? GENERIC_READ : GENERIC_READ | GENERIC_WRITE;
-    HANDLE opened = ::CreateFileA(path.c_str(), rights, kShareAll, nullptr, OPEN_EXISTING,
-                                  FILE_ATTRIBUTE_NORMAL | LinkFlag(links), nullptr);
-    if (opened == INVALID_HANDLE_VALUE)
-        return Failure();
-    file = reinterpret_cast<File>(opened);
-    return {};
+    ini::Status status;
+    HANDLE opened = OpenAt(path, rights, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL | LinkFlag(links), status);
+    if (opened != INVALID_HANDLE_VALUE)
+        file = reinterpret_cast<File>(opened);
+    return status;
 }
 
-ini::Status CreateNew(const std::string& path, std::uint32_t, File& file) {
-    HANDLE made = ::CreateFileA(path.c_str(), GENERIC_READ | GENERIC_WRITE, kShareAll, nullptr, CREATE_NEW,
-                                FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (made == INVALID_HANDLE_VALUE)
-        return Failure();
-    file = reinterpret_cast<File>(made);
-    return {};
+// A file for the owner alone (a temporary, a journal) is made hidden, as its leading dot hides
+// it on POSIX; a replacement gives it the list's attributes before it takes the list's place.
+ini::Status CreateNew(const std::string& path, std::uint32_t mode, File& file) {
+    DWORD attributes = (mode & 077) == 0 ? FILE_ATTRIBUTE_HIDDEN : FILE_ATTRIBUTE_NORMAL;
+    ini::Status status;
+    HANDLE made = OpenAt(path, GENERIC_READ | GENERIC_WRITE, CREATE_NEW, attributes, status);
+    if (made != INVALID_HANDLE_VALUE)
+        file = reinterpret_cast<File>(made);
+    return status;
 }
 
 void Close(File file) {
@@ -119,25 +175,23 @@ ini::Status InfoOf(File file, FileInfo& info) {
     if (!::GetFileInformationByHandle(Handle(file), &from))
         return Failure();
     info = FileInfo();
-    Describe(from, info);
+    DescribeOpen(Handle(file), from, info);
     return {};
 }
 
 ini::Status InfoAt(const std::string& path, Links links, FileInfo& info) {
     info = FileInfo();
-    HANDLE opened = ::CreateFileA(path.c_str(), 0, kShareAll, nullptr, OPEN_EXISTING,
-                                  FILE_FLAG_BACKUP_SEMANTICS | LinkFlag(links), nullptr);
-    if (opened == INVALID_HANDLE_VALUE) {
-        DWORD error = ::GetLastError();
-        return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND ? ini::Status() : FailureOf(error);
-    }
+    ini::Status status;
+    HANDLE opened = OpenAt(path, 0, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS | LinkFlag(links), status);
+    if (opened == INVALID_HANDLE_VALUE)
+        return status.Error() == ENOENT ? ini::Status() : status;
     BY_HANDLE_FILE_INFORMATION from{};
     bool known = ::GetFileInformationByHandle(opened, &from);
     DWORD type = ::GetFileType(opened);
-    ini::Status status = known ? ini::Status() : Failure();
-    ::CloseHandle(opened);
+    status = known ? ini::Status() : Failure();
     if (known)
-        Describe(from, info);
+        DescribeOpen(opened, from, info);
+    ::CloseHandle(opened);
     if (known && type != FILE_TYPE_DISK)
         info.kind = Kind::Other;
     return status;
@@ -151,38 +205,75 @@ ini::Status TryLock(File file) {
     return error == ERROR_LOCK_VIOLATION ? ini::Status::Failed(EAGAIN) : FailureOf(error);
 }
 
+ini::Status LinkTarget(const std::string&, std::string&) { return ini::Status::Failed(EINVAL); }
+
 ini::Status Rename(const std::string& from, const std::string& to) {
-    return ::MoveFileExA(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) ? ini::Status()
-                                                                                                    : Failure();
+    std::wstring wideFrom, wideTo;
+    ini::Status named = SystemPath(from, wideFrom);
+    if (named)
+        named = SystemPath(to, wideTo);
+    if (!named)
+        return named;
+    return ::MoveFileExW(wideFrom.c_str(), wideTo.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)
+               ? ini::Status()
+               : Failure();
 }
 
-ini::Status Remove(const std::string& path) { return ::DeleteFileA(path.c_str()) ? ini::Status() : Failure(); }
+ini::Status Remove(const std::string& path) {
+    std::wstring wide;
+    ini::Status named = SystemPath(path, wide);
+    if (!named)
+        return named;
+    return ::DeleteFileW(wide.c_str()) ? ini::Status() : Failure();
+}
 
 // Windows has no way to sync a folder: the rename is left to the file system.
 void SyncFolderOf(const std::string&) {}
 
 std::vector<std::string> NamesIn(const std::string& folder) {
     std::vector<std::string> names;
-    WIN32_FIND_DATAA found{};
-    HANDLE search = ::FindFirstFileA(((folder.empty() ? std::string(".") : folder) + "\\*").c_str(), &found);
+    std::wstring pattern;
+    if (!SystemPath(ini::InFolder(folder.empty() ? "." : folder, "*"), pattern))
+        return names;
+    WIN32_FIND_DATAW found{};
+    HANDLE search = ::FindFirstFileW(pattern.c_str(), &found);
     if (search == INVALID_HANDLE_VALUE)
         return names;
     do {
-        std::string name(found.cFileName);
-        if (name != "." && name != "..")
+        std::string name;
+        // A name no UTF-8 can hold is no name the store made.
+        if (ProgramText(found.cFileName, ::wcslen(found.cFileName), name) && name != "." && name != "..")
             names.push_back(name);
-    } while (::FindNextFileA(search, &found));
+    } while (::FindNextFileW(search, &found));
     ::FindClose(search);
     return names;
 }
 
-// The replacement keeps the old file's attributes and security (PutInPlace).
-ini::Status GiveIdentityOf(File, File) { return {}; }
+// The replacement takes the old file's attributes (its security and streams ReplaceFileW keeps).
+ini::Status GiveIdentityOf(File old, File made) {
+    BY_HANDLE_FILE_INFORMATION from{};
+    if (!::GetFileInformationByHandle(Handle(old), &from))
+        return Failure();
+    return SetAttributes(made, KeptAttributes(from.dwFileAttributes));
+}
 
-ini::Status GiveNewFileMode(File) { return {}; }
+// A new list is shown, as the system makes a file: its temporary was hidden.
+ini::Status GiveNewFileMode(File made) { return SetAttributes(made, FILE_ATTRIBUTE_ARCHIVE); }
 
-// No journals on Windows yet: every save replaces the file.
-std::string JournalFolder(bool) { return {}; }
+// <the user's local application data>\Tablespin\Journals, which Windows gives this user alone.
+std::string JournalFolder(bool make) {
+    wchar_t data[MAX_PATH] = {};
+    std::string folder;
+    int flags = CSIDL_LOCAL_APPDATA | (make ? CSIDL_FLAG_CREATE : 0);
+    if (FAILED(::SHGetFolderPathW(nullptr, flags, nullptr, SHGFP_TYPE_CURRENT, data)) ||
+        !ProgramText(data, ::wcslen(data), folder))
+        return {};
+    folder = ini::InFolder(folder, "Tablespin");
+    if (!OwnFolder(folder, make))
+        return {};
+    folder = ini::InFolder(folder, "Journals");
+    return OwnFolder(folder, make) ? folder : std::string();
+}
 
 std::uint32_t CurrentUser() { return 0; }
 

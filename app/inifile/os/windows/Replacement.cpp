@@ -1,8 +1,10 @@
 // Putting a new file in the list's place on Windows: ReplaceFileW for a file that exists (it
 // keeps the old file's attributes, security descriptor and streams), a move with write-through
-// for a new one; and the list that a replacement dying half-way left under its backup name.
+// for a new one; and the list that a replacement dying half-way left under its backup name, or
+// the old list it left there beside the new one.
 #include "os/OsFiles.h"
 
+#include "WidePath.h"
 #include "WindowsError.h"
 
 #include <string>
@@ -11,15 +13,6 @@
 
 namespace os {
 namespace {
-// The file's path as the system's wide functions take it (narrow paths are in the ANSI code page).
-std::wstring Wide(const std::string& path) {
-    int length = ::MultiByteToWideChar(CP_ACP, 0, path.c_str(), -1, nullptr, 0);
-    std::wstring wide(static_cast<std::size_t>(length > 0 ? length : 1), L'\0');
-    ::MultiByteToWideChar(CP_ACP, 0, path.c_str(), -1, wide.data(), length);
-    wide.resize(wide.size() - 1);
-    return wide;
-}
-
 // Replaces to by from, the old file kept under backup until the new one is in place (without
 // one, a replacement that fails half-way leaves no file at all). A replacement that another
 // process's open handle holds up leaves both files as they were and is tried again for a
@@ -46,17 +39,35 @@ ini::Status ReplaceExisting(const std::wstring& from, const std::wstring& to, co
 }  // namespace
 
 ini::Status PutInPlace(const std::string& temporary, const std::string& path, const std::string& backup, bool replacing) {
-    const std::wstring from = Wide(temporary), to = Wide(path);
+    std::wstring from, to, aside;
+    ini::Status named = SystemPath(temporary, from);
+    if (named)
+        named = SystemPath(path, to);
+    if (named)
+        named = SystemPath(backup, aside);
+    if (!named)
+        return named;
     if (replacing)
-        return ReplaceExisting(from, to, Wide(backup));
+        return ReplaceExisting(from, to, aside);
     if (::MoveFileExW(from.c_str(), to.c_str(), MOVEFILE_WRITE_THROUGH))
         return {};
     return FailureOf(::GetLastError());
 }
 
 void FinishDeadReplacement(const std::string& path, const std::string& backup) {
+    std::wstring to, aside;
+    if (!SystemPath(path, to) || !SystemPath(backup, aside))
+        return;
     // Without replacing anything: a file at path is the list.
-    ::MoveFileExW(Wide(backup).c_str(), Wide(path).c_str(), MOVEFILE_WRITE_THROUGH);
+    if (::MoveFileExW(aside.c_str(), to.c_str(), MOVEFILE_WRITE_THROUGH))
+        return;
+    DWORD error = ::GetLastError();
+    DWORD attributes = ::GetFileAttributesW(aside.c_str());
+    bool plainFile = attributes != INVALID_FILE_ATTRIBUTES &&
+                     !(attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT));
+    // The list is whole: the replacement died after its swap, before it removed the old list.
+    if ((error == ERROR_ALREADY_EXISTS || error == ERROR_FILE_EXISTS) && plainFile)
+        ::DeleteFileW(aside.c_str());
 }
 
 }  // namespace os

@@ -33,6 +33,10 @@ inline int ErrnoOf(DWORD error) {
         return ELOOP;
     case ERROR_INVALID_NAME:
         return EINVAL;
+    case ERROR_NO_UNICODE_TRANSLATION:
+        return EILSEQ;
+    case ERROR_FILENAME_EXCED_RANGE:
+        return ENAMETOOLONG;
     default:
         return EIO;
     }
