@@ -3,6 +3,7 @@
 
 #include "QtDialogWindow.h"
 #include "QtIcons.h"
+#include "QtTypeAhead.h"
 #include "QtWidgetText.h"
 #include "QtWindowState.h"
 
@@ -50,6 +51,7 @@ int QtMessageBox::Run() {
         m_ownerWindow->BlockInput(true);
     QEventLoop loop;
     connect(this, &QMessageBox::finished, &loop, &QEventLoop::quit);
+    QtTypeAhead typeAhead(*this);
     QtShowWithIcon(*this);
     // The box takes the keyboard itself: with no window manager nothing else gives it, and an
     // ownerless question would leave the keys to the main window, where Enter spins.

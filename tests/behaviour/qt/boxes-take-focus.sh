@@ -4,7 +4,8 @@
 # The main window is given the focus once, as a click would; after that only keys are pressed.
 # - the About box, from the window's menu: Esc closes it, and the main window stays;
 # - a refusal (Alt+A with the name box empty): Enter closes "Nothing to add.", and Spin is not pressed;
-# - the save question after an Add: Enter answers Yes, the list is saved and the program ends.
+# - the save question after an Add: Enter answers Yes, the list is saved and the program ends;
+# - Esc and Enter typed at once, before the question is up: Enter answers it all the same.
 # Usage: boxes-take-focus.sh path/to/tablespin
 set -euo pipefail
 source "$(dirname "$0")/../../support/tablespin-window.sh"
@@ -96,6 +97,25 @@ if kill -0 "$pid" 2>/dev/null; then
 fi
 wait "$pid" || true
 grep -q '^Items=Deli,Pho,Taqueria' tablespin.ini || fail "the list was not saved: $(cat tablespin.ini)"
+
+# Esc and Enter typed ahead of the question: the Enter is the question's, not the Add button's.
+XDG_RUNTIME_DIR=$work "$exe" &
+pid=$!
+win=$(tablespin_window 100) || { echo "FAIL: no window titled Tablespin appeared again"; exit 1; }
+xdotool windowfocus --sync "$win"
+sleep 0.3
+xdotool key alt+n
+xdotool type --delay 20 "Ramen"
+xdotool key alt+a
+sleep 0.3
+xdotool key Escape Return
+for _ in $(seq 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+if kill -0 "$pid" 2>/dev/null; then
+  fail "Enter typed ahead of the save question did not answer it"
+  kill "$pid"
+fi
+wait "$pid" || true
+grep -q '^Items=Deli,Pho,Ramen,Taqueria' tablespin.ini || fail "the typed-ahead Yes saved nothing: $(cat tablespin.ini)"
 
 [[ $failed -eq 0 ]] && echo PASS
 exit $failed
