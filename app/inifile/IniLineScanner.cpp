@@ -49,7 +49,7 @@ CIniLineScanner::CIniLineScanner(std::size_t cap, Want initial, LineHandler hand
 
 bool CIniLineScanner::Feed(const char* bytes, std::size_t count) {
     std::size_t i = 0;
-    if (m_offset == 0 && StartsWithByteOrderMark(bytes, count)) {
+    if (m_markPossible && m_offset == 0 && StartsWithByteOrderMark(bytes, count)) {
         i = 3;
         m_offset = m_lineBegin = 3;
     }

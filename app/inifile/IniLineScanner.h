@@ -52,6 +52,9 @@ public:
     bool Feed(const char* bytes, std::size_t count);
     // The end of the file: delivers a last line that has no line end.
     void Finish();
+    // Called before the first Feed for text that is not the file's own bytes (a UTF-16 file's,
+    // after its mark): a UTF-8 mark at its start is then text, as Windows reads it, not a mark.
+    void TextHasNoMark() { m_markPossible = false; }
 
     // The first line end met ("\n", "\r\n" or "\r"); empty while none has been.
     const std::string& FirstLineEnd() const { return m_firstLineEnd; }
@@ -119,5 +122,6 @@ private:
     std::uint64_t m_offset = 0;
     std::uint64_t m_lineBegin = 0;
     bool m_afterCR = false;
+    bool m_markPossible = true;
     std::string m_firstLineEnd;
 };

@@ -54,6 +54,8 @@ public:
             if (m_encoding != text::FileEncoding::Bytes) {
                 bytes += text::kUtf16MarkSize;
                 count -= text::kUtf16MarkSize;
+                // A second U+FEFF after the mark is text to the reader and the writer alike.
+                m_scanner.TextHasNoMark();
             }
         }
         if (m_encoding == text::FileEncoding::Bytes)

@@ -398,6 +398,17 @@ TEST(IniUtf16, ReadsAndWritesTheSectionInTheFilesEncoding) {
     }
 }
 
+// A second U+FEFF after the mark is text, as Windows reads it: the line it starts is no header,
+// for the reader and the writer alike, so that what a save writes is what the next read finds.
+TEST(IniUtf16, ASecondMarkIsTextToTheReaderAndTheWriter) {
+    TempDir dir;
+    const std::string path = dir.File("list.ini");
+    dir.Write("list.ini", Utf16FileBytes(u"\uFEFF[Restaurants]\r\nItems=old\r\n", false));
+    EXPECT_EQ(ReadSection(path, 20480).block, BlockOf({}));
+    ASSERT_TRUE(ini::WriteSection("Restaurants", "Items=new\0", path.c_str()));
+    EXPECT_EQ(ReadSection(path, 20480).block, BlockOf({"Items=new"}));
+}
+
 // A stray last byte is no UTF-16 unit: it stays last, after the section written.
 TEST(IniUtf16, AStrayOddLastByteStaysLast) {
     TempDir dir;
