@@ -9,6 +9,7 @@
 #include "fw/CWaitCursor.h"
 #include "fw/NameEncoding.h"
 #include "inifile/IniSection.h"
+#include "inifile/ProfileSections.h"
 #include "inifile/ProfileSaveLock.h"
 #include "inifile/Recovery.h"
 
@@ -29,7 +30,7 @@ using ini::ReadOutcome;
 // before a ",", so the last name of the block is whole.
 bool ReadPastCut(bool& cutInsideName) {
     std::vector<char> wider(kSectionBlockSize + 2, '\0');
-    ini::ReadSection(kListSection, wider.data(), static_cast<DWORD>(wider.size()), g_strIniPath.Bytes());
+    GetPrivateProfileSectionA(kListSection, wider.data(), static_cast<DWORD>(wider.size()), g_strIniPath.Bytes());
     if (std::strlen(wider.data()) <= kLongestLine)
         return false;
     cutInsideName = wider[kLongestLine] != ',';
@@ -53,7 +54,7 @@ void NoteCut(LPCSTR block, DWORD count, bool cutShort, CLoadedList& stored) {
 // Reads the list as the file holds it now; with Unreadable, the read's reason says why.
 ini::SectionRead ReadStoredList(CLoadedList& stored) {
     char block[kSectionBlockSize] = {};
-    ini::SectionRead read = ini::ReadSection(kListSection, block, kSectionBlockSize, g_strIniPath.Bytes());
+    ini::SectionRead read = GetPrivateProfileSectionA(kListSection, block, kSectionBlockSize, g_strIniPath.Bytes());
     stored = CLoadedList();
     if (read.outcome == ReadOutcome::Gone || read.outcome == ReadOutcome::Unreadable)
         return read;
@@ -128,7 +129,7 @@ SaveStep SaveUnderLock(CWnd* pOwner, CListBox& list, CLoadedList& loaded, bool t
     CListFileWriter writer;
     if (!FillBlock(writer, OwedList(list, loaded, read.outcome, now, merged), written) && !toldCut)
         return SaveStep::CutFirst;
-    ini::Status saved = ini::WriteSection(kListSection, writer.Block(), g_strIniPath.Bytes());
+    ini::Status saved = WritePrivateProfileSectionA(kListSection, writer.Block(), g_strIniPath.Bytes());
     if (!saved) {
         TellNotSaved(pOwner, saved.Reason());
         return SaveStep::NotSaved;

@@ -59,10 +59,6 @@ SectionRead GetSection(LPCSTR section, LPSTR block, DWORD size, const std::strin
     return found;
 }
 
-SectionRead ReadSection(LPCSTR section, LPSTR block, DWORD size, const std::string& path) {
-    return GetSection(section, block, size, path);
-}
-
 Status WriteSection(LPCSTR section, LPCSTR block, const std::string& path) {
     if (section == nullptr)
         return Status::Failed(EINVAL);

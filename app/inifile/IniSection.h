@@ -62,10 +62,9 @@ struct SectionRead {
     FileText text = FileText::NoMark;  // of the file read (NoMark when there was none)
 };
 
-// The reader, with the contract above.
+// The reader and the writer, with the contract above; the program calls them under their
+// Windows names (ProfileSections.h).
 SectionRead GetSection(LPCSTR section, LPSTR block, DWORD size, const std::string& path);
-// The list file's reader: GetSection, on both systems.
-SectionRead ReadSection(LPCSTR section, LPSTR block, DWORD size, const std::string& path);
 Status WriteSection(LPCSTR section, LPCSTR block, const std::string& path);
 
 // Test seam: called at each point of a write where the process could die. By replacement:

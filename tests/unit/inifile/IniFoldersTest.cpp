@@ -54,7 +54,7 @@ std::string ListPath(const std::string& folder) { return Utf8Of(PathOf(folder) /
 // The section as the reader gives it, and what it found.
 ini::SectionRead Read(const std::string& path, std::string& items) {
     char block[20480] = {};
-    ini::SectionRead read = ini::ReadSection("Restaurants", block, sizeof block, path);
+    ini::SectionRead read = ini::GetSection("Restaurants", block, sizeof block, path);
     items = read.count > 0 ? std::string(block) : std::string();
     return read;
 }

@@ -36,7 +36,7 @@ TEST(ProfileSaveLock, ReadersAreNotHeldUp) {
     CProfileSaveLock lock(dir.File("tablespin.ini").c_str());
     ASSERT_TRUE(lock.IsHeld());
     char block[64] = {};
-    EXPECT_EQ(ini::ReadSection("Restaurants", block, sizeof block, dir.File("tablespin.ini")).count, 17u);
+    EXPECT_EQ(ini::GetSection("Restaurants", block, sizeof block, dir.File("tablespin.ini")).count, 17u);
     EXPECT_EQ(std::string(block), "Items=Deli,Pizza");
     EXPECT_EQ(dir.Read("tablespin.ini"), kList);
 }
