@@ -15,8 +15,8 @@
 // without '=' are; blanks (spaces, tabs) at the ends of a line and on either side of its first
 // '=' are dropped; a NUL ends a line's text; of two sections of one name the first is used;
 // a UTF-8 byte-order mark at the start is read as nothing; a file that starts with a UTF-16
-// byte-order mark (FF FE or FE FF) is read as UTF-16 text, its lines given in the system's code
-// page (os::Utf16ToText: UTF-8 on Linux, the ANSI code page on Windows), as Windows reads it.
+// byte-order mark (FF FE or FE FF) is read as UTF-16 text, its lines given in UTF-8 on both
+// systems (os::Utf16ToText), so that every letter of it survives a save.
 // The file is read as a stream in bounded memory and time: reading stops when the section ends, when the block is full, or
 // after the file's first 1 MiB, which is read as though the file ended there (Windows' own
 // reader reads a file of any size whole; the writer's limit is this reader's).

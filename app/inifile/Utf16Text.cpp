@@ -13,9 +13,6 @@ constexpr char16_t kWindows1252High[32] = {
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
 };
 
-char16_t FromWindows1252(unsigned char byte) {
-    return byte >= 0x80 && byte < 0xA0 ? kWindows1252High[byte - 0x80] : static_cast<char16_t>(byte);
-}
 
 // The code point of the valid UTF-8 sequence at bytes[i], and its length; 0 when there is none.
 std::size_t DecodeUtf8(const std::string& bytes, std::size_t i, char32_t& point) {
@@ -58,6 +55,10 @@ bool IsHigh(char16_t unit) { return unit >= 0xD800 && unit < 0xDC00; }
 bool IsLow(char16_t unit) { return unit >= 0xDC00 && unit < 0xE000; }
 }  // namespace
 
+char16_t FromWindows1252(unsigned char byte) {
+    return byte >= 0x80 && byte < 0xA0 ? kWindows1252High[byte - 0x80] : static_cast<char16_t>(byte);
+}
+
 FileEncoding EncodingOf(const char* bytes, std::size_t count) {
     if (count >= kUtf16MarkSize && bytes[0] == '\xFF' && bytes[1] == '\xFE')
         return FileEncoding::Utf16LE;
@@ -66,13 +67,13 @@ FileEncoding EncodingOf(const char* bytes, std::size_t count) {
     return FileEncoding::Bytes;
 }
 
-std::u16string Utf8ToUtf16(const std::string& bytes) {
+std::u16string Utf8ToUtf16(const std::string& bytes, ByteCharacter otherByte) {
     std::u16string units;
     for (std::size_t i = 0; i < bytes.size();) {
         char32_t point = 0;
         std::size_t length = DecodeUtf8(bytes, i, point);
         if (length == 0) {
-            units.push_back(FromWindows1252(static_cast<unsigned char>(bytes[i++])));
+            units.push_back(otherByte(static_cast<unsigned char>(bytes[i++])));
             continue;
         }
         i += length;

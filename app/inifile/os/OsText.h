@@ -1,5 +1,6 @@
-// The program's 8-bit text to and from UTF-16, in the system's code page: the ANSI code page on
-// Windows (os/windows/OsText.cpp), UTF-8 elsewhere (os/posix/OsText.cpp). For list files in UTF-16.
+// The program's 8-bit text to and from UTF-16, for list files in UTF-16. To UTF-16: UTF-8 where
+// the bytes are UTF-8, each other byte in the system's 8-bit code page (the ANSI code page on
+// Windows, os/windows/OsText.cpp; Windows-1252 elsewhere, os/posix/OsText.cpp). From UTF-16: UTF-8.
 #pragma once
 
 #include <string>

@@ -367,16 +367,10 @@ TEST(IniWriteThenRead, ReplacesTheSectionTheReaderFindsOnLongLines) {
 
 // ---- List files in UTF-16, as Windows editors save "Unicode" text ----
 
-// The names of the UTF-16 file below as the program holds them: in the ANSI code page on
-// Windows (Windows-1252 here; what it lacks becomes "?", as Windows' own reader gives it), in
-// UTF-8 elsewhere.
-#ifdef _WIN32
-const std::string kCafe = "Caf\xE9";
-const std::string kReadNames = "Items=Caf\xE9 Roma,L\xF3" "dz Bar,?? Slice";
-#else
+// The names of the UTF-16 file below as the program holds them, on both systems: in UTF-8, so
+// that letters outside any 8-bit code page survive a save.
 const std::string kCafe = "Caf\xC3\xA9";
 const std::string kReadNames = "Items=Caf\xC3\xA9 Roma,\xC5\x81\xC3\xB3" "d\xC5\xBA Bar,\xF0\x9F\x8D\x95 Slice";
-#endif
 
 TEST(IniUtf16, ReadsAndWritesTheSectionInTheFilesEncoding) {
     TempDir dir;

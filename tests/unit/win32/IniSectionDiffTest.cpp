@@ -1,14 +1,17 @@
 // The portable INI section functions against Windows' own (GetPrivateProfileSectionA,
-// WritePrivateProfileSectionA) on the same generated files: the same blocks and counts read,
-// the same sections found after a write.
+// WritePrivateProfileSectionA; for UTF-16 files GetPrivateProfileSectionW, whose text the
+// portable reader gives in UTF-8) on the same generated files: the same blocks and counts
+// read, the same sections found after a write.
 #include "Win32Platform.h"
 
 #include "inifile/IniSection.h"
+#include "inifile/Utf16Text.h"
 #include "LiteralBytes.h"
 #include "TempDir.h"
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -263,6 +266,22 @@ std::vector<std::pair<std::string, std::wstring>> Utf16Texts() {
     };
 }
 
+// Windows' own reading of a UTF-16 file (GetPrivateProfileSectionW), its text in UTF-8, as the
+// program holds a UTF-16 list's names; the block up to its count and the final NUL.
+std::string Utf16SectionAsWindowsReadsIt(const std::string& path, LPCSTR section = "Restaurants") {
+    std::wstring block(20480, L'\x5555');
+    std::wstring widePath(path.begin(), path.end());  // the test's paths are ASCII
+    std::wstring wideSection(section, section + std::strlen(section));
+    DWORD units = ::GetPrivateProfileSectionW(wideSection.c_str(), block.data(), 20480, widePath.c_str());
+    std::u16string text(block.begin(), block.begin() + units + 1);
+    return Printable(text::Utf16ToUtf8(text));
+}
+
+std::string Utf16SectionAsPortableReadsIt(const std::string& path, LPCSTR section = "Restaurants") {
+    Read portable = Portable(path, 20480, section);
+    return Printable(std::string(portable.block, 0, portable.count + 1));
+}
+
 TEST(IniSectionDiff, ReadsUtf16FilesAlike) {
     TempDir dir;
     int index = 0;
@@ -271,15 +290,13 @@ TEST(IniSectionDiff, ReadsUtf16FilesAlike) {
             SCOPED_TRACE(what + (bigEndian ? ", big endian" : ", little endian"));
             std::string name = FileName("u", index++);
             dir.Write(name, Utf16FileBytes(text, bigEndian));
-            Read windows = Windows(dir.File(name), 20480);
-            Read portable = Portable(dir.File(name), 20480);
-            EXPECT_EQ(portable.count, windows.count);
-            EXPECT_EQ(Printable(portable.block.substr(0, 200)), Printable(windows.block.substr(0, 200)));
+            EXPECT_EQ(Utf16SectionAsPortableReadsIt(dir.File(name)), Utf16SectionAsWindowsReadsIt(dir.File(name)));
         }
 }
 
 // Load, add, save, load on the other program: the same UTF-16 file saved by each, then read
-// by Windows' reader and by the portable one, gives the same sections; Windows keeps a UTF-16
+// by Windows' reader and by the portable one, gives the same sections (in UTF-8 for the
+// portable reader, as Windows' Unicode reader gives them); Windows keeps a UTF-16
 // file UTF-16, and so does the portable writer, with the same mark.
 TEST(IniSectionDiff, WritesUtf16FilesAlike) {
     TempDir dir;
@@ -297,9 +314,8 @@ TEST(IniSectionDiff, WritesUtf16FilesAlike) {
             for (LPCSTR section : {"Restaurants", "Other", "Before", "After"}) {
                 EXPECT_EQ(SectionAsWindowsReadsIt(dir.File(byPortable), section),
                           SectionAsWindowsReadsIt(dir.File(byWindows), section)) << "section " << section;
-                Read portable = Portable(dir.File(byWindows), 20480, section);
-                EXPECT_EQ(Printable(std::string(portable.block, 0, portable.count + 1)),
-                          SectionAsWindowsReadsIt(dir.File(byWindows), section)) << "section " << section;
+                EXPECT_EQ(Utf16SectionAsPortableReadsIt(dir.File(byWindows), section),
+                          Utf16SectionAsWindowsReadsIt(dir.File(byWindows), section)) << "section " << section;
             }
             EXPECT_EQ(Printable(dir.Read(byPortable).substr(0, 2)), Printable(dir.Read(byWindows).substr(0, 2)));
         }

@@ -1,28 +1,23 @@
-// The program's text on Windows is in the ANSI code page, as the system's "A" functions take it.
+// The program's text on Windows, as its names are: UTF-8 where the bytes are UTF-8, each other
+// byte in the ANSI code page. A UTF-16 list's text comes to the program as UTF-8, so that every
+// letter of it survives a save, whatever the code page lacks.
 #include "os/OsText.h"
+
+#include "Utf16Text.h"
 
 #include <windows.h>
 
 namespace os {
-
-std::u16string TextToUtf16(const std::string& text) {
-    if (text.empty())
-        return {};
-    int length = ::MultiByteToWideChar(CP_ACP, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
-    std::u16string units(static_cast<std::size_t>(length), u'\0');
-    ::MultiByteToWideChar(CP_ACP, 0, text.data(), static_cast<int>(text.size()),
-                          reinterpret_cast<LPWSTR>(units.data()), length);
-    return units;
+namespace {
+char16_t FromAnsiCodePage(unsigned char byte) {
+    wchar_t unit = L'?';
+    char single = static_cast<char>(byte);
+    return ::MultiByteToWideChar(CP_ACP, 0, &single, 1, &unit, 1) == 1 ? static_cast<char16_t>(unit) : u'?';
 }
+}  // namespace
 
-std::string Utf16ToText(const std::u16string& units) {
-    if (units.empty())
-        return {};
-    auto wide = reinterpret_cast<LPCWSTR>(units.data());
-    int length = ::WideCharToMultiByte(CP_ACP, 0, wide, static_cast<int>(units.size()), nullptr, 0, nullptr, nullptr);
-    std::string text(static_cast<std::size_t>(length), '\0');
-    ::WideCharToMultiByte(CP_ACP, 0, wide, static_cast<int>(units.size()), text.data(), length, nullptr, nullptr);
-    return text;
-}
+std::u16string TextToUtf16(const std::string& text) { return text::Utf8ToUtf16(text, FromAnsiCodePage); }
+
+std::string Utf16ToText(const std::u16string& units) { return text::Utf16ToUtf8(units); }
 
 }  // namespace os
