@@ -44,14 +44,27 @@ wait_gone() {
   done
   return 1
 }
+# start_program: the program in the work folder, its window given the focus once.
+start_program() {
+  XDG_RUNTIME_DIR=$work "$exe" &
+  pid=$!
+  win=$(tablespin_window 100) || { echo "FAIL: no window titled Tablespin appeared"; exit 1; }
+  xdotool windowfocus --sync "$win"
+  sleep 0.3
+}
+# expect_end WHAT: the program ends within 5 seconds; else WHAT failed, and it is stopped.
+expect_end() {
+  for _ in $(seq 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+  if kill -0 "$pid" 2>/dev/null; then
+    fail "$1"
+    kill "$pid"
+  fi
+  wait "$pid" || true
+}
 # The pointer off every window, so that no keyboard focus follows it.
 xdotool mousemove 0 0
 
-XDG_RUNTIME_DIR=$work "$exe" &
-pid=$!
-win=$(tablespin_window 100) || { echo "FAIL: no window titled Tablespin appeared"; exit 1; }
-xdotool windowfocus --sync "$win"
-sleep 0.3
+start_program
 
 # The About box, from the window's menu: its entry's letter, then Esc.
 xdotool key shift+F10
@@ -90,31 +103,17 @@ if wait_for "Decision Time"; then
 else
   fail "Esc after a change did not ask to save"
 fi
-for _ in $(seq 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
-if kill -0 "$pid" 2>/dev/null; then
-  fail "Enter did not answer the save question"
-  kill "$pid"
-fi
-wait "$pid" || true
+expect_end "Enter did not answer the save question"
 grep -q '^Items=Deli,Pho,Taqueria' tablespin.ini || fail "the list was not saved: $(cat tablespin.ini)"
 
 # Esc and Enter typed ahead of the question: the Enter is the question's, not the Add button's.
-XDG_RUNTIME_DIR=$work "$exe" &
-pid=$!
-win=$(tablespin_window 100) || { echo "FAIL: no window titled Tablespin appeared again"; exit 1; }
-xdotool windowfocus --sync "$win"
-sleep 0.3
+start_program
 xdotool key alt+n
 xdotool type --delay 20 "Ramen"
 xdotool key alt+a
 sleep 0.3
 xdotool key Escape Return
-for _ in $(seq 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
-if kill -0 "$pid" 2>/dev/null; then
-  fail "Enter typed ahead of the save question did not answer it"
-  kill "$pid"
-fi
-wait "$pid" || true
+expect_end "Enter typed ahead of the save question did not answer it"
 grep -q '^Items=Deli,Pho,Ramen,Taqueria' tablespin.ini || fail "the typed-ahead Yes saved nothing: $(cat tablespin.ini)"
 
 [[ $failed -eq 0 ]] && echo PASS
