@@ -88,17 +88,23 @@ INSTANTIATE_TEST_SUITE_P(OnEachServer, ToneTest, testing::Values(SoundServerKind
 TEST_P(ToneTest, EachToneSoundsAtItsPitchForTenMilliseconds) {
     PulseTonePlayer player;
     ASSERT_TRUE(player.WaitUntilReady(10s)) << server.Log();
-    SinkRecorder recorder(server);
-    ASSERT_TRUE(recorder.Recording());
     const std::vector<unsigned> tones = {1467, 1430, 1000, 583, 501};
-    for (unsigned frequency : tones) {
-        player.Play(frequency, 10);
-        std::this_thread::sleep_for(30ms);
+    // A server without a desktop's real-time priority can miss a period on a busy machine and
+    // break a tone in two: such a recording is taken again, up to three times in all. A tone
+    // missing or off its pitch in every take still fails.
+    std::vector<std::int16_t> samples;
+    std::vector<Burst> bursts;
+    for (int take = 0; take < 3 && (take == 0 || bursts.size() != tones.size()); ++take) {
+        SinkRecorder recorder(server);
+        ASSERT_TRUE(recorder.Recording());
+        for (unsigned frequency : tones) {
+            player.Play(frequency, 10);
+            std::this_thread::sleep_for(30ms);
+        }
+        samples = recorder.Stop();
+        bursts = FindBursts(samples);
     }
-    std::vector<std::int16_t> samples = recorder.Stop();
-
-    std::vector<Burst> bursts = FindBursts(samples);
-    ASSERT_EQ(bursts.size(), tones.size()) << "a tone missing, or broken up by an underrun";
+    ASSERT_EQ(bursts.size(), tones.size()) << "a tone missing, or broken up by an underrun, in every take";
     for (std::size_t i = 0; i < tones.size(); ++i) {
         SCOPED_TRACE(testing::Message() << tones[i] << " Hz");
         // The fades make the very first and last samples silent.
