@@ -1,6 +1,8 @@
 // UTF-16 text for list files: the byte-order mark, and UTF-8 to and from UTF-16.
 #include "Utf16Text.h"
 
+#include "Utf8Sequence.h"
+
 #include <cstdint>
 
 namespace text {
@@ -12,26 +14,6 @@ constexpr char16_t kWindows1252High[32] = {
     0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
 };
-
-
-// The code point of the valid UTF-8 sequence at bytes[i], and its length; 0 when there is none.
-std::size_t DecodeUtf8(const std::string& bytes, std::size_t i, char32_t& point) {
-    unsigned char lead = static_cast<unsigned char>(bytes[i]);
-    std::size_t length = lead < 0x80 ? 1 : lead >= 0xC2 && lead < 0xE0 ? 2 : lead >= 0xE0 && lead < 0xF0 ? 3
-                                         : lead >= 0xF0 && lead < 0xF5 ? 4 : 0;
-    if (length == 0 || i + length > bytes.size())
-        return 0;
-    point = length == 1 ? lead : lead & (0x7F >> length);
-    for (std::size_t k = 1; k < length; ++k) {
-        unsigned char trail = static_cast<unsigned char>(bytes[i + k]);
-        if ((trail & 0xC0) != 0x80)
-            return 0;
-        point = (point << 6) | (trail & 0x3F);
-    }
-    bool overlong = (length == 3 && point < 0x800) || (length == 4 && point < 0x10000);
-    bool invalid = point > 0x10FFFF || (point >= 0xD800 && point < 0xE000);
-    return overlong || invalid ? 0 : length;
-}
 
 void AppendUtf8(std::string& out, char32_t point) {
     if (point < 0x80) {
@@ -71,7 +53,7 @@ std::u16string Utf8ToUtf16(const std::string& bytes, ByteCharacter otherByte) {
     std::u16string units;
     for (std::size_t i = 0; i < bytes.size();) {
         char32_t point = 0;
-        std::size_t length = DecodeUtf8(bytes, i, point);
+        std::size_t length = Utf8SequenceAt(bytes, i, point);
         if (length == 0) {
             units.push_back(otherByte(static_cast<unsigned char>(bytes[i++])));
             continue;
