@@ -31,7 +31,7 @@ Attempt Discard(os::File file, const std::string& name, Attempt attempt) {
 Attempt Replace(const std::string& path, const os::FileInfo* old, os::File oldFile, FileReader* in, const NewText& text) {
     const Attempt::Outcome otherwise = old ? Attempt::NotThisWay : Attempt::Failed;
     // A replacement would part the names of a file with more than one link.
-    if (old && old->links != 1 && !os::JournalFolder(true).empty())
+    if (old && old->links != 1 && os::JournalFolder(true).Ok())
         return {Attempt::NotThisWay, Status()};
     RemoveStaleTemporaries(path);
     std::string name;

@@ -323,11 +323,6 @@ const LaterChange kLaterChanges[] = {
          });
          return other;
      }},
-    {"ItsFileSystemKeepsNoBirthTimes",
-     [](const TestFolder&, const std::string& path) {
-         ForgeJournal(path, path, [](ini::JournalHeader& header) { header.birthKnown = header.birthSeconds = header.birthNanoseconds = 0; });
-         return path;
-     }},
     {"AForgedHeaderOfATerabyteFile",
      [](const TestFolder&, const std::string& path) {
          ForgeJournal(path, path, [](ini::JournalHeader& header) { header.newSize = std::uint64_t{1} << 40; });
@@ -343,6 +338,12 @@ const LaterChange kLaterChanges[] = {
          return path;
      }},
 };
+
+// The journal as a file system without birth times leaves it (a FUSE view, Wine's view of a
+// Linux folder): the file's birth unknown.
+void ForgetBirth(const std::string& path) {
+    ForgeJournal(path, path, [](ini::JournalHeader& header) { header.birthKnown = header.birthSeconds = header.birthNanoseconds = 0; });
+}
 
 class IniJournalAfterDeath : public testing::TestWithParam<std::tuple<const char*, LaterChange>> {};
 
@@ -371,6 +372,30 @@ INSTANTIATE_TEST_SUITE_P(Changes, IniJournalAfterDeath,
                          [](const testing::TestParamInfo<std::tuple<const char*, LaterChange>>& info) {
                              return std::string(std::get<0>(info.param)) + "_" + std::get<1>(info.param).name;
                          });
+
+// Without birth times the bytes alone prove the file: a dead save in place whose journal is
+// whole is finished, and each later change that a kill cannot have made still stands.
+class IniJournalWithoutBirth : public testing::TestWithParam<std::tuple<const char*, int>> {};
+
+TEST_P(IniJournalWithoutBirth, TheBytesFinishTheSaveOrTheLaterChangeStands) {
+    const auto& [point, later] = GetParam();  // later: a row of kLaterChanges, or -1 for none
+    TestFolder dir;
+    const std::string path = dir.File("list.ini");
+    dir.Write("list.ini", FileWithList("old one"));
+    std::filesystem::create_hard_link(path, dir.File("also-the-list.ini"));
+    ASSERT_EXIT(WriteAndDieAt(point, path, "new one,new two"), testing::ExitedWithCode(kDied), "");
+    ForgetBirth(path);
+    const std::string opened = later < 0 ? path : kLaterChanges[later].make(dir, path);
+    const std::string name = std::filesystem::path(opened).filename().string();
+    const std::string expected = later < 0 ? FileWithList("new one,new two") : dir.Read(name);
+    EXPECT_TRUE(ini::RecoverBeforeLoad(opened));
+    EXPECT_EQ(dir.Read(name), expected);
+    EXPECT_FALSE(std::filesystem::exists(ini::JournalPathOf(opened))) << "the journal stayed";
+}
+// The rows of kLaterChanges that rewrite the list or replace it (0 to 3).
+INSTANTIATE_TEST_SUITE_P(Changes, IniJournalWithoutBirth,
+                         testing::Combine(testing::Values("complete", "overwriting", "overwritten"),
+                                          testing::Values(-1, 0, 1, 2, 3)));
 #endif
 
 std::string DeathName(const testing::TestParamInfo<std::tuple<DeathCase, Change>>& info) {
