@@ -174,7 +174,7 @@ bool ReadRegion(os::File journal, const JournalHeader& header, bool newBytes, st
     return true;
 }
 
-// Whether the file open as file may be the one the journal is of: the same device and number
+// Rule 4: whether the file open as file may be the one the journal is of: the same device and number
 // and, where both the journal and the file know the file's birth time, the same birth. Without
 // a birth time the number may have been taken by another file since; the bytes then decide
 // alone (IsStateOfThisWrite): another file passes only when it holds the very bytes that this
@@ -207,7 +207,7 @@ bool RegionIsOldOrNew(os::File journal, const JournalHeader& header, os::File fi
     return true;
 }
 
-// Whether the file is a state that the journal's write could have left.
+// Rule 4, the byte proof: whether the file is a state that the journal's write could have left.
 bool IsStateOfThisWrite(os::File journal, const JournalHeader& header, os::File file) {
     os::FileInfo info;
     if (!os::InfoOf(file, info) || !IdentityPossible(header, info) ||

@@ -39,12 +39,12 @@ std::uint64_t JournalHash(const void* bytes, std::size_t count, std::uint64_t se
 // path names no file or the user has no folder for journals.
 std::string JournalPathOf(const std::string& path);
 
-// Overwrites the file open as file (described by info) with text, crash-safely: the new bytes
+// Overwrites the file open as file (described by info) with text, crash-safely (rule 3): the new bytes
 // go to the journal, synced, before the file is touched; then into the file, synced; then the
 // journal goes. whyNotReplaced: what kept the file from being replaced, the result when the
 // system keeps no journal either.
 Status OverwriteInPlace(os::File file, const os::FileInfo& info, const NewText& text, const Status& whyNotReplaced);
-// Under the file's save lock (so that no live write's journal is taken for a dead one's):
+// Under the file's save lock (so that no live write's journal is taken for a dead one's), rule 4:
 // finishes the write that the journal of the file open as file (for writing) describes, when
 // the journal is whole, its header adds up, the file is the same (device and number, and the
 // birth time where the file system keeps one) and the file is in a state that write could

@@ -11,7 +11,7 @@
 namespace {
 using Clock = std::chrono::steady_clock;
 constexpr auto kRetryPause = std::chrono::milliseconds(2);
-// How long a file may be missing while this copy waits before it is made again: a replacement
+// Rule 5: how long a file may be missing while this copy waits before it is made again: a replacement
 // on Windows moves the old file away before it moves the new one in, and a file made in that
 // moment would stand in the way.
 constexpr auto kMissingGrace = std::chrono::milliseconds(250);

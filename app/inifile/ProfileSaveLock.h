@@ -8,7 +8,7 @@
 #include <string>
 
 // Holds the save lock of the file at path (a symbolic link's target) from construction to
-// destruction. Every save of a list takes it before it reads the file again and keeps it
+// destruction (rule 6 of StoreRules.h). Every save of a list takes it before it reads the file again and keeps it
 // until the new file is on disk, so that no save writes over another's names unseen.
 //
 // The lock is an advisory one on a byte far beyond any real content (os::TryLock): readers,

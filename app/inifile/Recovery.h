@@ -1,5 +1,5 @@
-// Recovery: what a save of the list that died half-way left behind is finished or undone before
-// the list is read, so that a read finds the list as a whole save left it.
+// Recovery (rule 7 of StoreRules.h): what a save of the list that died half-way left behind is
+// finished or undone before the list is read, so that a read finds the list as a whole save left it.
 #pragma once
 
 #include "ProfileSaveLock.h"

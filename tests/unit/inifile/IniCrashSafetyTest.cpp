@@ -113,7 +113,7 @@ struct DeathCase {
 };
 void PrintTo(const DeathCase& row, std::ostream* out) { *out << row.point; }
 
-// Each point of each way where a write may die, and what the next start finds.
+// Each point of each way where a write may die, and what the next start finds (rules 2, 3, 7).
 const DeathCase kDeaths[] = {
     {Way::Replace, "partial", false},      // the temporary file holds part of the new text
     {Way::Replace, "complete", false},     // it holds all of it, synced; the list is untouched
@@ -166,8 +166,8 @@ TEST_P(IniWriteDeath, LeavesTheOldFileOrTheNewOneWholeOnceStartedAgain) {
     }
 }
 
-// A file beside the list whose name may look like a temporary file's, and whether the next
-// write, cleaning up after dead writes, removes it.
+// Rule 8. A file beside the list whose name may look like a temporary file's, and whether the
+// next write, cleaning up after dead writes, removes it.
 struct Neighbour {
     const char* name;
     enum Kind { DeadTemporary, File, AnotherUsersFile, HardLink, SymbolicLink } kind;
@@ -347,7 +347,7 @@ void ForgetBirth(const std::string& path) {
 
 class IniJournalAfterDeath : public testing::TestWithParam<std::tuple<const char*, LaterChange>> {};
 
-// A journal finishes only the save that wrote it: once the file is another file, or another
+// Rule 4. A journal finishes only the save that wrote it: once the file is another file, or another
 // save or program has written it, or the journal does not add up, the next start leaves the
 // file as it finds it and drops the journal.
 TEST_P(IniJournalAfterDeath, TheLaterChangeStands) {
@@ -373,7 +373,7 @@ INSTANTIATE_TEST_SUITE_P(Changes, IniJournalAfterDeath,
                              return std::string(std::get<0>(info.param)) + "_" + std::get<1>(info.param).name;
                          });
 
-// Without birth times the bytes alone prove the file: a dead save in place whose journal is
+// Rule 4. Without birth times the bytes alone prove the file: a dead save in place whose journal is
 // whole is finished, and each later change that a kill cannot have made still stands.
 class IniJournalWithoutBirth : public testing::TestWithParam<std::tuple<const char*, int>> {};
 

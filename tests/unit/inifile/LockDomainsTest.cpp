@@ -1,6 +1,6 @@
 // One folder seen through two lock domains, as on a share that some machines mount without
 // locks: the folder itself and a FUSE view of it (bindfs), whose locks and birth times are its
-// own. A copy's cleaning never removes the other domain's live temporary file; a journal
+// own (rules 4 and 8). A copy's cleaning never removes the other domain's live temporary file; a journal
 // written through the view, which keeps no birth times, is applied only to a file that its
 // bytes prove, so a save in place killed at any write leaves the old list or the new one.
 #include "inifile/IniSection.h"

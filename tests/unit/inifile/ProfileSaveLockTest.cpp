@@ -1,4 +1,4 @@
-// The save lock of a list file, on both systems: one holder at a time, a file replaced while
+// The save lock of a list file (rule 6), on both systems: one holder at a time, a file replaced while
 // a copy waits is locked as it now is, readers are never held up, and a file made only to
 // carry the lock does not outlive it.
 #include "inifile/IniSection.h"
