@@ -27,16 +27,15 @@ bool SameSectionName(const std::string& header, LPCSTR section) {
     return true;
 }
 
-Status OpenRegularFile(const std::string& path, os::File& file) {
-    os::FileInfo info;
-    Status known = os::InfoAt(path, os::Links::Follow, info);
+Result<FileHandle> OpenRegularFile(const std::string& path) {
+    Result<os::FileInfo> known = InfoAt(path, os::Links::Follow);
     if (!known)
-        return known;
-    if (info.kind == os::Kind::Missing)
+        return known.Why();
+    if (known.Value().kind == os::Kind::Missing)
         return Status::Failed(ENOENT);
-    if (info.kind != os::Kind::Regular)
-        return Status::Failed(info.kind == os::Kind::Directory ? EISDIR : EINVAL);
-    return os::Open(path, os::Access::Read, os::Links::Follow, file);
+    if (known.Value().kind != os::Kind::Regular)
+        return Status::Failed(known.Value().kind == os::Kind::Directory ? EISDIR : EINVAL);
+    return OpenFile(path, os::Access::Read, os::Links::Follow);
 }
 
 namespace {

@@ -2,6 +2,8 @@
 // share, and the section reader itself.
 #pragma once
 
+#include "FileHandle.h"
+
 #include "BaseTypes.h"
 #include "FileStream.h"
 #include "IniLineScanner.h"
@@ -30,7 +32,7 @@ constexpr std::uint64_t kReadLimit = 1024 * 1024;
 bool SameSectionName(const std::string& header, LPCSTR section);
 // Opens path for reading when it names a regular file (not a directory, device or pipe);
 // otherwise the reason (ENOENT: nothing there; EISDIR: a directory; EINVAL: another kind).
-Status OpenRegularFile(const std::string& path, os::File& file);
+Result<FileHandle> OpenRegularFile(const std::string& path);
 // How a UTF-16 file reaches the scanner: as the program's text (what the reader gives), or one
 // byte per code unit, ASCII as itself and any other unit as 0x80, so that the scanner's offset
 // d stands for the file's offset 2 + 2d (what the writer needs; the lines' kinds, header names

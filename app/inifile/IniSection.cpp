@@ -42,14 +42,13 @@ SectionRead GetSection(LPCSTR section, LPSTR block, DWORD size, const std::strin
         return Outcome(Status::Failed(EINVAL), 0);
     }
     SectionBlock out(block, size);
-    os::File file = os::kNoFile;
-    Status read = section ? OpenRegularFile(path, file) : Status::Failed(EINVAL);
+    Result<FileHandle> file = section ? OpenRegularFile(path) : Result<FileHandle>(Status::Failed(EINVAL));
+    Status read = file.Why();
     FileText text = FileText::NoMark;
-    if (read) {
-        text = TextOf(file);
-        FileReader reader(file);
+    if (file) {
+        text = TextOf(file.Value().Get());
+        FileReader reader(file.Value().Get());
         read = ReadSection(reader, section, size, out);
-        os::Close(file);
     }
     DWORD count = out.Finish();
     SectionRead found = Outcome(read, count);

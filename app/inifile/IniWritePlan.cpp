@@ -1,6 +1,7 @@
 // Planning a section write: finding the section's place and building the text put in.
 #include "IniWritePlan.h"
 
+#include "FileHandle.h"
 #include "IniReading.h"
 #include "IniSectionSearch.h"
 #include "os/OsFiles.h"
@@ -25,10 +26,11 @@ Status PlaceInUtf16File(FileReader& file, SectionPlace& place) {
     auto fileOffset = [](std::uint64_t unit) { return text::kUtf16MarkSize + 2 * unit; };
     place.headerEnd = fileOffset(place.headerEnd);
     place.bodyEnd = fileOffset(place.bodyEnd);
-    os::FileInfo info;
-    Status known = os::InfoOf(file.File(), info);
-    place.fileSize = info.size & ~std::uint64_t{1};
-    return known;
+    Result<os::FileInfo> known = InfoOf(file.File());
+    if (!known)
+        return known.Why();
+    place.fileSize = known.Value().size & ~std::uint64_t{1};
+    return {};
 }
 
 bool ReaderSeesSection(const SectionPlace& place, const NewText& text) {

@@ -2,6 +2,7 @@
 // file was replaced while this copy waited.
 #include "ProfileSaveLock.h"
 
+#include "FileHandle.h"
 #include "FileRewrite.h"
 
 #include <cerrno>
@@ -17,35 +18,39 @@ constexpr auto kRetryPause = std::chrono::milliseconds(2);
 constexpr auto kMissingGrace = std::chrono::milliseconds(250);
 
 bool HasBackup(const std::string& path) {
-    os::FileInfo backup;
-    return os::InfoAt(ini::BackupName(path), os::Links::DoNotFollow, backup) && backup.kind == os::Kind::Regular;
+    ini::Result<os::FileInfo> backup = ini::InfoAt(ini::BackupName(path), os::Links::DoNotFollow);
+    return backup && backup.Value().kind == os::Kind::Regular;
 }
 
-// Opens the file for reading and writing, creating it empty when it is missing and mayCreate.
-// A list that a replacement left under its backup name is put back first, once the file has been
-// missing for kMissingGrace (settled); before that the backup may be a live replacement's, whose
-// list is in place a moment later: EBUSY, and nothing is made.
-ini::Status OpenOrCreate(const std::string& path, bool mayCreate, bool settled, os::File& file, bool& created) {
+ini::Result<ini::FileHandle> OpenForLock(const std::string& path) {
+    return ini::OpenFile(path, os::Access::ReadWrite, os::Links::Follow);
+}
+
+// Opens the file for reading and writing, creating it empty when it is missing and mayCreate
+// (created then says so). A list that a replacement left under its backup name is put back
+// first, once the file has been missing for kMissingGrace (settled); before that the backup
+// may be a live replacement's, whose list is in place a moment later: EBUSY, and nothing is made.
+ini::Result<ini::FileHandle> OpenOrCreate(const std::string& path, bool mayCreate, bool settled, bool& created) {
     created = false;
-    ini::Status opened = os::Open(path, os::Access::ReadWrite, os::Links::Follow, file);
-    if (opened || opened.Error() != ENOENT || !mayCreate)
+    ini::Result<ini::FileHandle> opened = OpenForLock(path);
+    if (opened || opened.Why().Error() != ENOENT || !mayCreate)
         return opened;
     if (HasBackup(path)) {
         if (!settled)
             return ini::Status::Failed(EBUSY);
         os::FinishDeadReplacement(path, ini::BackupName(path));  // the list a dead replacement left aside
-        opened = os::Open(path, os::Access::ReadWrite, os::Links::Follow, file);
-        if (opened || opened.Error() != ENOENT)
+        opened = OpenForLock(path);
+        if (opened || opened.Why().Error() != ENOENT)
             return opened;
     }
-    opened = os::CreateNew(path, 0666, file);
+    opened = ini::CreateNewFile(path, 0666);
     created = opened.Ok();
-    return opened.Error() == EEXIST ? os::Open(path, os::Access::ReadWrite, os::Links::Follow, file) : opened;
+    return !opened && opened.Why().Error() == EEXIST ? OpenForLock(path) : std::move(opened);
 }
 
 bool IsRegular(os::File file) {
-    os::FileInfo info;
-    return os::InfoOf(file, info) && info.kind == os::Kind::Regular;
+    ini::Result<os::FileInfo> info = ini::InfoOf(file);
+    return info && info.Value().kind == os::Kind::Regular;
 }
 }  // namespace
 
@@ -72,32 +77,32 @@ void CProfileSaveLock::Acquire(Wait wait, const std::function<void()>& onWaiting
         std::this_thread::sleep_for(kRetryPause);
     };
     for (bool first = true;; first = false) {
-        os::File file = os::kNoFile;
         const bool settled = Clock::now() - missingSince >= kMissingGrace;
-        ini::Status opened = OpenOrCreate(m_target, first || settled, settled, file, m_created);
-        bool replacing = opened.Error() == EBUSY || (opened.Error() == ENOENT && !first);
+        ini::Result<ini::FileHandle> opened = OpenOrCreate(m_target, first || settled, settled, m_created);
+        const int error = opened ? 0 : opened.Why().Error();
+        bool replacing = error == EBUSY || (error == ENOENT && !first);
         if (replacing && Clock::now() < deadline) {
             pause();
             continue;  // being replaced: it is there again in a moment
         }
         missingSince = Clock::now();
         if (!opened) {
-            m_status = opened;
+            m_status = opened.Why();
             return;
         }
-        if (!IsRegular(file)) {
-            os::Close(file);
+        ini::FileHandle& file = opened.Value();
+        if (!IsRegular(file.Get())) {
             m_status = ini::Status::Failed(EINVAL);  // a device or a pipe: the writer refuses it too
             return;
         }
-        ini::Status locked = os::TryLock(file);
-        if ((locked && ini::StillNames(file, m_target)) || (!locked && locked.Error() != EAGAIN)) {
+        ini::Status locked = os::TryLock(file.Get());
+        if ((locked && ini::StillNames(file.Get(), m_target)) || (!locked && locked.Error() != EAGAIN)) {
             // Locked, or a file system without locks, where the save goes on unlocked.
-            m_file = file;
+            m_file = std::move(file);
             m_held = true;
             return;
         }
-        os::Close(file);
+        file.Close();
         if (!locked && (Clock::now() >= deadline || wait == Wait::NotAtAll)) {
             m_status = ini::Status::Failed(EAGAIN, TimeoutReason());
             return;
@@ -108,12 +113,11 @@ void CProfileSaveLock::Acquire(Wait wait, const std::function<void()>& onWaiting
 }
 
 void CProfileSaveLock::Release() {
-    if (m_file == os::kNoFile)
+    if (!m_file.IsOpen())
         return;
-    os::FileInfo info;
+    ini::Result<os::FileInfo> info = ini::InfoOf(m_file.Get());
     // A file made only to carry the lock goes again when nothing was saved into it.
-    if (m_created && os::InfoOf(m_file, info) && info.size == 0 && ini::StillNames(m_file, m_target))
+    if (m_created && info && info.Value().size == 0 && ini::StillNames(m_file.Get(), m_target))
         ini::DiscardFile(m_target);
-    os::Close(m_file);  // ends the lock
-    m_file = os::kNoFile;
+    m_file.Close();  // ends the lock
 }

@@ -2,6 +2,7 @@
 // locks, across machines.
 #pragma once
 
+#include "FileHandle.h"
 #include "os/OsFiles.h"
 
 #include <functional>
@@ -41,14 +42,14 @@ public:
 
     // The file the lock is on (the path's link target), and its handle while held.
     const std::string& Target() const { return m_target; }
-    os::File File() const { return m_file; }
+    os::File File() const { return m_file.Get(); }
 
 private:
     void Acquire(Wait wait, const std::function<void()>& onWaiting);
     void Release();
 
     std::string m_target;
-    os::File m_file = os::kNoFile;
+    ini::FileHandle m_file;
     bool m_held = false;
     bool m_created = false;  // the file was missing, and made to carry the lock
     ini::Status m_status;

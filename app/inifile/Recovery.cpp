@@ -2,6 +2,7 @@
 // write in place.
 #include "Recovery.h"
 
+#include "FileHandle.h"
 #include "FileRewrite.h"
 #include "InPlaceJournal.h"
 
@@ -10,12 +11,13 @@ namespace {
 // Whether a dead save may have left anything for path's file: its journal, or a replacement's
 // backup, with no list beside it or beside a whole one.
 bool MayNeedRecovery(const std::string& target) {
-    os::FileInfo file, backup;
-    if (!os::InfoAt(target, os::Links::Follow, file))
+    Result<os::FileInfo> file = InfoAt(target, os::Links::Follow);
+    if (!file)
         return false;
-    if (os::InfoAt(BackupName(target), os::Links::DoNotFollow, backup) && backup.kind == os::Kind::Regular)
+    Result<os::FileInfo> backup = InfoAt(BackupName(target), os::Links::DoNotFollow);
+    if (backup && backup.Value().kind == os::Kind::Regular)
         return true;
-    return file.kind == os::Kind::Regular && HasJournal(file);
+    return file.Value().kind == os::Kind::Regular && HasJournal(file.Value());
 }
 }  // namespace
 
