@@ -49,15 +49,15 @@ public:
     bool Feed(const char* bytes, std::size_t count) {
         if (m_first) {
             m_first = false;
-            m_encoding = text::EncodingOf(bytes, count);
-            if (m_encoding != text::FileEncoding::Bytes) {
+            m_encoding = FileTextOf(bytes, count);
+            if (IsUtf16(m_encoding)) {
                 bytes += text::kUtf16MarkSize;
                 count -= text::kUtf16MarkSize;
                 // A second U+FEFF after the mark is text to the reader and the writer alike.
                 m_scanner.TextHasNoMark();
             }
         }
-        if (m_encoding == text::FileEncoding::Bytes)
+        if (!IsUtf16(m_encoding))
             return m_scanner.Feed(bytes, count);
         m_pending.append(bytes, count);
         std::u16string units = text::UnitsOf(m_pending.data(), m_pending.size(), m_encoding);
@@ -65,7 +65,7 @@ public:
         std::string shown = m_as == Utf16As::Units ? AsUnitBytes(units) : AsText(units);
         return shown.empty() || m_scanner.Feed(shown.data(), shown.size());
     }
-    text::FileEncoding Encoding() const { return m_encoding; }
+    FileText Encoding() const { return m_encoding; }
 
 private:
     static std::string AsUnitBytes(const std::u16string& units) {
@@ -89,13 +89,13 @@ private:
     CIniLineScanner& m_scanner;
     Utf16As m_as;
     bool m_first = true;
-    text::FileEncoding m_encoding = text::FileEncoding::Bytes;
+    FileText m_encoding = FileText::NoMark;
     std::string m_pending;     // an odd byte of a UTF-16 unit
     std::u16string m_heldUnit;
 };
 }  // namespace
 
-Status ScanFile(FileReader& file, CIniLineScanner& scanner, std::uint64_t limit, Utf16As as, text::FileEncoding* encoding) {
+Status ScanFile(FileReader& file, CIniLineScanner& scanner, std::uint64_t limit, Utf16As as, FileText* encoding) {
     std::vector<char> chunk(kChunkSize);
     ChunkFeed feed(scanner, as);
     bool stopped = false;

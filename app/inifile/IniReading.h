@@ -42,7 +42,7 @@ enum class Utf16As { Text, Units };
 // file ended there; the read error when there was one. A file that starts with a UTF-16 byte-order mark is read
 // as UTF-16 (Utf16As), the mark itself as nothing; encoding, when given, receives which it was.
 Status ScanFile(FileReader& file, CIniLineScanner& scanner, std::uint64_t limit = kNoLimit,
-              Utf16As as = Utf16As::Text, text::FileEncoding* encoding = nullptr);
+              Utf16As as = Utf16As::Text, FileText* encoding = nullptr);
 // Copies the lines of the first section named `section` in the file's first 1 MiB into out;
 // the read error when there was one, and EFBIG when the file goes on past its first 1 MiB
 // inside a line of the section, which out then holds cut short.

@@ -28,9 +28,7 @@ FileText TextOf(os::File file) {
     std::size_t got = 0;
     if (!os::ReadAt(file, 0, start, sizeof start, got))
         return FileText::NoMark;  // the read that follows meets the same failure and says so
-    if (text::EncodingOf(reinterpret_cast<const char*>(start), got) != text::FileEncoding::Bytes)
-        return FileText::Utf16;
-    return got == 3 && start[0] == 0xEF && start[1] == 0xBB && start[2] == 0xBF ? FileText::Utf8Mark : FileText::NoMark;
+    return FileTextOf(reinterpret_cast<const char*>(start), got);
 }
 }  // namespace
 

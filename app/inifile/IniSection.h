@@ -43,6 +43,7 @@
 #pragma once
 
 #include "BaseTypes.h"
+#include "FileText.h"
 #include "StoreStatus.h"
 
 #include <string>
@@ -50,10 +51,6 @@
 namespace ini {
 
 enum class ReadOutcome { Found, Cut, Gone, Unreadable };
-
-// How a file's text is stored, as its first bytes tell: 8-bit text with a UTF-8 byte-order mark,
-// 8-bit text without one (UTF-8 or a code page, name by name), or UTF-16 (with its mark).
-enum class FileText { Utf8Mark, NoMark, Utf16 };
 
 struct SectionRead {
     ReadOutcome outcome = ReadOutcome::Gone;

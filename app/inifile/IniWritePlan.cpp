@@ -72,7 +72,7 @@ Status FindSection(FileReader& file, LPCSTR section, SectionPlace& place) {
     Status read = ScanFile(file, scanner, kReadLimit + 1, Utf16As::Units, &place.encoding);
     place.fileSize = scanner.Offset();
     place.lineEnd = scanner.FirstLineEnd().empty() ? os::NewFileLineEnd() : scanner.FirstLineEnd();
-    if (!read || place.encoding == text::FileEncoding::Bytes)
+    if (!read || !IsUtf16(place.encoding))
         return read;
     return PlaceInUtf16File(file, place);
 }
@@ -88,7 +88,7 @@ NewText PlanNewText(const SectionPlace& place, LPCSTR section, LPCSTR block) {
         std::string before = place.lastLineHasLineEnd ? "" : lineEnd;
         planned = {place.fileSize, before + "[" + section + "]" + lineEnd + body, place.fileSize};
     }
-    if (place.encoding != text::FileEncoding::Bytes)
+    if (IsUtf16(place.encoding))
         planned.insert = text::BytesOf(os::TextToUtf16(planned.insert), place.encoding);
     return planned;
 }
