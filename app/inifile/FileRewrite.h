@@ -17,7 +17,7 @@ using NewTextPlanner = std::function<Status(FileReader* old, NewText& text)>;
 
 // Gives the regular file at path (created when missing) the text plan works out, and syncs it
 // (rules 2 and 3 of StoreRules.h).
-// The caller holds the file's save lock (CProfileSaveLock) where other copies may save it.
+// The caller holds the file's save lock (ini::SaveLock) where other copies may save it.
 // When the file has one link (or the system keeps no journals) and the new file can be given
 // its identity (POSIX: owner, group, mode and extended attributes, its ACL exactly, or none),
 // the new text goes to a hidden temporary file beside it (Temporaries.h), which is put in its

@@ -11,7 +11,7 @@
 
 namespace ini {
 namespace {
-using Want = CIniLineScanner::Want;
+using Want = ini::LineScanner::Want;
 }  // namespace
 
 bool SameSectionName(const std::string& header, LPCSTR section) {
@@ -43,7 +43,7 @@ namespace {
 // files (after their mark) as Utf16As says, a unit split across two chunks carried over.
 class ChunkFeed {
 public:
-    ChunkFeed(CIniLineScanner& scanner, Utf16As as) : m_scanner(scanner), m_as(as) {}
+    ChunkFeed(ini::LineScanner& scanner, Utf16As as) : m_scanner(scanner), m_as(as) {}
 
     // False once the scanner has stopped.
     bool Feed(const char* bytes, std::size_t count) {
@@ -86,7 +86,7 @@ private:
         return os::Utf16ToText(units);
     }
 
-    CIniLineScanner& m_scanner;
+    ini::LineScanner& m_scanner;
     Utf16As m_as;
     bool m_first = true;
     FileText m_encoding = FileText::NoMark;
@@ -95,7 +95,7 @@ private:
 };
 }  // namespace
 
-Status ScanFile(FileReader& file, CIniLineScanner& scanner, std::uint64_t limit, Utf16As as, FileText* encoding) {
+Status ScanFile(FileReader& file, ini::LineScanner& scanner, std::uint64_t limit, Utf16As as, FileText* encoding) {
     std::vector<char> chunk(kChunkSize);
     ChunkFeed feed(scanner, as);
     bool stopped = false;
@@ -123,13 +123,13 @@ Status ScanFile(FileReader& file, CIniLineScanner& scanner, std::uint64_t limit,
 Status ReadSection(FileReader& file, LPCSTR section, DWORD size, SectionBlock& out) {
     SectionSearch search(section);
     bool lastLineOpen = false;  // the section's last line so far has no line end: the file's last as read
-    CIniLineScanner scanner(std::max<std::size_t>(size, kLeastLineCap), Want::HeadersOnly, [&](const CIniLine& line) -> Want {
+    ini::LineScanner scanner(std::max<std::size_t>(size, kLeastLineCap), Want::HeadersOnly, [&](const ini::Line& line) -> Want {
         switch (search.Place(line)) {
         case SectionSearch::Before:
             return Want::HeadersOnly;
         case SectionSearch::Inside:
             lastLineOpen = !line.hasLineEnd;
-            if (line.kind == CIniLine::Entry && !out.Add(line.text))
+            if (line.kind == ini::Line::Entry && !out.Add(line.text))
                 return Want::Stop;  // the block is full
             return Want::Everything;
         case SectionSearch::Header:

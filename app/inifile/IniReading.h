@@ -6,7 +6,7 @@
 
 #include "BaseTypes.h"
 #include "FileStream.h"
-#include "IniLineScanner.h"
+#include "LineScanner.h"
 #include "IniSectionBlock.h"
 #include "Utf16Text.h"
 
@@ -41,7 +41,7 @@ enum class Utf16As { Text, Units };
 // Feeds the file from its position to the scanner, at most limit bytes of it, as though the
 // file ended there; the read error when there was one. A file that starts with a UTF-16 byte-order mark is read
 // as UTF-16 (Utf16As), the mark itself as nothing; encoding, when given, receives which it was.
-Status ScanFile(FileReader& file, CIniLineScanner& scanner, std::uint64_t limit = kNoLimit,
+Status ScanFile(FileReader& file, ini::LineScanner& scanner, std::uint64_t limit = kNoLimit,
               Utf16As as = Utf16As::Text, FileText* encoding = nullptr);
 // Copies the lines of the first section named `section` in the file's first 1 MiB into out;
 // the read error when there was one, and EFBIG when the file goes on past its first 1 MiB

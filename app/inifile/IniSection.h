@@ -10,7 +10,7 @@
 // two NULs; the count is then nSize - 2, as it also is for a section that fills the block to
 // its last byte. Section names match without regard to (ASCII) case, blanks inside the
 // brackets at the name's ends ignored however many, text after the last ']' ignored (a name of
-// more than 4,096 bytes names no section, IniLineScanner.h); LF, CRLF and CR line ends read alike, and
+// more than 4,096 bytes names no section, LineScanner.h); LF, CRLF and CR line ends read alike, and
 // so does a last line without one; blank lines and ';' comment lines are not returned, lines
 // without '=' are; blanks (spaces, tabs) at the ends of a line and on either side of its first
 // '=' are dropped; a NUL ends a line's text; of two sections of one name the first is used;

@@ -47,8 +47,8 @@ SectionPlace PlaceInNewFile() {
 
 Status FindSection(FileReader& file, LPCSTR section, SectionPlace& place) {
     SectionSearch search(section);
-    using Want = CIniLineScanner::Want;
-    CIniLineScanner scanner(kLeastLineCap, Want::HeadersOnly, [&](const CIniLine& line) -> Want {
+    using Want = ini::LineScanner::Want;
+    ini::LineScanner scanner(kLeastLineCap, Want::HeadersOnly, [&](const ini::Line& line) -> Want {
         place.lastLineHasLineEnd = line.hasLineEnd;
         switch (search.Place(line)) {
         case SectionSearch::Header:
@@ -57,7 +57,7 @@ Status FindSection(FileReader& file, LPCSTR section, SectionPlace& place) {
             place.headerHasLineEnd = line.hasLineEnd;
             break;
         case SectionSearch::Inside:
-            if (line.kind != CIniLine::Blank)
+            if (line.kind != ini::Line::Blank)
                 place.bodyEnd = line.end;  // blank lines after the last entry stay, as separators
             break;
         case SectionSearch::After:

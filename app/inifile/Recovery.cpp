@@ -21,7 +21,7 @@ bool MayNeedRecovery(const std::string& target) {
 }
 }  // namespace
 
-Status RecoverInterruptedSave(const CProfileSaveLock& lock) {
+Status RecoverInterruptedSave(const ini::SaveLock& lock) {
     if (!lock.IsHeld())
         return lock.Result();
     os::FinishDeadReplacement(lock.Target(), BackupName(lock.Target()));
@@ -32,7 +32,7 @@ Status RecoverBeforeLoad(const std::string& path) {
     const std::string target = WriteTarget(path);
     if (!MayNeedRecovery(target))
         return Status();
-    CProfileSaveLock lock(target, CProfileSaveLock::Wait::NotAtAll);
+    ini::SaveLock lock(target, ini::SaveLock::Wait::NotAtAll);
     // Not held: another copy is saving now, and its live save leaves the list whole.
     return lock.IsHeld() ? RecoverInterruptedSave(lock) : Status();
 }

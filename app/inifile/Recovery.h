@@ -2,7 +2,7 @@
 // finished or undone before the list is read, so that a read finds the list as a whole save left it.
 #pragma once
 
-#include "ProfileSaveLock.h"
+#include "SaveLock.h"
 #include "StoreStatus.h"
 
 #include <string>
@@ -14,7 +14,7 @@ namespace ini {
 // after its swap left there (os::FinishDeadReplacement, each system's own), then finishes a write in place that a process died in, from its journal
 // (InPlaceJournal.h). Success when there was nothing to recover; otherwise why the file could
 // not be brought to the state that save left, and then the save must not go on.
-Status RecoverInterruptedSave(const CProfileSaveLock& lock);
+Status RecoverInterruptedSave(const ini::SaveLock& lock);
 
 // At start-up, before the list is read: the same, under the save lock taken without waiting,
 // when anything was left behind; nothing when another copy is saving now (its save is alive,

@@ -34,13 +34,13 @@
 //
 // 5. The grace for a live swap. On Windows a replacement moves the old list to its backup
 //    name before the new one takes the name; a list missing beside a backup is put back only
-//    once it has stayed missing for 250 ms under the save lock (ProfileSaveLock.cpp), so that
+//    once it has stayed missing for 250 ms under the save lock (SaveLock.cpp), so that
 //    no live swap loses its backup. A backup beside a whole list is an old list left by a swap
 //    that died after it, and is removed.
 //
 // 6. The lock. One save at a time per list file: an advisory lock on a byte far beyond any
 //    content, so that readers are never held up, waited for up to 5 s and taken again when the
-//    file was replaced meanwhile (ProfileSaveLock.h). A file made only to carry it goes again
+//    file was replaced meanwhile (SaveLock.h). A file made only to carry it goes again
 //    when nothing was saved into it. Where the file system has no locks the save goes on
 //    unlocked.
 //

@@ -4,7 +4,7 @@
 // two writers use POSIX means.
 #include "inifile/InPlaceJournal.h"
 #include "inifile/IniSection.h"
-#include "inifile/ProfileSaveLock.h"
+#include "inifile/SaveLock.h"
 #include "inifile/Recovery.h"
 #include "inifile/Temporaries.h"
 
@@ -243,7 +243,7 @@ TEST(IniWriteDeathInPlace, TheNextSaveFinishesItBeforeReading) {
     std::filesystem::create_hard_link(path, dir.File("also-the-list.ini"));
     ASSERT_EXIT(WriteAndDieAt("overwriting", path, "new one,new two"), testing::ExitedWithCode(kDied), "");
     {
-        CProfileSaveLock lock(path);
+        ini::SaveLock lock(path);
         ASSERT_TRUE(lock.IsHeld());
         ASSERT_TRUE(ini::RecoverInterruptedSave(lock));
         EXPECT_EQ(dir.Read("list.ini"), FileWithList("new one,new two"));

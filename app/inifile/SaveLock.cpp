@@ -1,6 +1,6 @@
 // The save lock of a list file: a lock on a byte far beyond its content, taken again when the
 // file was replaced while this copy waited.
-#include "ProfileSaveLock.h"
+#include "SaveLock.h"
 
 #include "FileHandle.h"
 #include "FileRewrite.h"
@@ -54,19 +54,19 @@ bool IsRegular(os::File file) {
 }
 }  // namespace
 
-CProfileSaveLock::CProfileSaveLock(const std::string& path, Wait wait, const std::function<void()>& onWaiting)
+ini::SaveLock::SaveLock(const std::string& path, Wait wait, const std::function<void()>& onWaiting)
     : m_target(ini::WriteTarget(path)) {
     Acquire(wait, onWaiting);
 }
 
-CProfileSaveLock::~CProfileSaveLock() { Release(); }
+ini::SaveLock::~SaveLock() { Release(); }
 
-std::string CProfileSaveLock::TimeoutReason() {
+std::string ini::SaveLock::TimeoutReason() {
     return "another copy of the program is saving this list and did not finish within " +
            std::to_string(kWaitMilliseconds / 1000) + " seconds";
 }
 
-void CProfileSaveLock::Acquire(Wait wait, const std::function<void()>& onWaiting) {
+void ini::SaveLock::Acquire(Wait wait, const std::function<void()>& onWaiting) {
     const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(kWaitMilliseconds);
     Clock::time_point missingSince = Clock::now();
     bool waited = false;
@@ -112,7 +112,7 @@ void CProfileSaveLock::Acquire(Wait wait, const std::function<void()>& onWaiting
     }
 }
 
-void CProfileSaveLock::Release() {
+void ini::SaveLock::Release() {
     if (!m_file.IsOpen())
         return;
     ini::Result<os::FileInfo> info = ini::InfoOf(m_file.Get());
