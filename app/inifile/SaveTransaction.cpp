@@ -1,8 +1,8 @@
 // The save transaction: lock, recover, read, plan, write.
 #include "SaveTransaction.h"
 
-#include "SaveLock.h"
 #include "Recovery.h"
+#include "SaveLock.h"
 
 #include <vector>
 

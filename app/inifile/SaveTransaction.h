@@ -23,9 +23,9 @@ namespace ini {
 using SectionPlan = std::function<std::optional<std::string>(const SectionRead& now, const char* block)>;
 
 struct SaveRequest {
-    std::string path;       // the list file, in the program's one path form
-    LPCSTR section;         // the section's name
-    DWORD blockSize;        // the size of the block the section is read into
+    std::string path;                 // the list file, in the program's one path form
+    LPCSTR section;                   // the section's name
+    DWORD blockSize;                  // the size of the block the section is read into
     std::function<void()> onWaiting;  // called once, when this save has to wait for another's
 };
 
