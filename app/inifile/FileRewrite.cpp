@@ -6,6 +6,7 @@
 #include "IniSection.h"
 #include "InPlaceJournal.h"
 #include "PathNames.h"
+#include "Replacement.h"
 #include "Temporaries.h"
 
 #include <cerrno>
@@ -52,7 +53,7 @@ Attempt Replace(const std::string& path, const os::FileInfo* old, os::File oldFi
     if (!given)
         return Discard(file, name, {otherwise, given});
     file.Close();
-    Status put = os::PutInPlace(name, path, BackupName(path), old != nullptr);
+    Status put = PutInPlace(name, path, old != nullptr);
     if (!put)
         return Discard(file, name, {otherwise, put});
     ReachWritePoint("renamed");

@@ -21,7 +21,7 @@ using NewTextPlanner = std::function<Status(FileReader* old, NewText& text)>;
 // When the file has one link (or the system keeps no journals) and the new file can be given
 // its identity (POSIX: owner, group, mode and extended attributes, its ACL exactly, or none),
 // the new text goes to a hidden temporary file beside it (Temporaries.h), which is put in its
-// place only once the text is whole and synced (os::PutInPlace), so that the old text or the
+// place only once the text is whole and synced (PutInPlace, Replacement.h), so that the old text or the
 // new one is there at every moment. Otherwise the file is overwritten in place, its owner,
 // links and attributes untouched: the room it grows by is reserved and the new bytes are
 // journalled and synced before any byte changes, so that a process dying at any point leaves

@@ -5,6 +5,7 @@
 #include "FileHandle.h"
 #include "FileRewrite.h"
 #include "InPlaceJournal.h"
+#include "Replacement.h"
 
 namespace ini {
 namespace {
@@ -24,7 +25,7 @@ bool MayNeedRecovery(const std::string& target) {
 Status RecoverInterruptedSave(const ini::SaveLock& lock) {
     if (!lock.IsHeld())
         return lock.Result();
-    os::FinishDeadReplacement(lock.Target(), BackupName(lock.Target()));
+    FinishDeadReplacement(lock.Target());
     return FinishInterruptedWrite(lock.File());
 }
 

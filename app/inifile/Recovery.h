@@ -11,7 +11,7 @@ namespace ini {
 
 // Under the save lock (held), before a save reads the list again: puts back a list that a
 // replacement dying half-way left under its backup name, or removes the old list one that died
-// after its swap left there (os::FinishDeadReplacement, each system's own), then finishes a write in place that a process died in, from its journal
+// after its swap left there (FinishDeadReplacement, Replacement.h), then finishes a write in place that a process died in, from its journal
 // (InPlaceJournal.h). Success when there was nothing to recover; otherwise why the file could
 // not be brought to the state that save left, and then the save must not go on.
 Status RecoverInterruptedSave(const ini::SaveLock& lock);

@@ -4,6 +4,7 @@
 
 #include "FileHandle.h"
 #include "FileRewrite.h"
+#include "Replacement.h"
 
 #include <cerrno>
 #include <chrono>
@@ -38,7 +39,7 @@ ini::Result<ini::FileHandle> OpenOrCreate(const std::string& path, bool mayCreat
     if (HasBackup(path)) {
         if (!settled)
             return ini::Status::Failed(EBUSY);
-        os::FinishDeadReplacement(path, ini::BackupName(path));  // the list a dead replacement left aside
+        ini::FinishDeadReplacement(path);  // the list a dead replacement left aside
         opened = OpenForLock(path);
         if (opened || opened.Why().Error() != ENOENT)
             return opened;

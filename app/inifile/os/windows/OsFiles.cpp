@@ -13,8 +13,6 @@
 
 namespace os {
 namespace {
-// The byte the POSIX program locks too, so that a share serving both maps one onto the other.
-constexpr ULONGLONG kLockByte = ULONGLONG{1} << 40;
 // Others may go on reading, writing and replacing a file this program has open.
 constexpr DWORD kShareAll = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
 
