@@ -8,12 +8,12 @@
 #include "PathNames.h"
 #include "Replacement.h"
 #include "Temporaries.h"
+#include "TestSeams.h"
 
 #include <cerrno>
 
 namespace ini {
 namespace {
-WritePointHook g_writePointHook = nullptr;
 
 // How a replacement went: done, failed, or not this way (the file is to be written in place,
 // and why a replacement could not be made, for when that cannot be either).
@@ -177,11 +177,5 @@ void DiscardFile(const std::string& name) {
     static_cast<void>(os::Remove(name));  // best effort (FileRewrite.h)
 }
 
-void ReachWritePoint(const char* point) {
-    if (g_writePointHook)
-        g_writePointHook(point);
-}
-
-void SetWritePointHook(WritePointHook hook) { g_writePointHook = hook; }
 
 }  // namespace ini

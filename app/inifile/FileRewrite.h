@@ -50,7 +50,5 @@ Status WriteNewText(FileReader* old, const NewText& text, os::File out);
 // carry the lock). Best effort: what a failure leaves is the temporaries' cleaning's or the next
 // recovery's, and the save's own result does not change for it.
 void DiscardFile(const std::string& name);
-// Marks a point of a write where the process could die (SetWritePointHook in IniSection.h).
-void ReachWritePoint(const char* point);
 
 }  // namespace ini

@@ -7,6 +7,7 @@
 #include "FileStream.h"
 #include "IniReading.h"
 #include "PathNames.h"
+#include "TestSeams.h"
 
 #include <algorithm>
 #include <cerrno>

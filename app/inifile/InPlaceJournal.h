@@ -35,9 +35,6 @@ constexpr char kJournalEndMagic[8] = {'T', 'S', 'J', 'E', 'N', 'D', '2', '\0'};
 // FNV-1a, 64 bits, continued from seed: the journal's checksum and its hash of the prefix.
 std::uint64_t JournalHash(const void* bytes, std::size_t count, std::uint64_t seed = 0xcbf29ce484222325ULL);
 
-// Where the journal of the file at path is kept (whether or not there is one); "" when the
-// path names no file or the user has no folder for journals.
-std::string JournalPathOf(const std::string& path);
 
 // Overwrites the file open as file (described by info) with text, crash-safely (rule 3): the new bytes
 // go to the journal, synced, before the file is touched; then into the file, synced; then the

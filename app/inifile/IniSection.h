@@ -64,13 +64,4 @@ struct SectionRead {
 SectionRead GetSection(LPCSTR section, LPSTR block, DWORD size, const std::string& path);
 Status WriteSection(LPCSTR section, LPCSTR block, const std::string& path);
 
-// Test seam: called at each point of a write where the process could die. By replacement:
-// "partial" (the temporary file holds part of the new text), "complete" (it holds all of it,
-// synced, and the old file is untouched) and "renamed" (it has replaced the old file). In
-// place: "partial" (the journal holds part of the new bytes), "complete" (all of them, synced,
-// the file untouched), "overwriting" (after each piece written into the file) and
-// "overwritten" (the file is whole and synced, its journal not yet removed). nullptr: none.
-using WritePointHook = void (*)(const char* point);
-void SetWritePointHook(WritePointHook hook);
-
 }  // namespace ini

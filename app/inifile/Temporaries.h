@@ -21,9 +21,4 @@ bool IsTempName(const std::string& name, const std::string& path);
 // for an hour, not locked by a live write, and never through a symbolic link.
 void RemoveStaleTemporaries(const std::string& path);
 
-// Test seam: while refused, CreateTempBeside fails with EACCES, as in a folder where the process
-// may write the list but not create files (which Wine, and a user who may do anything, cannot
-// show).
-void RefuseTemporaries(bool refuse);
-
 }  // namespace ini

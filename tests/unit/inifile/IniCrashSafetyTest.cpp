@@ -7,6 +7,7 @@
 #include "inifile/SaveLock.h"
 #include "inifile/Recovery.h"
 #include "inifile/Temporaries.h"
+#include "inifile/TestSeams.h"
 
 #include "TempDir.h"
 

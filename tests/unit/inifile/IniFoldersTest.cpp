@@ -6,6 +6,7 @@
 #include "inifile/SaveTransaction.h"
 #include "inifile/Temporaries.h"
 #include "inifile/os/OsFiles.h"
+#include "inifile/TestSeams.h"
 
 #include "TempDir.h"
 

@@ -6,6 +6,7 @@
 #include "inifile/IniSection.h"
 #include "inifile/InPlaceJournal.h"
 #include "inifile/Recovery.h"
+#include "inifile/TestSeams.h"
 
 #include "TempDir.h"
 
