@@ -4,6 +4,7 @@
 // first: the list box's LB_SETCURSEL leaves its view and drawing to them (QtListBox::SetCurSel).
 #include "SystemServices.h"
 
+#include "CopyOut.h"
 #include "DrawPending.h"
 #include "PreciseWait.h"
 #include "PulseTonePlayer.h"
@@ -24,13 +25,6 @@ namespace {
 // How long Sleep waits between two looks at the window system's events.
 constexpr auto kSleepSlice = std::chrono::milliseconds(5);
 
-// Copies text into a Windows-style buffer: the length copied, or the size needed when too small.
-DWORD CopyOut(const std::string& text, LPSTR buffer, DWORD size) {
-    if (buffer == nullptr || text.size() + 1 > size)
-        return static_cast<DWORD>(text.size() + 1);
-    std::memcpy(buffer, text.c_str(), text.size() + 1);
-    return static_cast<DWORD>(text.size());
-}
 }  // namespace
 
 DWORD CSystemServices::GetCurrentDirectoryA(DWORD nBufferLength, LPSTR lpBuffer) {
@@ -46,8 +40,7 @@ DWORD CSystemServices::GetModuleFileNameA(LPSTR lpFilename, DWORD nSize) {
     ssize_t length = ::readlink("/proc/self/exe", path, sizeof path - 1);
     std::string cut(path, length > 0 ? static_cast<size_t>(length) : 0);
     cut.resize(std::min<size_t>(cut.size(), nSize - 1));
-    std::memcpy(lpFilename, cut.c_str(), cut.size() + 1);
-    return static_cast<DWORD>(cut.size());
+    return CopyOut(cut, lpFilename, nSize);
 }
 
 // Windows 10 (major 10, minor 0, build 19041): the NT family, top bit clear.

@@ -4,6 +4,7 @@
 #include "Win32Platform.h"
 
 #include "CWinApp.h"
+#include "CopyOut.h"
 #include "CWnd.h"
 #include "SystemServices.h"
 #include "Win32Help.h"
@@ -55,7 +56,7 @@ DWORD CSystemServices::GetCurrentDirectoryA(DWORD nBufferLength, LPSTR lpBuffer)
         ::SetLastError(ERROR_NO_UNICODE_TRANSLATION);
         return 0;
     }
-    return Win32CopyOut(directory, lpBuffer, nBufferLength);
+    return CopyOut(directory, lpBuffer, nBufferLength);
 }
 
 DWORD CSystemServices::GetModuleFileNameA(LPSTR lpFilename, DWORD nSize) {
@@ -64,7 +65,7 @@ DWORD CSystemServices::GetModuleFileNameA(LPSTR lpFilename, DWORD nSize) {
     if (lpFilename == nullptr || nSize == 0 || !ModulePath(wide) || !Win32Utf8FromWide(wide.data(), wide.size(), path))
         return 0;
     path.resize(std::min<std::size_t>(path.size(), nSize - 1));
-    return Win32CopyOut(path, lpFilename, nSize);
+    return CopyOut(path, lpFilename, nSize);
 }
 
 DWORD CSystemServices::GetVersion() { return ::GetVersion(); }

@@ -1,6 +1,7 @@
 // UTF-8 paths to and from the UTF-16 of Windows' wide calls, and the long form of a path.
 #include "WidePath.h"
 
+#include "Utf16.h"
 #include "WindowsError.h"
 
 #include <windows.h>
@@ -12,16 +13,10 @@ namespace {
 constexpr std::size_t kLongestPlainPath = MAX_PATH - 12;
 
 ini::Status Utf16Of(const std::string& text, std::wstring& wide) {
-    wide.clear();
-    if (text.empty())
-        return {};
-    int length = ::MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, text.data(), static_cast<int>(text.size()),
-                                       nullptr, 0);
-    if (length <= 0)
-        return ini::Status::Failed(EILSEQ);
-    wide.resize(static_cast<std::size_t>(length));
-    ::MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, text.data(), static_cast<int>(text.size()), wide.data(), length);
-    return {};
+    std::u16string units;
+    bool converted = text::Utf8ToUtf16(text, units, nullptr);  // a path's bytes must all be UTF-8
+    wide.assign(units.begin(), units.end());
+    return converted ? ini::Status() : ini::Status::Failed(EILSEQ);
 }
 
 // The full path of wide (its separators and dots resolved, as the \\?\ form takes none), in
@@ -53,17 +48,8 @@ ini::Status SystemPath(const std::string& path, std::wstring& wide) {
 }
 
 ini::Status ProgramText(const wchar_t* units, std::size_t count, std::string& text) {
-    text.clear();
-    if (count == 0)
-        return {};
-    int length = ::WideCharToMultiByte(CP_UTF8, WC_ERR_INVALID_CHARS, units, static_cast<int>(count), nullptr, 0,
-                                       nullptr, nullptr);
-    if (length <= 0)
-        return ini::Status::Failed(EILSEQ);
-    text.resize(static_cast<std::size_t>(length));
-    ::WideCharToMultiByte(CP_UTF8, WC_ERR_INVALID_CHARS, units, static_cast<int>(count), text.data(), length, nullptr,
-                          nullptr);
-    return {};
+    std::u16string wide(units, units + count);
+    return text::Utf16ToUtf8(wide.data(), wide.size(), text, true) ? ini::Status() : ini::Status::Failed(EILSEQ);
 }
 
 }  // namespace os
