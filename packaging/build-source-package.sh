@@ -17,8 +17,11 @@ source=$(field Source)
 version=$(field Version)
 upstream=${version%-*}
 epoch=$(field Timestamp)
-if ! grep -q "^project(Tablespin VERSION $upstream " "$root/CMakeLists.txt"; then
-  echo "$0: debian/changelog's latest entry is $upstream, not the project's version: give the release its entry" >&2
+# The latest entry is the release NEWS names first (CMake checks NEWS against the project's
+# version): its version and its day.
+release="Tablespin $upstream, $(date -u -d "@$epoch" +%F)"
+if [[ $(grep -m 1 -E '^Tablespin [^ ]+, [0-9-]+$' "$root/NEWS") != "$release" ]]; then
+  echo "$0: debian/changelog's latest entry is not NEWS's first (\"$release\"): give the release its entry" >&2
   exit 1
 fi
 
