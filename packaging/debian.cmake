@@ -1,5 +1,5 @@
-# The Debian package's own documents, made from the repository's: the copyright file from LICENSE,
-# the changelog from NEWS, and the release that NEWS names first.
+# The installed documents made from the repository's: the copyright file from LICENSE, and the
+# release that NEWS names first.
 
 # tablespin_latest_release(news version_var date_var): the version and the date (YYYY-MM-DD) of
 # NEWS's first entry, whose heading reads "Tablespin VERSION, DATE".
@@ -41,29 +41,3 @@ License: Expat
 ")
 endfunction()
 
-# tablespin_debian_changelog(news maintainer output): NEWS in Debian's changelog format, each
-# entry signed by the package's maintainer on the entry's date, at midnight UTC.
-function(tablespin_debian_changelog news maintainer output)
-  file(STRINGS ${news} lines)
-  set(changelog "")
-  set(version "")
-  # The line after the last entry closes it, as each heading closes the entry before.
-  foreach(line IN LISTS lines ITEMS "Tablespin end, 0-0-0")
-    if(NOT line MATCHES "^Tablespin ([^ ]+), ([0-9]+-[0-9]+-[0-9]+)$")
-      string(APPEND changes "${line}\n")
-      continue()
-    endif()
-    if(NOT version STREQUAL "")
-      execute_process(COMMAND date -u -R -d ${date} OUTPUT_VARIABLE signed OUTPUT_STRIP_TRAILING_WHITESPACE
-                      COMMAND_ERROR_IS_FATAL ANY)
-      string(STRIP "${changes}" changes)
-      string(APPEND changelog "tablespin (${version}) unstable; urgency=medium\n\n  ${changes}\n\n"
-             " -- ${maintainer}  ${signed}\n\n")
-    endif()
-    set(version ${CMAKE_MATCH_1})
-    set(date ${CMAKE_MATCH_2})
-    set(changes "")
-  endforeach()
-  string(STRIP "${changelog}" changelog)
-  file(WRITE ${output} "${changelog}\n")
-endfunction()
