@@ -1,0 +1,46 @@
+// The list file's [Fair Picks] section as values: how many days' picks a spin skips, the day's
+// pick of each recent day, and the places left out for a day. Reading and writing do no I/O.
+//
+//   [Fair Picks]
+//   Skip=5
+//   Picks=2027-01-02 Deli,2027-01-03 Noodle Bar
+//   Out=2027-01-03 Taqueria
+//
+// Days are local dates, "YYYY-MM-DD"; names are bytes in the file's own encoding, as the list's.
+#pragma once
+
+#include "fw/Afx.h"
+#include "fw/CString.h"
+
+#include <ctime>
+#include <string>
+#include <vector>
+
+constexpr LPCSTR kFairPicksSection = "Fair Picks";
+constexpr int kFirstSkipDays = 5;   // the number of days offered when skipping is first turned on
+constexpr int kKeptPickDays = 60;   // picks older than this many days are dropped at a write
+
+struct CDayName {
+    std::string day;  // "YYYY-MM-DD"
+    CString name;
+};
+
+struct CFairPicks {
+    int skipDays = 0;              // Skip=: the days, today included, whose picks a spin skips
+    std::vector<CDayName> picks;   // Picks=: one a day, oldest first
+    std::vector<CDayName> out;     // Out=: places left out, each for its day
+};
+
+// The local date of t, "YYYY-MM-DD".
+std::string LocalDay(std::time_t t);
+
+// Whether the section changes anything today: a skip of one day or more, or a place out today.
+bool FairPicksOn(const CFairPicks& fair, const std::string& today);
+bool IsOutToday(const CFairPicks& fair, const CString& name, const std::string& today);
+
+// From a section block as GetPrivateProfileSectionA gives it (count bytes); malformed entries
+// are left out.
+CFairPicks ReadFairPicks(LPCSTR block, DWORD count);
+// The section block to write (NUL-ended lines, ended by an empty line): other days' Out
+// entries and picks older than kKeptPickDays are dropped.
+std::string FairPicksBlock(const CFairPicks& fair, const std::string& today);
