@@ -36,6 +36,7 @@ protected:
 
 private:
     void AddAboutEntryToSystemMenu();
+    void ShowFairPicks();
     void PaintMinimisedIcon();
     // The spin's steps.
     bool RefuseShortList();
