@@ -1,6 +1,6 @@
 #!/usr/bin/python3
 """Reads the Fair Picks dialog through AT-SPI, as a screen reader does: every control's role and
-name, the places' names and check boxes, the recent picks.
+name, the places' names and check boxes (each a check box of the list), the recent picks.
 Usage: check-fair-picks.py SECONDS OUT PICK  (how long to wait for the dialog; the one place out
 today; the one recent pick's entry)."""
 import sys
@@ -39,7 +39,8 @@ def main():
     names = [item.name for item in places]
     check(names == PLACES, f"the places: {names}")
     for item in places:
-        # Qt 6.4 tells a list item's check box by its checked state alone, not as checkable.
+        # A check box, so that "not checked" is read too.
+        check(item.getRoleName() == "check box", f"{item.name!r} is a {item.getRoleName()}")
         checked = item.getState().contains(pyatspi.STATE_CHECKED)
         check(checked == (item.name == out), f"{item.name!r} {'checked' if checked else 'not checked'}")
     recent = [item.name for item in controls[6]]

@@ -5,6 +5,7 @@
 #include "DialogLabels.h"
 #include "DialogTemplates.h"
 #include "QtAccessibleField.h"
+#include "QtCheckList.h"
 #include "QtDialogWindow.h"
 #include "QtIcons.h"
 #include "QtListBox.h"
@@ -17,7 +18,6 @@
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QRegularExpressionValidator>
 #include <QPushButton>
 
@@ -194,7 +194,7 @@ QWidget* QtDialogBuilder::MakeEdit(const ControlTemplate& control, QtDialogWindo
 // Space or a click on an entry's box checks it; the entries are the program's, not the user's,
 // so no key edits or moves them.
 QWidget* QtDialogBuilder::MakeCheckList(const ControlTemplate& control, QtDialogWindow& window) const {
-    auto* list = new QListWidget(&window);
+    auto* list = new QtCheckList(&window);
     list->setSelectionMode(QAbstractItemView::SingleSelection);
     list->setEditTriggers(QAbstractItemView::NoEditTriggers);
     list->setFrameShape((control.style & WS_BORDER) ? QFrame::StyledPanel : QFrame::NoFrame);
