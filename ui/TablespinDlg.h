@@ -7,6 +7,7 @@
 #include "fw/CListBox.h"
 
 #include <memory>
+#include <vector>
 
 struct CLoadedList;
 
@@ -39,9 +40,10 @@ private:
     void AddAboutEntryToSystemMenu();
     void PaintMinimisedIcon();
     // The spin's steps.
-    bool RefuseShortList();
-    int SpinStartIndex() const;
-    void ShowWinner();
+    bool RefuseShortList(int eligibleCount);
+    int SpinStartIndex(const std::vector<bool>& eligible) const;
+    int NextEligibleEntry(int index, const std::vector<bool>& eligible) const;
+    bool ShowWinner(CString& winner);
     void ApplyFinalTest();
 
     CButton m_btnSpin;
