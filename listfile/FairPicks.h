@@ -33,6 +33,9 @@ struct CFairPicks {
 
 // The local date of t, "YYYY-MM-DD".
 std::string LocalDay(std::time_t t);
+// How many days day lies before today (0: today, negative: after it); false when either is no
+// date of the form "YYYY-MM-DD". Days are counted on the proleptic Gregorian calendar.
+bool DaysBefore(const std::string& day, const std::string& today, long& days);
 
 // Whether the section changes anything today: a skip of one day or more, or a place out today.
 bool FairPicksOn(const CFairPicks& fair, const std::string& today);

@@ -7,6 +7,7 @@
 #include "fw/CListBox.h"
 
 #include <memory>
+#include <vector>
 
 struct CLoadedList;
 
@@ -31,6 +32,7 @@ protected:
     void OnRemove();
     void OnListCutAtLoad();
     void OnListUnreadableAtLoad();
+    void OnListUnrecoveredAtLoad();
 
     DECLARE_MESSAGE_MAP()
 
@@ -39,9 +41,10 @@ private:
     void ShowFairPicks();
     void PaintMinimisedIcon();
     // The spin's steps.
-    bool RefuseShortList();
-    int SpinStartIndex() const;
-    void ShowWinner();
+    bool RefuseShortList(int eligibleCount);
+    int SpinStartIndex(const std::vector<bool>& eligible) const;
+    int NextEligibleEntry(int index, const std::vector<bool>& eligible) const;
+    bool ShowWinner(CString& winner);
     void ApplyFinalTest();
 
     CButton m_btnSpin;
