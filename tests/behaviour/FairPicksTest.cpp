@@ -152,6 +152,25 @@ INSTANTIATE_TEST_SUITE_P(Ways, FairPicksCancelTest,
                                          ClosingWay::AltF4),
                          ClosingWayName);
 
+// A section that cannot be written is told, owned by the dialog, which stays open with the
+// choices; Cancel then closes it.
+TEST_F(FairPicksTest, ASectionNotWrittenKeepsTheDialogOpen) {
+    g_strIniPath = (dir.Path() / "gone" / "tablespin.ini").string().c_str();
+    RunMainDialog([&](Driver& driver) {
+        EXPECT_TRUE(InFairPicks(driver, [&](Driver& dialog) {
+            dialog.Click(IDC_SKIP_RECENT);
+            dialog.Click(IDOK);
+            ASSERT_EQ(boxes.shown.size(), 1u);
+            EXPECT_EQ(boxes.shown[0].caption, "Fair Picks Not Saved");
+            EXPECT_TRUE(boxes.shown[0].owned);
+            EXPECT_TRUE(dialog.IsDialogOpen(IDD_FAIRPICKS));
+            EXPECT_TRUE(dialog.IsChecked(IDC_SKIP_RECENT));
+            dialog.PressKey(KeyEscape);
+            EXPECT_FALSE(dialog.IsDialogOpen(IDD_FAIRPICKS));
+        }));
+    });
+}
+
 // OK with nothing changed writes nothing: a file without the section keeps its bytes.
 TEST_F(FairPicksTest, OkWithNothingChangedLeavesTheFileAsItWas) {
     StoreList("Deli,Taqueria");
