@@ -22,6 +22,12 @@ int CCheckListBox::AddString(LPCSTR text) {
     item.mask = LVIF_TEXT;
     item.iItem = GetCount();
     item.pszText = shown.data();
+    // The first entry has the focus within the list, so that the list, once it has the keyboard's,
+    // shows which entry Space checks and a screen reader reads it (as the Qt binding's list does).
+    if (item.iItem == 0) {
+        item.mask |= LVIF_STATE;
+        item.state = item.stateMask = LVIS_FOCUSED;
+    }
     return static_cast<int>(Send(m_hWnd, LVM_INSERTITEMW, 0, reinterpret_cast<LPARAM>(&item)));
 }
 
