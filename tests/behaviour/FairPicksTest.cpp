@@ -226,6 +226,18 @@ TEST_F(FairPicksTest, MnemonicsReachEveryControl) {
     });
 }
 
+// Reached from the keyboard, the list has its first place ready for Space, before any arrow key.
+TEST_F(FairPicksTest, SpaceInTheListChecksTheFirstPlaceAtFirst) {
+    StoreList("Deli,Taqueria");
+    RunMainDialog([&](Driver& driver) {
+        EXPECT_TRUE(InFairPicks(driver, [](Driver& dialog) {
+            dialog.PressKey('O', ModAlt);
+            dialog.PressKey(KeySpace);
+            EXPECT_EQ(dialog.ListChecks(IDC_OUT_TODAY), (std::vector<bool>{true, false}));
+        }));
+    });
+}
+
 TEST_F(FairPicksTest, TabVisitsTheControlsInOrder) {
     StoreList("Deli,Taqueria");
     RunMainDialog([&](Driver& driver) {
