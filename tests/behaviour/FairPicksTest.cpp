@@ -208,6 +208,18 @@ TEST_F(FairPicksTest, DaysOutsideOneToSixtyAreRefused) {
     EXPECT_EQ(ListFileBytes(), before);
 }
 
+TEST_F(FairPicksTest, TheDaysBoxTakesOnlyDigits) {
+    RunMainDialog([&](Driver& driver) {
+        EXPECT_TRUE(InFairPicks(driver, [](Driver& dialog) {
+            dialog.Click(IDC_SKIP_RECENT);
+            dialog.Click(IDC_SKIP_DAYS);
+            dialog.PressKey(KeyEnd);
+            dialog.Type("1x-");
+            EXPECT_EQ(dialog.Text(IDC_SKIP_DAYS), std::to_string(kFirstSkipDays) + "1");
+        }));
+    });
+}
+
 // Each label's mnemonic leads to its control; the check box's toggles it.
 TEST_F(FairPicksTest, MnemonicsReachEveryControl) {
     StoreList("Deli,Taqueria");
