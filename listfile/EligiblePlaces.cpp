@@ -4,21 +4,29 @@
 #include <algorithm>
 
 namespace {
-// The names picked in the last skipDays days, the most recent pick first.
-std::vector<CString> RecentPicks(const CFairPicks& fair, const std::string& today) {
-    std::vector<CDayName> recent;
+// A place picked in the last skipped days, and the day of its latest pick there.
+struct CRecentPlace {
+    CString name;
+    std::string lastDay;
+};
+
+std::vector<CRecentPlace> RecentPlaces(const CFairPicks& fair, const std::string& today) {
+    std::vector<CRecentPlace> places;
     for (const CDayName& pick : fair.picks) {
         long days = 0;
-        if (DaysBefore(pick.day, today, days) && days >= 0 && days < fair.skipDays)
-            recent.push_back(pick);
+        if (!DaysBefore(pick.day, today, days) || days < 0 || days >= fair.skipDays)
+            continue;
+        auto place = std::find_if(places.begin(), places.end(), [&pick](const CRecentPlace& p) { return p.name == pick.name; });
+        if (place == places.end())
+            places.push_back({pick.name, pick.day});
+        else
+            place->lastDay = std::max(place->lastDay, pick.day);
     }
-    std::stable_sort(recent.begin(), recent.end(), [](const CDayName& a, const CDayName& b) { return a.day > b.day; });
-    std::vector<CString> names;
-    for (const CDayName& pick : recent) {
-        if (std::find(names.begin(), names.end(), pick.name) == names.end())
-            names.push_back(pick.name);
-    }
-    return names;
+    return places;
+}
+
+bool IsRecent(const std::vector<CRecentPlace>& places, const CString& name) {
+    return std::any_of(places.begin(), places.end(), [&name](const CRecentPlace& p) { return p.name == name; });
 }
 
 int CountOf(const std::vector<bool>& eligible) { return static_cast<int>(std::count(eligible.begin(), eligible.end(), true)); }
@@ -30,15 +38,17 @@ void LetIn(const std::vector<CString>& names, const CString& place, std::vector<
 }  // namespace
 
 std::vector<bool> EligiblePlaces(const std::vector<CString>& names, const CFairPicks& fair, const std::string& today) {
-    std::vector<CString> recent = RecentPicks(fair, today);
+    std::vector<CRecentPlace> recent = RecentPlaces(fair, today);
     std::vector<bool> eligible(names.size());
     for (std::size_t i = 0; i < names.size(); ++i)
-        eligible[i] = !IsOutToday(fair, names[i], today) &&
-                      std::find(recent.begin(), recent.end(), names[i]) == recent.end();
-    // Back, the longest ago first: the end of the most-recent-first list.
-    for (auto place = recent.rbegin(); place != recent.rend() && CountOf(eligible) < kFewestEligible; ++place) {
-        if (!IsOutToday(fair, *place, today))
-            LetIn(names, *place, eligible);
+        eligible[i] = !IsOutToday(fair, names[i], today) && !IsRecent(recent, names[i]);
+    // Back, the one picked longest ago first; "YYYY-MM-DD" days sort as their text.
+    while (CountOf(eligible) < kFewestEligible && !recent.empty()) {
+        auto oldest = std::min_element(recent.begin(), recent.end(),
+                                       [](const CRecentPlace& a, const CRecentPlace& b) { return a.lastDay < b.lastDay; });
+        if (!IsOutToday(fair, oldest->name, today))
+            LetIn(names, oldest->name, eligible);
+        recent.erase(oldest);
     }
     return eligible;
 }

@@ -83,15 +83,10 @@ std::vector<CDayName> EntriesOf(const std::string& value) {
 }
 
 // One pick a day, oldest first: of two picks of one day, the later one in the list stands.
-std::vector<CDayName> OnePickADay(std::vector<CDayName> picks) {
-    std::stable_sort(picks.begin(), picks.end(), [](const CDayName& a, const CDayName& b) { return a.day < b.day; });
+std::vector<CDayName> OnePickADay(const std::vector<CDayName>& picks) {
     std::vector<CDayName> kept;
-    for (CDayName& pick : picks) {
-        if (!kept.empty() && kept.back().day == pick.day)
-            kept.back() = std::move(pick);
-        else
-            kept.push_back(std::move(pick));
-    }
+    for (const CDayName& pick : picks)
+        SetDayPick(kept, pick);
     return kept;
 }
 
@@ -123,6 +118,14 @@ bool DaysBefore(const std::string& day, const std::string& today, long& days) {
         return false;
     days = to - from;
     return true;
+}
+
+void SetDayPick(std::vector<CDayName>& picks, const CDayName& pick) {
+    auto at = std::find_if(picks.begin(), picks.end(), [&pick](const CDayName& p) { return p.day >= pick.day; });
+    if (at != picks.end() && at->day == pick.day)
+        *at = pick;
+    else
+        picks.insert(at, pick);
 }
 
 bool FairPicksOn(const CFairPicks& fair, const std::string& today) {
@@ -158,9 +161,9 @@ CFairPicks ReadFairPicks(LPCSTR block, DWORD count) {
 
 std::string FairPicksBlock(const CFairPicks& fair, const std::string& today) {
     std::vector<CDayName> picks;
-    for (CDayName& pick : OnePickADay(fair.picks)) {
+    for (const CDayName& pick : OnePickADay(fair.picks)) {
         if (IsKeptPick(pick, today))
-            picks.push_back(std::move(pick));
+            picks.push_back(pick);
     }
     CFairPicks kept;
     for (const CDayName& entry : fair.out) {

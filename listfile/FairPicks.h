@@ -40,6 +40,9 @@ bool DaysBefore(const std::string& day, const std::string& today, long& days);
 // Whether the section changes anything today: a skip of one day or more, or a place out today.
 bool FairPicksOn(const CFairPicks& fair, const std::string& today);
 bool IsOutToday(const CFairPicks& fair, const CString& name, const std::string& today);
+// Makes pick its day's one pick in picks (one a day, oldest first): in place of that day's
+// pick, or at the day's place among the others.
+void SetDayPick(std::vector<CDayName>& picks, const CDayName& pick);
 
 // From a section block as GetPrivateProfileSectionA gives it (count bytes); malformed entries
 // are left out.

@@ -15,15 +15,8 @@ std::vector<CDayName> MergePicks(const std::vector<CDayName>& opened, const std:
                                  const std::vector<CDayName>& theirs) {
     std::vector<CDayName> merged = theirs;
     for (const CDayName& pick : mine) {
-        if (Holds(opened, pick))
-            continue;
-        auto sameDay = std::find_if(merged.begin(), merged.end(), [&pick](const CDayName& p) { return p.day == pick.day; });
-        if (sameDay != merged.end())
-            *sameDay = pick;
-        else
-            merged.insert(std::upper_bound(merged.begin(), merged.end(), pick,
-                                           [](const CDayName& a, const CDayName& b) { return a.day < b.day; }),
-                          pick);
+        if (!Holds(opened, pick))
+            SetDayPick(merged, pick);
     }
     return merged;
 }

@@ -9,15 +9,10 @@
 #include "inifile/ProfileSections.h"
 #include "inifile/SaveTransaction.h"
 
-#include <functional>
 #include <vector>
 
 namespace {
 using ini::ReadOutcome;
-
-// What a write puts into the section, given what the file holds now (nothing: no section);
-// nothing to leave the file as it is.
-using FairPicksPlan = std::function<std::optional<std::string>(const std::optional<CFairPicks>& now)>;
 
 // The section as a read found it; nothing when the file holds none.
 std::optional<CFairPicks> FairPicksOf(const ini::SectionRead& read, LPCSTR block) {
@@ -28,7 +23,10 @@ std::optional<CFairPicks> FairPicksOf(const ini::SectionRead& read, LPCSTR block
 
 // One write of the section through the store's save transaction: under the list file's lock,
 // after the recovery of a save that died, planned from the section as the file holds it then.
-ini::Status WriteFairPicks(const FairPicksPlan& plan) {
+// plan: what to write, given the section now (nothing: the file has none), or nothing to leave
+// the file as it is.
+template <class Plan>
+ini::Status WriteFairPicks(const Plan& plan) {
     std::optional<CWaitCursor> waiting;  // while another copy's save holds the lock
     ini::SaveRequest request{g_strIniPath.Bytes(), kFairPicksSection, kFairPicksBlockSize, [&waiting] { waiting.emplace(); }};
     ini::Status written = ini::SaveSection(request, [&plan](const ini::SectionRead& now, LPCSTR block) {
