@@ -15,5 +15,5 @@ public:
     CWaitCursor& operator=(const CWaitCursor&) = delete;
 
 private:
-    HCURSOR m_hPrevious = nullptr;  // Win32: the cursor it replaced
+    [[maybe_unused]] HCURSOR m_hPrevious = nullptr;  // Win32: the cursor it replaced (unused elsewhere)
 };

@@ -2,16 +2,18 @@
 // was, otherwise overwritten in place through a roll-forward journal (InPlaceJournal.h).
 #include "FileRewrite.h"
 
+#include "FileHandle.h"
 #include "IniSection.h"
 #include "InPlaceJournal.h"
 #include "PathNames.h"
+#include "Replacement.h"
 #include "Temporaries.h"
+#include "TestSeams.h"
 
 #include <cerrno>
 
 namespace ini {
 namespace {
-WritePointHook g_writePointHook = nullptr;
 
 // How a replacement went: done, failed, or not this way (the file is to be written in place,
 // and why a replacement could not be made, for when that cannot be either).
@@ -20,8 +22,8 @@ struct Attempt {
     Status status;
 };
 
-Attempt Discard(os::File file, const std::string& name, Attempt attempt) {
-    os::Close(file);
+Attempt Discard(FileHandle& file, const std::string& name, Attempt attempt) {
+    file.Close();
     DiscardFile(name);
     return attempt;
 }
@@ -30,29 +32,30 @@ Attempt Discard(os::File file, const std::string& name, Attempt attempt) {
 // now (nullptr: none), open as oldFile and read through in.
 Attempt Replace(const std::string& path, const os::FileInfo* old, os::File oldFile, FileReader* in, const NewText& text) {
     const Attempt::Outcome otherwise = old ? Attempt::NotThisWay : Attempt::Failed;
-    // A replacement would part the names of a file with more than one link.
-    if (old && old->links != 1 && !os::JournalFolder(true).empty())
+    // A replacement would part the names of a file with more than one link (rule 3).
+    if (old && old->links != 1 && os::JournalFolder(true).Ok())
         return {Attempt::NotThisWay, Status()};
     RemoveStaleTemporaries(path);
     std::string name;
-    os::File file = os::kNoFile;
-    Status made = CreateTempBeside(path, name, file);
-    if (!made)
-        return {otherwise, made};
-    Status written = WriteNewText(in, text, file);
+    os::File made = os::kNoFile;
+    Status created = CreateTempBeside(path, name, made);
+    if (!created)
+        return {otherwise, created};
+    FileHandle file(made);
+    Status written = WriteNewText(in, text, file.Get());
     if (!written)
         return Discard(file, name, {Attempt::Failed, written});
     // Until here the temporary file is as it was made (private), also when the process dies.
     ReachWritePoint("complete");
-    Status given = old ? os::GiveIdentityOf(oldFile, file) : os::GiveNewFileMode(file);
+    Status given = old ? os::GiveIdentityOf(oldFile, file.Get()) : os::GiveNewFileMode(file.Get());
     if (given)
-        given = os::Flush(file);
+        given = os::Flush(file.Get());
     if (!given)
         return Discard(file, name, {otherwise, given});
-    os::Close(file);
-    Status put = os::PutInPlace(name, path, BackupName(path), old != nullptr);
+    file.Close();
+    Status put = PutInPlace(name, path, old != nullptr);
     if (!put)
-        return Discard(os::kNoFile, name, {otherwise, put});
+        return Discard(file, name, {otherwise, put});
     ReachWritePoint("renamed");
     return {Attempt::Done, Status()};
 }
@@ -64,53 +67,63 @@ Status ReplacedMeanwhile(const Status& why) {
     return Status::Failed(why.Ok() ? EIO : why.Error(), why.Ok() ? reason : why.Reason() + "; " + reason);
 }
 
-// Opens the file a write may change: a regular file that someone may write.
-Status OpenForRewrite(const std::string& path, os::File& file, os::FileInfo& info) {
-    Status known = os::InfoAt(path, os::Links::Follow, info);
-    if (known && info.kind == os::Kind::Missing)
+// Why a write may not change what info describes, or success: it must be a regular file that
+// someone may write.
+Status Rewritable(const os::FileInfo& info) {
+    if (info.kind == os::Kind::Missing)
         return Status::Failed(ENOENT);
-    if (known && info.kind != os::Kind::Regular)
-        known = Status::Failed(info.kind == os::Kind::Directory ? EISDIR : EINVAL);
-    else if (known && (info.mode & 0222) == 0)
-        known = Status::Failed(EACCES);  // read-only, also for a user who may write anything
-    if (known)
-        known = os::Open(path, os::Access::ReadWrite, os::Links::Follow, file);
-    if (known)
-        known = os::InfoOf(file, info);
-    if (!known)
-        os::Close(file);
-    return known;
+    if (info.kind != os::Kind::Regular)
+        return Status::Failed(info.kind == os::Kind::Directory ? EISDIR : EINVAL);
+    if ((info.mode & 0222) == 0)
+        return Status::Failed(EACCES);  // read-only, also for a user who may write anything
+    return {};
 }
 
-Status RewriteExisting(const std::string& path, os::File file, os::FileInfo& info, const NewTextPlanner& plan) {
+// The open file a write may change, and its description.
+struct RewriteTarget {
+    FileHandle file;
+    os::FileInfo info;
+};
+
+Result<RewriteTarget> OpenForRewrite(const std::string& path) {
+    Result<os::FileInfo> named = InfoAt(path, os::Links::Follow);
+    Status usable = named ? Rewritable(named.Value()) : named.Why();
+    if (!usable)
+        return usable;
+    Result<FileHandle> opened = OpenFile(path, os::Access::ReadWrite, os::Links::Follow);
+    if (!opened)
+        return opened.Why();
+    Result<os::FileInfo> info = InfoOf(opened.Value().Get());
+    if (!info)
+        return info.Why();
+    return RewriteTarget{std::move(opened.Value()), info.Value()};
+}
+
+Status RewriteExisting(const std::string& path, RewriteTarget& target, const NewTextPlanner& plan) {
+    os::File file = target.file.Get();
     FileReader in(file);
     NewText text;
     Status planned = plan(&in, text);
     if (!planned)
         return planned;
-    Attempt attempt = Replace(path, &info, file, &in, text);
+    Attempt attempt = Replace(path, &target.info, file, &in, text);
     if (attempt.outcome != Attempt::NotThisWay)
         return attempt.status;
     if (!StillNames(file, path))
         return ReplacedMeanwhile(attempt.status);
-    return OverwriteInPlace(file, info, text, attempt.status);
+    return OverwriteInPlace(file, target.info, text, attempt.status);
 }
 }  // namespace
 
 Status RewriteFile(const std::string& path, const NewTextPlanner& plan) {
-    os::File file = os::kNoFile;
-    os::FileInfo info;
-    Status opened = OpenForRewrite(path, file, info);
-    if (!opened && opened.Error() != ENOENT)
-        return opened;
-    if (!opened) {
-        NewText text;
-        Status planned = plan(nullptr, text);
-        return planned ? Replace(path, nullptr, os::kNoFile, nullptr, text).status : planned;
-    }
-    Status done = RewriteExisting(path, file, info, plan);
-    os::Close(file);
-    return done;
+    Result<RewriteTarget> target = OpenForRewrite(path);
+    if (target)
+        return RewriteExisting(path, target.Value(), plan);
+    if (target.Why().Error() != ENOENT)
+        return target.Why();
+    NewText text;
+    Status planned = plan(nullptr, text);
+    return planned ? Replace(path, nullptr, os::kNoFile, nullptr, text).status : planned;
 }
 
 Status WriteNewText(FileReader* old, const NewText& text, os::File out) {
@@ -134,9 +147,9 @@ Status WriteNewText(FileReader* old, const NewText& text, os::File out) {
 }
 
 bool StillNames(os::File file, const std::string& path) {
-    os::FileInfo open, named;
-    return os::InfoOf(file, open) && os::InfoAt(path, os::Links::Follow, named) && named.kind != os::Kind::Missing &&
-           open.id.SameNumberAs(named.id);
+    Result<os::FileInfo> open = InfoOf(file);
+    Result<os::FileInfo> named = InfoAt(path, os::Links::Follow);
+    return open && named && named.Value().kind != os::Kind::Missing && open.Value().id.SameNumberAs(named.Value().id);
 }
 
 std::string WriteTarget(const std::string& path) {
@@ -144,9 +157,9 @@ std::string WriteTarget(const std::string& path) {
     constexpr int kMostLinks = 40;
     std::string at = path;
     for (int links = 0; links <= kMostLinks; ++links) {
-        os::FileInfo info;
+        Result<os::FileInfo> info = InfoAt(at, os::Links::DoNotFollow);
         std::string next;
-        if (!os::InfoAt(at, os::Links::DoNotFollow, info) || info.kind != os::Kind::Link)
+        if (!info || info.Value().kind != os::Kind::Link)
             return at;
         if (!os::LinkTarget(at, next))
             return path;
@@ -164,11 +177,5 @@ void DiscardFile(const std::string& name) {
     static_cast<void>(os::Remove(name));  // best effort (FileRewrite.h)
 }
 
-void ReachWritePoint(const char* point) {
-    if (g_writePointHook)
-        g_writePointHook(point);
-}
-
-void SetWritePointHook(WritePointHook hook) { g_writePointHook = hook; }
 
 }  // namespace ini

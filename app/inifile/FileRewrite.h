@@ -15,12 +15,13 @@ namespace ini {
 // A failure means the file must not be written; nothing is then.
 using NewTextPlanner = std::function<Status(FileReader* old, NewText& text)>;
 
-// Gives the regular file at path (created when missing) the text plan works out, and syncs it.
-// The caller holds the file's save lock (CProfileSaveLock) where other copies may save it.
+// Gives the regular file at path (created when missing) the text plan works out, and syncs it
+// (rules 2 and 3 of StoreRules.h).
+// The caller holds the file's save lock (ini::SaveLock) where other copies may save it.
 // When the file has one link (or the system keeps no journals) and the new file can be given
 // its identity (POSIX: owner, group, mode and extended attributes, its ACL exactly, or none),
 // the new text goes to a hidden temporary file beside it (Temporaries.h), which is put in its
-// place only once the text is whole and synced (os::PutInPlace), so that the old text or the
+// place only once the text is whole and synced (PutInPlace, Replacement.h), so that the old text or the
 // new one is there at every moment. Otherwise the file is overwritten in place, its owner,
 // links and attributes untouched: the room it grows by is reserved and the new bytes are
 // journalled and synced before any byte changes, so that a process dying at any point leaves
@@ -49,7 +50,5 @@ Status WriteNewText(FileReader* old, const NewText& text, os::File out);
 // carry the lock). Best effort: what a failure leaves is the temporaries' cleaning's or the next
 // recovery's, and the save's own result does not change for it.
 void DiscardFile(const std::string& name);
-// Marks a point of a write where the process could die (SetWritePointHook in IniSection.h).
-void ReachWritePoint(const char* point);
 
 }  // namespace ini

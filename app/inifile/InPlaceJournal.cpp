@@ -2,10 +2,12 @@
 // itself, and by a recovery only to a file that provably is a state the write left.
 #include "InPlaceJournal.h"
 
+#include "FileHandle.h"
 #include "FileRewrite.h"
 #include "FileStream.h"
 #include "IniReading.h"
 #include "PathNames.h"
+#include "TestSeams.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -23,11 +25,17 @@ std::uint64_t BodyLength(const JournalHeader& header) {
     return header.insertLength + header.oldSectionLength + header.tailLength;
 }
 
-std::string JournalPathFor(const os::Identity& id, bool make) {
-    std::string folder = os::JournalFolder(make);
-    if (folder.empty())
+ini::Result<std::string> JournalPathFor(const os::Identity& id, bool make) {
+    ini::Result<std::string> folder = os::JournalFolder(make);
+    if (!folder)
         return folder;
-    return InFolder(folder, "journal-" + std::to_string(id.device) + "-" + std::to_string(id.inode));
+    return InFolder(folder.Value(), "journal-" + std::to_string(id.device) + "-" + std::to_string(id.inode));
+}
+
+// Where the journal of the file described by info is kept; "" when this user has no folder for journals.
+std::string JournalPathOf(const os::FileInfo& info) {
+    ini::Result<std::string> journal = JournalPathFor(info.id, false);
+    return journal ? journal.Value() : std::string();
 }
 
 bool ReadExactly(os::File file, std::uint64_t offset, void* bytes, std::size_t count) {
@@ -117,11 +125,10 @@ Status WriteJournalTo(os::File journal, const os::FileInfo& file, FileReader& ol
 
 Status WriteJournal(const std::string& journal, const os::FileInfo& file, FileReader& old, const NewText& text) {
     DiscardFile(journal);  // one that a check found of no use; exclusive creation follows no link
-    os::File out = os::kNoFile;
-    Status written = os::CreateNew(journal, 0600, out);
-    if (written)
-        written = WriteJournalTo(out, file, old, text);
-    os::Close(out);
+    Result<FileHandle> out = CreateNewFile(journal, 0600);
+    Status written = out ? WriteJournalTo(out.Value().Get(), file, old, text) : out.Why();
+    if (out)
+        out.Value().Close();
     if (!written) {
         DiscardFile(journal);
         return written;
@@ -133,14 +140,14 @@ Status WriteJournal(const std::string& journal, const os::FileInfo& file, FileRe
 // The journal's header, when the journal is whole (its trailer's checksum matches) and the header
 // adds up: sizes that a write of a list can have, and a journal of exactly the size they give.
 bool ReadSoundJournal(os::File journal, JournalHeader& header) {
-    os::FileInfo info;
     if (!ReadExactly(journal, 0, &header, sizeof header) || std::memcmp(header.magic, kJournalMagic, sizeof header.magic) != 0)
         return false;
     bool addsUp = header.offset <= kReadLimit && header.insertLength <= kReadLimit - header.offset &&
                   header.oldSectionLength <= kReadLimit + 1 - header.offset &&
                   header.oldSize == header.offset + header.oldSectionLength + header.tailLength &&
                   header.newSize == header.offset + header.insertLength + header.tailLength && header.tailLength <= header.oldSize;
-    if (!addsUp || !os::InfoOf(journal, info) || info.size != sizeof header + BodyLength(header) + sizeof(Trailer))
+    Result<os::FileInfo> info = addsUp ? InfoOf(journal) : Result<os::FileInfo>(Status::Failed(EINVAL));
+    if (!info || info.Value().size != sizeof header + BodyLength(header) + sizeof(Trailer))
         return false;
     std::uint64_t sum = JournalHash(&header, sizeof header);
     FileReader body(journal, sizeof header);
@@ -168,11 +175,17 @@ bool ReadRegion(os::File journal, const JournalHeader& header, bool newBytes, st
     return true;
 }
 
-// Whether the file open as file is the one the journal is of, by device, number and birth time;
-// a file whose file system keeps no birth time cannot be proved to be.
-bool IdentityProved(const JournalHeader& header, const os::FileInfo& file) {
-    return header.device == file.id.device && header.inode == file.id.inode && header.birthKnown == 1 &&
-           file.id.birthKnown && header.birthSeconds == static_cast<std::uint64_t>(file.id.birthSeconds) &&
+// Rule 4: whether the file open as file may be the one the journal is of: the same device and number
+// and, where both the journal and the file know the file's birth time, the same birth. Without
+// a birth time the number may have been taken by another file since; the bytes then decide
+// alone (IsStateOfThisWrite): another file passes only when it holds the very bytes that this
+// write could have left, and finishing the write then gives it the list the dead save wrote.
+bool IdentityPossible(const JournalHeader& header, const os::FileInfo& file) {
+    if (header.device != file.id.device || header.inode != file.id.inode)
+        return false;
+    if (header.birthKnown != 1 || !file.id.birthKnown)
+        return true;
+    return header.birthSeconds == static_cast<std::uint64_t>(file.id.birthSeconds) &&
            header.birthNanoseconds == file.id.birthNanoseconds;
 }
 
@@ -195,11 +208,14 @@ bool RegionIsOldOrNew(os::File journal, const JournalHeader& header, os::File fi
     return true;
 }
 
-// Whether the file is a state that the journal's write could have left.
+// Rule 4, the byte proof: whether the file is a state that the journal's write could have left.
 bool IsStateOfThisWrite(os::File journal, const JournalHeader& header, os::File file) {
-    os::FileInfo info;
-    if (!os::InfoOf(file, info) || !IdentityProved(header, info) ||
-        info.size < std::min(header.oldSize, header.newSize) || info.size > std::max(header.oldSize, header.newSize))
+    Result<os::FileInfo> known = InfoOf(file);
+    if (!known)
+        return false;
+    const os::FileInfo& info = known.Value();
+    if (!IdentityPossible(header, info) || info.size < std::min(header.oldSize, header.newSize) ||
+        info.size > std::max(header.oldSize, header.newSize))
         return false;
     std::uint64_t prefix = JournalHash(nullptr, 0);
     FileReader in(file);
@@ -244,16 +260,18 @@ std::uint64_t JournalHash(const void* bytes, std::size_t count, std::uint64_t se
 }
 
 std::string JournalPathOf(const std::string& path) {
-    os::FileInfo info;
-    if (!os::InfoAt(WriteTarget(path), os::Links::Follow, info) || info.kind == os::Kind::Missing)
+    Result<os::FileInfo> info = InfoAt(WriteTarget(path), os::Links::Follow);
+    if (!info || info.Value().kind == os::Kind::Missing)
         return {};
-    return JournalPathFor(info.id, false);
+    return JournalPathOf(info.Value());
 }
 
 Status OverwriteInPlace(os::File file, const os::FileInfo& info, const NewText& text, const Status& whyNotReplaced) {
-    std::string journal = JournalPathFor(info.id, true);
-    if (journal.empty())
-        return whyNotReplaced.Ok() ? Status::Failed(EACCES) : whyNotReplaced;
+    ini::Result<std::string> journalPath = JournalPathFor(info.id, true);
+    if (!journalPath)  // no journal, so no write in place: the reason names the journals' folder
+        return whyNotReplaced.Ok() ? journalPath.Why()
+                                   : Status::Failed(whyNotReplaced.Error(), whyNotReplaced.Reason() + "; " + journalPath.Why().Reason());
+    const std::string& journal = journalPath.Value();
     JournalHeader header = HeaderFor(info, text);
     FileReader old(file);
     Status done = ReserveRoom(file, info.size, header.newSize);
@@ -262,13 +280,11 @@ Status OverwriteInPlace(os::File file, const os::FileInfo& info, const NewText& 
     if (!done)
         return done;
     ReachWritePoint("complete");
-    os::File from = os::kNoFile;
-    done = os::Open(journal, os::Access::Read, os::Links::DoNotFollow, from);
-    if (done && ReadSoundJournal(from, header))
-        done = CopyIntoFile(from, header, file);
-    else if (done)
-        done = Status::Failed(EIO);
-    os::Close(from);
+    Result<FileHandle> from = OpenFile(journal, os::Access::Read, os::Links::DoNotFollow);
+    if (!from)
+        return from.Why();  // the journal stays, for the next recovery
+    done = ReadSoundJournal(from.Value().Get(), header) ? CopyIntoFile(from.Value().Get(), header, file) : Status::Failed(EIO);
+    from.Value().Close();
     if (!done)
         return done;  // the journal stays, for the next recovery
     ReachWritePoint("overwritten");
@@ -277,26 +293,29 @@ Status OverwriteInPlace(os::File file, const os::FileInfo& info, const NewText& 
 }
 
 Status FinishInterruptedWrite(os::File file) {
-    os::FileInfo info;
-    Status known = os::InfoOf(file, info);
-    const std::string journal = known ? JournalPathFor(info.id, false) : std::string();
-    os::File from = os::kNoFile;
-    if (journal.empty() || !os::Open(journal, os::Access::Read, os::Links::DoNotFollow, from))
-        return known;  // none, or none this user may read
+    Result<os::FileInfo> info = InfoOf(file);
+    if (!info)
+        return info.Why();
+    const std::string journal = JournalPathOf(info.Value());
+    Result<FileHandle> from = journal.empty() ? Result<FileHandle>(Status::Failed(ENOENT))
+                                              : OpenFile(journal, os::Access::Read, os::Links::DoNotFollow);
+    if (!from)
+        return {};  // none, or none this user may read
+    const os::File journalFile = from.Value().Get();
     JournalHeader header{};
     Status done;
-    if (ReadSoundJournal(from, header) && IsStateOfThisWrite(from, header, file))
-        done = CopyIntoFile(from, header, file);
-    os::Close(from);
+    if (ReadSoundJournal(journalFile, header) && IsStateOfThisWrite(journalFile, header, file))
+        done = CopyIntoFile(journalFile, header, file);
+    from.Value().Close();
     if (done)
         DiscardFile(journal);  // finished, or of no use: the file has changed since
     return done;
 }
 
 bool HasJournal(const os::FileInfo& info) {
-    std::string journal = JournalPathFor(info.id, false);
-    os::FileInfo there;
-    return !journal.empty() && os::InfoAt(journal, os::Links::DoNotFollow, there) && there.kind != os::Kind::Missing;
+    std::string journal = JournalPathOf(info);
+    Result<os::FileInfo> there = journal.empty() ? Result<os::FileInfo>(Status::Failed(ENOENT)) : InfoAt(journal, os::Links::DoNotFollow);
+    return there && there.Value().kind != os::Kind::Missing;
 }
 
 }  // namespace ini

@@ -11,7 +11,7 @@
 
 namespace ini {
 namespace {
-using Want = CIniLineScanner::Want;
+using Want = ini::LineScanner::Want;
 }  // namespace
 
 bool SameSectionName(const std::string& header, LPCSTR section) {
@@ -27,16 +27,15 @@ bool SameSectionName(const std::string& header, LPCSTR section) {
     return true;
 }
 
-Status OpenRegularFile(const std::string& path, os::File& file) {
-    os::FileInfo info;
-    Status known = os::InfoAt(path, os::Links::Follow, info);
+Result<FileHandle> OpenRegularFile(const std::string& path) {
+    Result<os::FileInfo> known = InfoAt(path, os::Links::Follow);
     if (!known)
-        return known;
-    if (info.kind == os::Kind::Missing)
+        return known.Why();
+    if (known.Value().kind == os::Kind::Missing)
         return Status::Failed(ENOENT);
-    if (info.kind != os::Kind::Regular)
-        return Status::Failed(info.kind == os::Kind::Directory ? EISDIR : EINVAL);
-    return os::Open(path, os::Access::Read, os::Links::Follow, file);
+    if (known.Value().kind != os::Kind::Regular)
+        return Status::Failed(known.Value().kind == os::Kind::Directory ? EISDIR : EINVAL);
+    return OpenFile(path, os::Access::Read, os::Links::Follow);
 }
 
 namespace {
@@ -44,21 +43,21 @@ namespace {
 // files (after their mark) as Utf16As says, a unit split across two chunks carried over.
 class ChunkFeed {
 public:
-    ChunkFeed(CIniLineScanner& scanner, Utf16As as) : m_scanner(scanner), m_as(as) {}
+    ChunkFeed(ini::LineScanner& scanner, Utf16As as) : m_scanner(scanner), m_as(as) {}
 
     // False once the scanner has stopped.
     bool Feed(const char* bytes, std::size_t count) {
         if (m_first) {
             m_first = false;
-            m_encoding = text::EncodingOf(bytes, count);
-            if (m_encoding != text::FileEncoding::Bytes) {
+            m_encoding = FileTextOf(bytes, count);
+            if (IsUtf16(m_encoding)) {
                 bytes += text::kUtf16MarkSize;
                 count -= text::kUtf16MarkSize;
                 // A second U+FEFF after the mark is text to the reader and the writer alike.
                 m_scanner.TextHasNoMark();
             }
         }
-        if (m_encoding == text::FileEncoding::Bytes)
+        if (!IsUtf16(m_encoding))
             return m_scanner.Feed(bytes, count);
         m_pending.append(bytes, count);
         std::u16string units = text::UnitsOf(m_pending.data(), m_pending.size(), m_encoding);
@@ -66,7 +65,7 @@ public:
         std::string shown = m_as == Utf16As::Units ? AsUnitBytes(units) : AsText(units);
         return shown.empty() || m_scanner.Feed(shown.data(), shown.size());
     }
-    text::FileEncoding Encoding() const { return m_encoding; }
+    FileText Encoding() const { return m_encoding; }
 
 private:
     static std::string AsUnitBytes(const std::u16string& units) {
@@ -87,16 +86,16 @@ private:
         return os::Utf16ToText(units);
     }
 
-    CIniLineScanner& m_scanner;
+    ini::LineScanner& m_scanner;
     Utf16As m_as;
     bool m_first = true;
-    text::FileEncoding m_encoding = text::FileEncoding::Bytes;
+    FileText m_encoding = FileText::NoMark;
     std::string m_pending;     // an odd byte of a UTF-16 unit
     std::u16string m_heldUnit;
 };
 }  // namespace
 
-Status ScanFile(FileReader& file, CIniLineScanner& scanner, std::uint64_t limit, Utf16As as, text::FileEncoding* encoding) {
+Status ScanFile(FileReader& file, ini::LineScanner& scanner, std::uint64_t limit, Utf16As as, FileText* encoding) {
     std::vector<char> chunk(kChunkSize);
     ChunkFeed feed(scanner, as);
     bool stopped = false;
@@ -124,13 +123,13 @@ Status ScanFile(FileReader& file, CIniLineScanner& scanner, std::uint64_t limit,
 Status ReadSection(FileReader& file, LPCSTR section, DWORD size, SectionBlock& out) {
     SectionSearch search(section);
     bool lastLineOpen = false;  // the section's last line so far has no line end: the file's last as read
-    CIniLineScanner scanner(std::max<std::size_t>(size, kLeastLineCap), Want::HeadersOnly, [&](const CIniLine& line) -> Want {
+    ini::LineScanner scanner(std::max<std::size_t>(size, kLeastLineCap), Want::HeadersOnly, [&](const ini::Line& line) -> Want {
         switch (search.Place(line)) {
         case SectionSearch::Before:
             return Want::HeadersOnly;
         case SectionSearch::Inside:
             lastLineOpen = !line.hasLineEnd;
-            if (line.kind == CIniLine::Entry && !out.Add(line.text))
+            if (line.kind == ini::Line::Entry && !out.Add(line.text))
                 return Want::Stop;  // the block is full
             return Want::Everything;
         case SectionSearch::Header:

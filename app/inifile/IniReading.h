@@ -2,9 +2,11 @@
 // share, and the section reader itself.
 #pragma once
 
+#include "FileHandle.h"
+
 #include "BaseTypes.h"
 #include "FileStream.h"
-#include "IniLineScanner.h"
+#include "LineScanner.h"
 #include "IniSectionBlock.h"
 #include "Utf16Text.h"
 
@@ -30,7 +32,7 @@ constexpr std::uint64_t kReadLimit = 1024 * 1024;
 bool SameSectionName(const std::string& header, LPCSTR section);
 // Opens path for reading when it names a regular file (not a directory, device or pipe);
 // otherwise the reason (ENOENT: nothing there; EISDIR: a directory; EINVAL: another kind).
-Status OpenRegularFile(const std::string& path, os::File& file);
+Result<FileHandle> OpenRegularFile(const std::string& path);
 // How a UTF-16 file reaches the scanner: as the program's text (what the reader gives), or one
 // byte per code unit, ASCII as itself and any other unit as 0x80, so that the scanner's offset
 // d stands for the file's offset 2 + 2d (what the writer needs; the lines' kinds, header names
@@ -39,8 +41,8 @@ enum class Utf16As { Text, Units };
 // Feeds the file from its position to the scanner, at most limit bytes of it, as though the
 // file ended there; the read error when there was one. A file that starts with a UTF-16 byte-order mark is read
 // as UTF-16 (Utf16As), the mark itself as nothing; encoding, when given, receives which it was.
-Status ScanFile(FileReader& file, CIniLineScanner& scanner, std::uint64_t limit = kNoLimit,
-              Utf16As as = Utf16As::Text, text::FileEncoding* encoding = nullptr);
+Status ScanFile(FileReader& file, ini::LineScanner& scanner, std::uint64_t limit = kNoLimit,
+              Utf16As as = Utf16As::Text, FileText* encoding = nullptr);
 // Copies the lines of the first section named `section` in the file's first 1 MiB into out;
 // the read error when there was one, and EFBIG when the file goes on past its first 1 MiB
 // inside a line of the section, which out then holds cut short.

@@ -28,9 +28,7 @@ FileText TextOf(os::File file) {
     std::size_t got = 0;
     if (!os::ReadAt(file, 0, start, sizeof start, got))
         return FileText::NoMark;  // the read that follows meets the same failure and says so
-    if (text::EncodingOf(reinterpret_cast<const char*>(start), got) != text::FileEncoding::Bytes)
-        return FileText::Utf16;
-    return got == 3 && start[0] == 0xEF && start[1] == 0xBB && start[2] == 0xBF ? FileText::Utf8Mark : FileText::NoMark;
+    return FileTextOf(reinterpret_cast<const char*>(start), got);
 }
 }  // namespace
 
@@ -42,14 +40,13 @@ SectionRead GetSection(LPCSTR section, LPSTR block, DWORD size, const std::strin
         return Outcome(Status::Failed(EINVAL), 0);
     }
     SectionBlock out(block, size);
-    os::File file = os::kNoFile;
-    Status read = section ? OpenRegularFile(path, file) : Status::Failed(EINVAL);
+    Result<FileHandle> file = section ? OpenRegularFile(path) : Result<FileHandle>(Status::Failed(EINVAL));
+    Status read = file.Why();
     FileText text = FileText::NoMark;
-    if (read) {
-        text = TextOf(file);
-        FileReader reader(file);
+    if (file) {
+        text = TextOf(file.Value().Get());
+        FileReader reader(file.Value().Get());
         read = ReadSection(reader, section, size, out);
-        os::Close(file);
     }
     DWORD count = out.Finish();
     SectionRead found = Outcome(read, count);

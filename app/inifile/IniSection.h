@@ -10,7 +10,7 @@
 // two NULs; the count is then nSize - 2, as it also is for a section that fills the block to
 // its last byte. Section names match without regard to (ASCII) case, blanks inside the
 // brackets at the name's ends ignored however many, text after the last ']' ignored (a name of
-// more than 4,096 bytes names no section, IniLineScanner.h); LF, CRLF and CR line ends read alike, and
+// more than 4,096 bytes names no section, LineScanner.h); LF, CRLF and CR line ends read alike, and
 // so does a last line without one; blank lines and ';' comment lines are not returned, lines
 // without '=' are; blanks (spaces, tabs) at the ends of a line and on either side of its first
 // '=' are dropped; a NUL ends a line's text; of two sections of one name the first is used;
@@ -43,6 +43,7 @@
 #pragma once
 
 #include "BaseTypes.h"
+#include "FileText.h"
 #include "StoreStatus.h"
 
 #include <string>
@@ -50,10 +51,6 @@
 namespace ini {
 
 enum class ReadOutcome { Found, Cut, Gone, Unreadable };
-
-// How a file's text is stored, as its first bytes tell: 8-bit text with a UTF-8 byte-order mark,
-// 8-bit text without one (UTF-8 or a code page, name by name), or UTF-16 (with its mark).
-enum class FileText { Utf8Mark, NoMark, Utf16 };
 
 struct SectionRead {
     ReadOutcome outcome = ReadOutcome::Gone;
@@ -66,14 +63,5 @@ struct SectionRead {
 // Windows names (ProfileSections.h).
 SectionRead GetSection(LPCSTR section, LPSTR block, DWORD size, const std::string& path);
 Status WriteSection(LPCSTR section, LPCSTR block, const std::string& path);
-
-// Test seam: called at each point of a write where the process could die. By replacement:
-// "partial" (the temporary file holds part of the new text), "complete" (it holds all of it,
-// synced, and the old file is untouched) and "renamed" (it has replaced the old file). In
-// place: "partial" (the journal holds part of the new bytes), "complete" (all of them, synced,
-// the file untouched), "overwriting" (after each piece written into the file) and
-// "overwritten" (the file is whole and synced, its journal not yet removed). nullptr: none.
-using WritePointHook = void (*)(const char* point);
-void SetWritePointHook(WritePointHook hook);
 
 }  // namespace ini

@@ -5,8 +5,8 @@
 
 namespace ini {
 
-SectionSearch::Role SectionSearch::Place(const CIniLine& line) {
-    bool header = line.kind == CIniLine::Header;
+SectionSearch::Role SectionSearch::Place(const ini::Line& line) {
+    bool header = line.kind == ini::Line::Header;
     if (m_role == Before && header && !line.clipped && SameSectionName(line.text, m_section))
         m_role = Header;
     else if (m_role == Header || m_role == Inside)

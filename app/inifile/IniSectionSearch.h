@@ -3,7 +3,7 @@
 #pragma once
 
 #include "BaseTypes.h"
-#include "IniLineScanner.h"
+#include "LineScanner.h"
 
 namespace ini {
 
@@ -18,7 +18,7 @@ public:
 
     // The role of the next line of the file, given in order. The first header whose name is
     // known (not clipped) and names the section starts it; the next header of any name ends it.
-    Role Place(const CIniLine& line);
+    Role Place(const ini::Line& line);
     bool Found() const { return m_role != Before; }
 
 private:

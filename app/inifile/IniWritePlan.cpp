@@ -1,6 +1,7 @@
 // Planning a section write: finding the section's place and building the text put in.
 #include "IniWritePlan.h"
 
+#include "FileHandle.h"
 #include "IniReading.h"
 #include "IniSectionSearch.h"
 #include "os/OsFiles.h"
@@ -25,10 +26,11 @@ Status PlaceInUtf16File(FileReader& file, SectionPlace& place) {
     auto fileOffset = [](std::uint64_t unit) { return text::kUtf16MarkSize + 2 * unit; };
     place.headerEnd = fileOffset(place.headerEnd);
     place.bodyEnd = fileOffset(place.bodyEnd);
-    os::FileInfo info;
-    Status known = os::InfoOf(file.File(), info);
-    place.fileSize = info.size & ~std::uint64_t{1};
-    return known;
+    Result<os::FileInfo> known = InfoOf(file.File());
+    if (!known)
+        return known.Why();
+    place.fileSize = known.Value().size & ~std::uint64_t{1};
+    return {};
 }
 
 bool ReaderSeesSection(const SectionPlace& place, const NewText& text) {
@@ -45,8 +47,8 @@ SectionPlace PlaceInNewFile() {
 
 Status FindSection(FileReader& file, LPCSTR section, SectionPlace& place) {
     SectionSearch search(section);
-    using Want = CIniLineScanner::Want;
-    CIniLineScanner scanner(kLeastLineCap, Want::HeadersOnly, [&](const CIniLine& line) -> Want {
+    using Want = ini::LineScanner::Want;
+    ini::LineScanner scanner(kLeastLineCap, Want::HeadersOnly, [&](const ini::Line& line) -> Want {
         place.lastLineHasLineEnd = line.hasLineEnd;
         switch (search.Place(line)) {
         case SectionSearch::Header:
@@ -55,7 +57,7 @@ Status FindSection(FileReader& file, LPCSTR section, SectionPlace& place) {
             place.headerHasLineEnd = line.hasLineEnd;
             break;
         case SectionSearch::Inside:
-            if (line.kind != CIniLine::Blank)
+            if (line.kind != ini::Line::Blank)
                 place.bodyEnd = line.end;  // blank lines after the last entry stay, as separators
             break;
         case SectionSearch::After:
@@ -70,7 +72,7 @@ Status FindSection(FileReader& file, LPCSTR section, SectionPlace& place) {
     Status read = ScanFile(file, scanner, kReadLimit + 1, Utf16As::Units, &place.encoding);
     place.fileSize = scanner.Offset();
     place.lineEnd = scanner.FirstLineEnd().empty() ? os::NewFileLineEnd() : scanner.FirstLineEnd();
-    if (!read || place.encoding == text::FileEncoding::Bytes)
+    if (!read || !IsUtf16(place.encoding))
         return read;
     return PlaceInUtf16File(file, place);
 }
@@ -86,7 +88,7 @@ NewText PlanNewText(const SectionPlace& place, LPCSTR section, LPCSTR block) {
         std::string before = place.lastLineHasLineEnd ? "" : lineEnd;
         planned = {place.fileSize, before + "[" + section + "]" + lineEnd + body, place.fileSize};
     }
-    if (place.encoding != text::FileEncoding::Bytes)
+    if (IsUtf16(place.encoding))
         planned.insert = text::BytesOf(os::TextToUtf16(planned.insert), place.encoding);
     return planned;
 }

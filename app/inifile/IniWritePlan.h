@@ -21,7 +21,7 @@ struct SectionPlace {
     std::uint64_t fileSize = 0;       // known when the section was not found
     bool ended = false;               // another section follows it
     std::string lineEnd;              // the one the file uses, for the lines written
-    text::FileEncoding encoding = text::FileEncoding::Bytes;  // a UTF-16 file takes UTF-16 lines
+    FileText encoding = FileText::NoMark;  // a UTF-16 file takes UTF-16 lines
 };
 
 // The new file: the old bytes up to keepUpTo, then insert, then the old bytes from resumeAt on.

@@ -2,27 +2,30 @@
 // write in place.
 #include "Recovery.h"
 
+#include "FileHandle.h"
 #include "FileRewrite.h"
 #include "InPlaceJournal.h"
+#include "Replacement.h"
 
 namespace ini {
 namespace {
 // Whether a dead save may have left anything for path's file: its journal, or a replacement's
 // backup, with no list beside it or beside a whole one.
 bool MayNeedRecovery(const std::string& target) {
-    os::FileInfo file, backup;
-    if (!os::InfoAt(target, os::Links::Follow, file))
+    Result<os::FileInfo> file = InfoAt(target, os::Links::Follow);
+    if (!file)
         return false;
-    if (os::InfoAt(BackupName(target), os::Links::DoNotFollow, backup) && backup.kind == os::Kind::Regular)
+    Result<os::FileInfo> backup = InfoAt(BackupName(target), os::Links::DoNotFollow);
+    if (backup && backup.Value().kind == os::Kind::Regular)
         return true;
-    return file.kind == os::Kind::Regular && HasJournal(file);
+    return file.Value().kind == os::Kind::Regular && HasJournal(file.Value());
 }
 }  // namespace
 
-Status RecoverInterruptedSave(const CProfileSaveLock& lock) {
+Status RecoverInterruptedSave(const ini::SaveLock& lock) {
     if (!lock.IsHeld())
         return lock.Result();
-    os::FinishDeadReplacement(lock.Target(), BackupName(lock.Target()));
+    FinishDeadReplacement(lock.Target());
     return FinishInterruptedWrite(lock.File());
 }
 
@@ -30,7 +33,7 @@ Status RecoverBeforeLoad(const std::string& path) {
     const std::string target = WriteTarget(path);
     if (!MayNeedRecovery(target))
         return Status();
-    CProfileSaveLock lock(target, CProfileSaveLock::Wait::NotAtAll);
+    ini::SaveLock lock(target, ini::SaveLock::Wait::NotAtAll);
     // Not held: another copy is saving now, and its live save leaves the list whole.
     return lock.IsHeld() ? RecoverInterruptedSave(lock) : Status();
 }

@@ -1,15 +1,15 @@
 // The save transaction: lock, recover, read, plan, write.
 #include "SaveTransaction.h"
 
-#include "ProfileSaveLock.h"
 #include "Recovery.h"
+#include "SaveLock.h"
 
 #include <vector>
 
 namespace ini {
 
 Status SaveSection(const SaveRequest& request, const SectionPlan& plan) {
-    CProfileSaveLock lock(request.path, CProfileSaveLock::Wait::UpToTheLimit, request.onWaiting);
+    ini::SaveLock lock(request.path, ini::SaveLock::Wait::UpToTheLimit, request.onWaiting);
     Status ready = RecoverInterruptedSave(lock);  // a lock not had is its failure
     if (!ready)
         return ready;

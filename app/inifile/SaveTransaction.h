@@ -1,7 +1,8 @@
 // A save of one section, whole: the one transaction through which every section of a list
 // file is written. In order: the file's save lock (waiting for another copy's save), the
 // recovery of a save that died (Recovery.h), the section read as the file holds it now, the
-// caller's plan from that read, and the write of what the plan gives (WriteSection).
+// caller's plan from that read, and the write of what the plan gives (WriteSection): rule 1 of
+// StoreRules.h.
 #pragma once
 
 #include "BaseTypes.h"
@@ -22,9 +23,9 @@ namespace ini {
 using SectionPlan = std::function<std::optional<std::string>(const SectionRead& now, const char* block)>;
 
 struct SaveRequest {
-    std::string path;       // the list file, in the program's one path form
-    LPCSTR section;         // the section's name
-    DWORD blockSize;        // the size of the block the section is read into
+    std::string path;                 // the list file, in the program's one path form
+    LPCSTR section;                   // the section's name
+    DWORD blockSize;                  // the size of the block the section is read into
     std::function<void()> onWaiting;  // called once, when this save has to wait for another's
 };
 

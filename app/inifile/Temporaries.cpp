@@ -4,14 +4,13 @@
 
 #include "FileRewrite.h"
 #include "PathNames.h"
+#include "TestSeams.h"
 
 #include <cerrno>
 #include <cstdint>
 
 namespace ini {
 namespace {
-bool g_refuseTemporaries = false;
-
 // The start of every temporary file's name beside path: ".name.".
 std::string TempPrefix(const std::string& path) {
     std::string prefix(1, '.');
@@ -63,7 +62,7 @@ Status CreateTempBeside(const std::string& path, std::string& name, os::File& fi
     // Tries at names already taken before a temporary file is given up.
     constexpr unsigned kTempNameTries = 100;
     static unsigned counter = 0;
-    if (g_refuseTemporaries)
+    if (TemporariesRefused())
         return Status::Failed(EACCES);
     Status created;
     for (unsigned tries = 0; tries < kTempNameTries; ++tries) {
@@ -85,7 +84,6 @@ Status CreateTempBeside(const std::string& path, std::string& name, os::File& fi
     return created;
 }
 
-void RefuseTemporaries(bool refuse) { g_refuseTemporaries = refuse; }
 
 void RemoveStaleTemporaries(const std::string& path) {
     const std::string folder = FolderOf(path);

@@ -17,13 +17,8 @@ Status CreateTempBeside(const std::string& path, std::string& name, os::File& fi
 // (digits without a leading zero).
 bool IsTempName(const std::string& name, const std::string& path);
 // Removes the temporary files beside path that writes of it which died left behind, and no
-// other file: of that name, a regular file with one link, this user's, mode 0600, not changed
+// other file (rule 8 of StoreRules.h): of that name, a regular file with one link, this user's, mode 0600, not changed
 // for an hour, not locked by a live write, and never through a symbolic link.
 void RemoveStaleTemporaries(const std::string& path);
-
-// Test seam: while refused, CreateTempBeside fails with EACCES, as in a folder where the process
-// may write the list but not create files (which Wine, and a user who may do anything, cannot
-// show).
-void RefuseTemporaries(bool refuse);
 
 }  // namespace ini

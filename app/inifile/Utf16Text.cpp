@@ -41,13 +41,21 @@ char16_t FromWindows1252(unsigned char byte) {
     return byte >= 0x80 && byte < 0xA0 ? kWindows1252High[byte - 0x80] : static_cast<char16_t>(byte);
 }
 
-FileEncoding EncodingOf(const char* bytes, std::size_t count) {
-    if (count >= kUtf16MarkSize && bytes[0] == '\xFF' && bytes[1] == '\xFE')
-        return FileEncoding::Utf16LE;
-    if (count >= kUtf16MarkSize && bytes[0] == '\xFE' && bytes[1] == '\xFF')
-        return FileEncoding::Utf16BE;
-    return FileEncoding::Bytes;
+}  // namespace text
+
+namespace ini {
+FileText FileTextOf(const char* bytes, std::size_t count) {
+    if (count >= text::kUtf16MarkSize && bytes[0] == '\xFF' && bytes[1] == '\xFE')
+        return FileText::Utf16LE;
+    if (count >= text::kUtf16MarkSize && bytes[0] == '\xFE' && bytes[1] == '\xFF')
+        return FileText::Utf16BE;
+    if (count >= 3 && bytes[0] == '\xEF' && bytes[1] == '\xBB' && bytes[2] == '\xBF')
+        return FileText::Utf8Mark;
+    return FileText::NoMark;
 }
+}  // namespace ini
+
+namespace text {
 
 std::u16string Utf8ToUtf16(const std::string& bytes, ByteCharacter otherByte) {
     std::u16string units;
@@ -82,25 +90,25 @@ std::string Utf16ToUtf8(const std::u16string& units) {
     return out;
 }
 
-std::u16string UnitsOf(const char* bytes, std::size_t count, FileEncoding encoding) {
+std::u16string UnitsOf(const char* bytes, std::size_t count, FileText order) {
     std::u16string units(count / 2, u'\0');
     for (std::size_t i = 0; i < units.size(); ++i) {
         auto first = static_cast<unsigned char>(bytes[2 * i]);
         auto second = static_cast<unsigned char>(bytes[2 * i + 1]);
-        units[i] = encoding == FileEncoding::Utf16BE ? static_cast<char16_t>(first << 8 | second)
+        units[i] = order == FileText::Utf16BE ? static_cast<char16_t>(first << 8 | second)
                                                      : static_cast<char16_t>(second << 8 | first);
     }
     return units;
 }
 
-std::string BytesOf(const std::u16string& units, FileEncoding encoding) {
+std::string BytesOf(const std::u16string& units, FileText order) {
     std::string bytes;
     bytes.reserve(units.size() * 2);
     for (char16_t unit : units) {
         char high = static_cast<char>(unit >> 8);
         char low = static_cast<char>(unit & 0xFF);
-        bytes.push_back(encoding == FileEncoding::Utf16BE ? high : low);
-        bytes.push_back(encoding == FileEncoding::Utf16BE ? low : high);
+        bytes.push_back(order == FileText::Utf16BE ? high : low);
+        bytes.push_back(order == FileText::Utf16BE ? low : high);
     }
     return bytes;
 }

@@ -2,16 +2,14 @@
 // encoding, and UTF-8 to and from UTF-16 for systems whose names are UTF-8.
 #pragma once
 
+#include "FileText.h"
+
 #include <cstddef>
 #include <string>
 
 namespace text {
 
-enum class FileEncoding { Bytes, Utf16LE, Utf16BE };
-
-// The encoding that a file's first bytes announce: a UTF-16 byte-order mark (FF FE: little
-// endian, FE FF: big endian), or none (8-bit text, a UTF-8 mark among it).
-FileEncoding EncodingOf(const char* bytes, std::size_t count);
+using ini::FileText;
 constexpr std::size_t kUtf16MarkSize = 2;
 
 // The character a byte that is not part of valid UTF-8 stands for, in an 8-bit code page.
@@ -25,8 +23,9 @@ std::u16string Utf8ToUtf16(const std::string& bytes, ByteCharacter otherByte = F
 // UTF-16 as UTF-8; a lone surrogate becomes U+FFFD.
 std::string Utf16ToUtf8(const std::u16string& units);
 
-// The UTF-16 code units of bytes in the given order (an odd last byte is left out), and back.
-std::u16string UnitsOf(const char* bytes, std::size_t count, FileEncoding encoding);
-std::string BytesOf(const std::u16string& units, FileEncoding encoding);
+// The UTF-16 code units of bytes in a UTF-16 file's byte order (an odd last byte is left out),
+// and back.
+std::u16string UnitsOf(const char* bytes, std::size_t count, FileText order);
+std::string BytesOf(const std::u16string& units, FileText order);
 
 }  // namespace text

@@ -1,7 +1,7 @@
 // Fuzzes the INI reader: the line scanner must split any bytes the same way however they are
 // fed, and the section reader must fill any block within its size and end it in two NULs.
 #include "FuzzFile.h"
-#include "inifile/IniLineScanner.h"
+#include "inifile/LineScanner.h"
 #include "inifile/IniSection.h"
 
 #include <algorithm>
@@ -16,19 +16,19 @@ void Require(bool condition) {
         std::abort();
 }
 
-auto Fields(const CIniLine& line) {
+auto Fields(const ini::Line& line) {
     return std::tie(line.kind, line.begin, line.end, line.hasLineEnd, line.text, line.clipped);
 }
 
-auto Shape(const CIniLine& line) {
+auto Shape(const ini::Line& line) {
     return std::make_tuple(line.kind, line.begin, line.end, line.hasLineEnd,
-                           line.kind == CIniLine::Header ? line.text : std::string());
+                           line.kind == ini::Line::Header ? line.text : std::string());
 }
 
-std::vector<CIniLine> ScanInChunks(const std::uint8_t* data, std::size_t size, std::size_t chunk,
-                                   CIniLineScanner::Want want = CIniLineScanner::Everything) {
-    std::vector<CIniLine> lines;
-    CIniLineScanner scanner(64, want, [&](const CIniLine& line) {
+std::vector<ini::Line> ScanInChunks(const std::uint8_t* data, std::size_t size, std::size_t chunk,
+                                   ini::LineScanner::Want want = ini::LineScanner::Everything) {
+    std::vector<ini::Line> lines;
+    ini::LineScanner scanner(64, want, [&](const ini::Line& line) {
         lines.push_back(line);
         return want;
     });
@@ -39,17 +39,17 @@ std::vector<CIniLine> ScanInChunks(const std::uint8_t* data, std::size_t size, s
 }
 
 void CheckScanner(const std::uint8_t* data, std::size_t size) {
-    std::vector<CIniLine> whole = ScanInChunks(data, size, std::max<std::size_t>(size, 1));
-    std::vector<CIniLine> pieces = ScanInChunks(data, size, 3 + (size > 0 ? data[0] % 13 : 0));
+    std::vector<ini::Line> whole = ScanInChunks(data, size, std::max<std::size_t>(size, 1));
+    std::vector<ini::Line> pieces = ScanInChunks(data, size, 3 + (size > 0 ? data[0] % 13 : 0));
     Require(whole.size() == pieces.size());
     for (std::size_t i = 0; i < whole.size(); ++i) {
         Require(Fields(whole[i]) == Fields(pieces[i]));
         Require(i == 0 || whole[i].begin == whole[i - 1].end);
-        Require(whole[i].text.size() <= (whole[i].kind == CIniLine::Header ? kHeaderNameCap : 64));
+        Require(whole[i].text.size() <= (whole[i].kind == ini::Line::Header ? ini::kHeaderNameCap : 64));
     }
     Require(whole.empty() || whole.back().end == size);
     // Wanting only headers skips text, never a line: kinds, offsets and header names agree.
-    std::vector<CIniLine> headers = ScanInChunks(data, size, 3 + (size > 1 ? data[1] % 7 : 0), CIniLineScanner::HeadersOnly);
+    std::vector<ini::Line> headers = ScanInChunks(data, size, 3 + (size > 1 ? data[1] % 7 : 0), ini::LineScanner::HeadersOnly);
     Require(headers.size() == whole.size());
     for (std::size_t i = 0; i < whole.size(); ++i)
         Require(Shape(headers[i]) == Shape(whole[i]));

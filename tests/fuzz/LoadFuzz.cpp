@@ -60,7 +60,7 @@ bool FormatHolds(const std::vector<std::string>& names) {
 // (the blind skip of the first six bytes can cut into a character) comes back as the text the
 // window showed (its bytes read as Windows-1252), in UTF-8.
 std::vector<std::string> AsSavedIn(const std::uint8_t* data, std::size_t size, std::vector<std::string> names) {
-    if (text::EncodingOf(reinterpret_cast<const char*>(data), size) == text::FileEncoding::Bytes)
+    if (!ini::IsUtf16(ini::FileTextOf(reinterpret_cast<const char*>(data), size)))
         return names;
     for (std::string& name : names)
         name = text::Utf16ToUtf8(text::Utf8ToUtf16(name));

@@ -8,8 +8,8 @@
 #include "TempDir.h"
 #include "TestFolder.h"
 #include "fw/CWnd.h"
-#include "inifile/IniSection.h"
 #include "inifile/Recovery.h"
+#include "inifile/TestSeams.h"
 
 #include <gtest/gtest.h>
 

@@ -8,6 +8,7 @@
 #include "RecordingMessageBoxes.h"
 #include "TempDir.h"
 #include "inifile/IniSection.h"
+#include "inifile/TestSeams.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // their loads and saves, and however close together their saves come, none loses a name
 // another added.
 #include "TempDir.h"
-#include "inifile/ProfileSaveLock.h"
+#include "inifile/SaveLock.h"
 
 #include <gtest/gtest.h>
 
@@ -156,11 +156,11 @@ TEST(TwoCopies, ASaveThatWaitsTooLongForTheLockIsNotSavedAndSaysSo) {
     EXPECT_EQ(copy.Do("load"), "loaded 2");
     EXPECT_EQ(copy.Do("add Wok"), "added");
     {
-        CProfileSaveLock stuck(dir.File("tablespin.ini").c_str());
+        ini::SaveLock stuck(dir.File("tablespin.ini").c_str());
         ASSERT_TRUE(stuck.IsHeld());
         const std::string answer = copy.Do("save");
         EXPECT_EQ(answer.rfind("not saved: List Not Saved: ", 0), 0u) << answer;
-        EXPECT_NE(answer.find(": " + CProfileSaveLock::TimeoutReason() + "."), std::string::npos) << answer;
+        EXPECT_NE(answer.find(": " + ini::SaveLock::TimeoutReason() + "."), std::string::npos) << answer;
         EXPECT_EQ(dir.Read("tablespin.ini"), "[Restaurants]\nItems=Deli,Pizza\n");
         EXPECT_EQ(copy.Do("wait cursors"), "wait cursors 1") << "the window did not show that it waited";
     }

@@ -7,6 +7,7 @@
 // through the ANSI code page.
 #pragma once
 
+#include "StoreResult.h"
 #include "StoreStatus.h"
 
 #include <cstddef>
@@ -44,6 +45,12 @@ struct FileInfo {
     std::uint32_t mode = 0;        // the permission bits, 07777 (Windows: 0600, or 0400 when read-only)
     std::int64_t modifiedSeconds = 0;  // the last change of its bytes, in seconds since 1970
 };
+
+// The byte that the save lock locks (TryLock): beyond any list (the reader stops at 1 MiB) and
+// any file a user keeps beside one, within the range every system and Samba's mapping of
+// Windows' locks carry; the same on both systems, so that a share serving both maps one onto
+// the other.
+constexpr std::uint64_t kLockByte = std::uint64_t{1} << 40;
 
 enum class Access { Read, ReadWrite };
 enum class Links { Follow, DoNotFollow };
@@ -91,27 +98,25 @@ void SyncFolderOf(const std::string& path);
 std::vector<std::string> NamesIn(const std::string& folder);
 
 // Gives the new file made the identity of the old one: POSIX its owner, group, extended
-// attributes (its access ACL exactly, or none) and mode; on Windows nothing here (PutInPlace
+// attributes (its access ACL exactly, or none) and mode; on Windows nothing here (Replace
 // keeps the old file's attributes and security).
 ini::Status GiveIdentityOf(File old, File made);
 // Gives a new file the mode one made by the system for the user would have (POSIX: 0666 less
 // the umask); nothing on Windows.
 ini::Status GiveNewFileMode(File made);
-// Puts the whole, flushed file temporary in path's place in one step: POSIX rename; Windows
-// ReplaceFileW when replacing (the old file kept under backup until the new one is in place),
-// else a move. The old file at path, or none, stays when this fails.
-ini::Status PutInPlace(const std::string& temporary, const std::string& path, const std::string& backup,
-                       bool replacing);
-// Puts back the list that a process dying inside PutInPlace left as backup, when path names
-// nothing (Windows' ReplaceFileW moves the old file away before it moves the new one in), and
-// removes the old list left as backup beside a whole one (a process that died after the swap);
-// the caller holds the save lock, so that no live replacement's backup is taken for a dead
-// one's. POSIX renames leave no such state.
-void FinishDeadReplacement(const std::string& path, const std::string& backup);
+// One attempt to put the whole, flushed file temporary in the place of the file at path, in one
+// step: POSIX rename (no backup is made); Windows ReplaceFileW, which moves the old file to
+// backup before it moves the new one in, keeping the old file's attributes and security, and
+// leaves the backup there. EBUSY: another process's open file held it up; the old file may then
+// be under backup with nothing at path (ReplaceFileW's own half-way state).
+ini::Status Replace(const std::string& temporary, const std::string& path, const std::string& backup);
+// Moves the file from to to in one step, only when nothing is at to (EEXIST otherwise), and
+// makes the move durable.
+ini::Status MoveNew(const std::string& from, const std::string& to);
 
 // The folder for this user's journals, which this user alone owns and may enter (made, with
-// the folders above it, when make is true); "" when there is none.
-std::string JournalFolder(bool make);
+// the folders above it, when make is true); else why none can be used, naming the folder tried.
+ini::Result<std::string> JournalFolder(bool make);
 std::uint32_t CurrentUser();
 long ProcessId();
 std::int64_t NowSeconds();

@@ -6,6 +6,7 @@
 #include "inifile/SaveTransaction.h"
 #include "inifile/Temporaries.h"
 #include "inifile/os/OsFiles.h"
+#include "inifile/TestSeams.h"
 
 #include "TempDir.h"
 
@@ -185,7 +186,7 @@ TEST(IniFolderNames, AHardLinkedListStaysLinked) {
 }
 
 #ifdef _WIN32
-// What a replacement that died half-way leaves beside the list (ReplaceFileW moves the old list
+// Rule 5. What a replacement that died half-way leaves beside the list (ReplaceFileW moves the old list
 // to the backup name, then the new one in, then removes the backup), and the list the next
 // start reads.
 struct DeadSwap {

@@ -1,7 +1,7 @@
-// The save transaction, on both systems: the plan sees the section as the file holds it under
+// The save transaction (rule 1), on both systems: the plan sees the section as the file holds it under
 // the lock, its block is written and nothing else changes; a plan of nothing writes nothing; a
 // file that cannot be read is never planned over; a lock another copy holds fails the save.
-#include "inifile/ProfileSaveLock.h"
+#include "inifile/SaveLock.h"
 #include "inifile/SaveTransaction.h"
 
 #include "TempDir.h"
@@ -59,14 +59,14 @@ TEST(SaveTransaction, FailuresStopBeforeThePlan) {
     TempDir dir;
     std::filesystem::create_directory(dir.File("folder.ini"));
     dir.Write("list.ini", kFile);
-    CProfileSaveLock other(dir.File("list.ini"));
+    ini::SaveLock other(dir.File("list.ini"));
     ASSERT_TRUE(other.IsHeld());
     struct Row {
         std::string path;
         std::string reason;
     } rows[] = {
         {dir.File("folder.ini"), ""},
-        {dir.File("list.ini"), CProfileSaveLock::TimeoutReason()},
+        {dir.File("list.ini"), ini::SaveLock::TimeoutReason()},
     };
     for (const Row& row : rows) {
         Plan plan(std::string("Items=Wok\0", 10));

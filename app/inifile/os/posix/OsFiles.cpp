@@ -4,6 +4,7 @@
 #include "PathNames.h"
 
 #include <cerrno>
+#include <cstdio>
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -12,10 +13,6 @@
 
 namespace os {
 namespace {
-// Beyond any list (the reader stops at 1 MiB) and any file a user keeps beside one, within
-// the range every system and Samba's mapping of Windows' locks carry.
-constexpr off_t kLockByte = off_t{1} << 40;
-
 ini::Status Failure() { return ini::Status::Failed(errno); }
 
 int Fd(File file) { return static_cast<int>(file); }
@@ -139,7 +136,7 @@ ini::Status TryLock(File file) {
     struct flock lock {};
     lock.l_type = F_WRLCK;
     lock.l_whence = SEEK_SET;
-    lock.l_start = kLockByte;
+    lock.l_start = static_cast<off_t>(kLockByte);
     lock.l_len = 1;
     if (fcntl(Fd(file), F_OFD_SETLK, &lock) == 0)
         return {};
@@ -189,13 +186,27 @@ std::vector<std::string> NamesIn(const std::string& folder) {
     return names;
 }
 
-ini::Status PutInPlace(const std::string& temporary, const std::string& path, const std::string&, bool) {
+ini::Status Replace(const std::string& temporary, const std::string& path, const std::string&) {
     ini::Status renamed = Rename(temporary, path);
     if (renamed)
         SyncFolderOf(path);
     return renamed;
 }
 
-void FinishDeadReplacement(const std::string&, const std::string&) {}
+ini::Status MoveNew(const std::string& from, const std::string& to) {
+    int moved = renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE);
+    if (moved != 0 && (errno == EINVAL || errno == ENOSYS)) {
+        // A file system that cannot refuse to replace: the caller holds the save lock, so a
+        // look first is enough there.
+        struct stat there {};
+        if (lstat(to.c_str(), &there) == 0)
+            return ini::Status::Failed(EEXIST);
+        moved = rename(from.c_str(), to.c_str());
+    }
+    if (moved != 0)
+        return Failure();
+    SyncFolderOf(to);
+    return {};
+}
 
 }  // namespace os

@@ -1,5 +1,5 @@
-// CIniLineScanner: the INI file's bytes as classified lines, read in bounded memory.
-#include "IniLineScanner.h"
+// ini::LineScanner: the INI file's bytes as classified lines, read in bounded memory.
+#include "LineScanner.h"
 
 #include <algorithm>
 #include <cstring>
@@ -15,7 +15,7 @@ bool StartsWithByteOrderMark(const char* bytes, std::size_t count) {
 
 // A byte after the '[': blanks before the name are nothing, blanks inside it wait until a byte
 // that is not a blank shows they stand inside it.
-void CIniLineScanner::HeaderName::Take(unsigned char ch) {
+void ini::LineScanner::HeaderName::Take(unsigned char ch) {
     if (IsBlank(ch)) {
         if (name.empty() && !clipped)
             return;
@@ -37,17 +37,17 @@ void CIniLineScanner::HeaderName::Take(unsigned char ch) {
     Append(ch);
 }
 
-void CIniLineScanner::HeaderName::Append(unsigned char ch) {
+void ini::LineScanner::HeaderName::Append(unsigned char ch) {
     if (!clipped && name.size() < kHeaderNameCap)
         name.push_back(static_cast<char>(ch));
     else
         clipped = true;
 }
 
-CIniLineScanner::CIniLineScanner(std::size_t cap, Want initial, LineHandler handler)
+ini::LineScanner::LineScanner(std::size_t cap, Want initial, LineHandler handler)
     : m_cap(cap), m_want(initial), m_handler(std::move(handler)) {}
 
-bool CIniLineScanner::Feed(const char* bytes, std::size_t count) {
+bool ini::LineScanner::Feed(const char* bytes, std::size_t count) {
     std::size_t i = 0;
     if (m_markPossible && m_offset == 0 && StartsWithByteOrderMark(bytes, count)) {
         i = 3;
@@ -66,7 +66,7 @@ bool CIniLineScanner::Feed(const char* bytes, std::size_t count) {
 
 // Jumps over the bytes of the current line that cannot change what it gives; returns where
 // byte-by-byte reading goes on.
-std::size_t CIniLineScanner::SkipIdleBytes(LineEndSearch& search, std::size_t from) {
+std::size_t ini::LineScanner::SkipIdleBytes(LineEndSearch& search, std::size_t from) {
     if (m_afterCR)
         return from;
     if (RestOfLineIsIdle())
@@ -80,7 +80,7 @@ std::size_t CIniLineScanner::SkipIdleBytes(LineEndSearch& search, std::size_t fr
     return from;
 }
 
-void CIniLineScanner::NoteBracketOrNul(const char* bytes, std::size_t count) {
+void ini::LineScanner::NoteBracketOrNul(const char* bytes, std::size_t count) {
     const char* bracket = static_cast<const char*>(std::memchr(bytes, ']', count));
     std::size_t beforeBracket = bracket ? static_cast<std::size_t>(bracket - bytes) : count;
     if (std::memchr(bytes, '\0', beforeBracket))
@@ -92,7 +92,7 @@ void CIniLineScanner::NoteBracketOrNul(const char* bytes, std::size_t count) {
 // Nothing later on the line can change what it gives: it is cut at a NUL, it is a comment,
 // its text is full and it cannot become a header with a known name, or only headers are wanted
 // and it cannot be one.
-bool CIniLineScanner::RestOfLineIsIdle() const {
+bool ini::LineScanner::RestOfLineIsIdle() const {
     const LineState& line = m_line;
     if (line.cutAtNul)
         return true;
@@ -104,7 +104,7 @@ bool CIniLineScanner::RestOfLineIsIdle() const {
 
 // The next line end at or after a position, remembering the next LF and CR found so far so
 // that each is searched for once per chunk.
-std::size_t CIniLineScanner::LineEndSearch::From(std::size_t from) {
+std::size_t ini::LineScanner::LineEndSearch::From(std::size_t from) {
     if (nextLF == kUnknown || nextLF < from)
         nextLF = Find('\n', from);
     if (nextCR == kUnknown || nextCR < from)
@@ -112,12 +112,12 @@ std::size_t CIniLineScanner::LineEndSearch::From(std::size_t from) {
     return std::min(nextLF, nextCR);
 }
 
-std::size_t CIniLineScanner::LineEndSearch::Find(char ch, std::size_t from) const {
+std::size_t ini::LineScanner::LineEndSearch::Find(char ch, std::size_t from) const {
     const void* found = std::memchr(bytes + from, ch, count - from);
     return found ? static_cast<std::size_t>(static_cast<const char*>(found) - bytes) : count;
 }
 
-void CIniLineScanner::Finish() {
+void ini::LineScanner::Finish() {
     if (m_want == Stop)
         return;
     if (m_afterCR) {
@@ -128,7 +128,7 @@ void CIniLineScanner::Finish() {
     }
 }
 
-void CIniLineScanner::Take(unsigned char ch) {
+void ini::LineScanner::Take(unsigned char ch) {
     if (m_afterCR) {
         m_afterCR = false;
         if (ch == '\n') {
@@ -149,7 +149,7 @@ void CIniLineScanner::Take(unsigned char ch) {
         TakeContent(ch);
 }
 
-void CIniLineScanner::TakeContent(unsigned char ch) {
+void ini::LineScanner::TakeContent(unsigned char ch) {
     LineState& line = m_line;
     if (line.cutAtNul)
         return;
@@ -183,7 +183,7 @@ void CIniLineScanner::TakeContent(unsigned char ch) {
 }
 
 // Blanks wait until a later byte shows they stand inside the text; at the line's end they go.
-void CIniLineScanner::TakeBlank(unsigned char ch) {
+void ini::LineScanner::TakeBlank(unsigned char ch) {
     LineState& line = m_line;
     if (!line.sawText || (line.sawEquals && !line.valueStarted))
         return;
@@ -193,7 +193,7 @@ void CIniLineScanner::TakeBlank(unsigned char ch) {
         line.pendingClipped = true;
 }
 
-void CIniLineScanner::FlushPendingBlanks() {
+void ini::LineScanner::FlushPendingBlanks() {
     LineState& line = m_line;
     for (char blank : line.pendingBlanks)
         Append(static_cast<unsigned char>(blank));
@@ -202,31 +202,31 @@ void CIniLineScanner::FlushPendingBlanks() {
     line.pendingClipped = false;
 }
 
-void CIniLineScanner::Append(unsigned char ch) {
+void ini::LineScanner::Append(unsigned char ch) {
     if (m_line.text.size() < m_cap)
         m_line.text.push_back(static_cast<char>(ch));
     else
         m_line.clipped = true;
 }
 
-CIniLine CIniLineScanner::MakeLine(bool hasLineEnd) const {
+ini::Line ini::LineScanner::MakeLine(bool hasLineEnd) const {
     const LineState& state = m_line;
-    CIniLine line;
+    ini::Line line;
     line.begin = m_lineBegin;
     line.end = m_offset;
     line.hasLineEnd = hasLineEnd;
     line.clipped = state.clipped;
     if (!state.sawText)
-        line.kind = CIniLine::Blank;
+        line.kind = ini::Line::Blank;
     else if (state.first == ';')
-        line.kind = CIniLine::Comment;
+        line.kind = ini::Line::Comment;
     else if (state.first == '[' && state.closeBracket)
-        line.kind = CIniLine::Header;
+        line.kind = ini::Line::Header;
     else
-        line.kind = CIniLine::Entry;
-    if (line.kind == CIniLine::Entry && m_want != HeadersOnly) {
+        line.kind = ini::Line::Entry;
+    if (line.kind == ini::Line::Entry && m_want != HeadersOnly) {
         line.text = state.text;
-    } else if (line.kind != CIniLine::Header) {
+    } else if (line.kind != ini::Line::Header) {
         // A comment's text, or an entry's while only headers are wanted, is of no use.
     } else {
         line.clipped = state.header.lastBracketClipped;
@@ -236,10 +236,10 @@ CIniLine CIniLineScanner::MakeLine(bool hasLineEnd) const {
     return line;
 }
 
-void CIniLineScanner::EndLine(bool hasLineEnd, const char* lineEnd) {
+void ini::LineScanner::EndLine(bool hasLineEnd, const char* lineEnd) {
     if (hasLineEnd && m_firstLineEnd.empty())
         m_firstLineEnd = lineEnd;
-    CIniLine line = MakeLine(hasLineEnd);
+    ini::Line line = MakeLine(hasLineEnd);
     m_line = LineState();
     m_lineBegin = m_offset;
     m_want = m_handler(line);

@@ -1,4 +1,4 @@
-// CIniLineScanner: splits the bytes of an INI file into lines and classifies each line the way
+// ini::LineScanner: splits the bytes of an INI file into lines and classifies each line the way
 // the INI section functions read it. It is fed the file in chunks and keeps at most `cap` bytes
 // of any one line, so a file of any size or shape is read in bounded memory.
 //
@@ -21,10 +21,12 @@
 #include <functional>
 #include <string>
 
+namespace ini {
+
 // The longest header name that can name a section, in bytes, blanks at its ends not counted.
 constexpr std::size_t kHeaderNameCap = 4096;
 
-struct CIniLine {
+struct Line {
     enum Kind { Blank, Comment, Header, Entry };
     Kind kind = Blank;
     std::uint64_t begin = 0;  // offset of the line's first byte in the file
@@ -38,14 +40,14 @@ struct CIniLine {
     bool clipped = false;
 };
 
-class CIniLineScanner {
+class LineScanner {
 public:
     // What the handler wants to see next: every line in full, or only the headers (the other
     // lines still arrive, with their kind and offsets but no text), or nothing more.
     enum Want { Everything, HeadersOnly, Stop };
-    using LineHandler = std::function<Want(const CIniLine&)>;
+    using LineHandler = std::function<Want(const Line&)>;
 
-    CIniLineScanner(std::size_t cap, Want initial, LineHandler handler);
+    LineScanner(std::size_t cap, Want initial, LineHandler handler);
 
     // Feeds the next bytes of the file. The first call must hold the first three bytes of the
     // file when it has that many (for the byte-order mark). Returns false once stopped.
@@ -113,7 +115,7 @@ private:
     void NoteBracketOrNul(const char* bytes, std::size_t count);
     bool RestOfLineIsIdle() const;
     void EndLine(bool hasLineEnd, const char* lineEnd);
-    CIniLine MakeLine(bool hasLineEnd) const;
+    Line MakeLine(bool hasLineEnd) const;
 
     std::size_t m_cap;
     Want m_want;
@@ -125,3 +127,5 @@ private:
     bool m_markPossible = true;
     std::string m_firstLineEnd;
 };
+
+}  // namespace ini

@@ -1,8 +1,8 @@
-// The save lock of a list file, on both systems: one holder at a time, a file replaced while
+// The save lock of a list file (rule 6), on both systems: one holder at a time, a file replaced while
 // a copy waits is locked as it now is, readers are never held up, and a file made only to
 // carry the lock does not outlive it.
 #include "inifile/IniSection.h"
-#include "inifile/ProfileSaveLock.h"
+#include "inifile/SaveLock.h"
 
 #include "TempDir.h"
 
@@ -20,20 +20,20 @@ const std::string kList = "[Restaurants]\nItems=Deli,Pizza\n";
 TEST(ProfileSaveLock, ASecondHolderWaitsAndGivesUpWithTheReason) {
     TempDir dir;
     dir.Write("tablespin.ini", kList);
-    CProfileSaveLock first(dir.File("tablespin.ini").c_str());
+    ini::SaveLock first(dir.File("tablespin.ini").c_str());
     ASSERT_TRUE(first.IsHeld()) << first.Result().Reason();
     Clock::time_point start = Clock::now();
-    CProfileSaveLock second(dir.File("tablespin.ini").c_str());
+    ini::SaveLock second(dir.File("tablespin.ini").c_str());
     EXPECT_FALSE(second.IsHeld());
-    EXPECT_EQ(second.Result().Reason(), CProfileSaveLock::TimeoutReason());
-    EXPECT_GE(Clock::now() - start, std::chrono::milliseconds(CProfileSaveLock::kWaitMilliseconds));
+    EXPECT_EQ(second.Result().Reason(), ini::SaveLock::TimeoutReason());
+    EXPECT_GE(Clock::now() - start, std::chrono::milliseconds(ini::SaveLock::kWaitMilliseconds));
 }
 
 // Readers, the system's own profile functions among them, read while a save holds the lock.
 TEST(ProfileSaveLock, ReadersAreNotHeldUp) {
     TempDir dir;
     dir.Write("tablespin.ini", kList);
-    CProfileSaveLock lock(dir.File("tablespin.ini").c_str());
+    ini::SaveLock lock(dir.File("tablespin.ini").c_str());
     ASSERT_TRUE(lock.IsHeld());
     char block[64] = {};
     EXPECT_EQ(ini::GetSection("Restaurants", block, sizeof block, dir.File("tablespin.ini")).count, 17u);
@@ -47,12 +47,12 @@ TEST(ProfileSaveLock, AWaitingCopyLocksTheFileThatReplacedTheOldOne) {
     TempDir dir;
     const std::string path = dir.File("tablespin.ini");
     dir.Write("tablespin.ini", kList);
-    auto holder = std::make_unique<CProfileSaveLock>(path.c_str());
+    auto holder = std::make_unique<ini::SaveLock>(path.c_str());
     ASSERT_TRUE(holder->IsHeld());
     std::future<bool> waiter = std::async(std::launch::async, [&] {
-        CProfileSaveLock lock(path.c_str());
+        ini::SaveLock lock(path.c_str());
         // Held: nobody else may now hold the lock of the list as it is.
-        CProfileSaveLock third(path.c_str());
+        ini::SaveLock third(path.c_str());
         return lock.IsHeld() && !third.IsHeld();
     });
     ASSERT_TRUE(ini::WriteSection("Restaurants", std::string("Items=Wok\0\0", 11).c_str(), path.c_str()));
@@ -64,13 +64,13 @@ TEST(ProfileSaveLock, AFileMadeOnlyToCarryTheLockGoesWhenNothingWasSaved) {
     TempDir dir;
     const std::string path = dir.File("tablespin.ini");
     {
-        CProfileSaveLock lock(path.c_str());
+        ini::SaveLock lock(path.c_str());
         ASSERT_TRUE(lock.IsHeld());
         EXPECT_TRUE(std::filesystem::exists(path));
     }
     EXPECT_FALSE(std::filesystem::exists(path));
     {
-        CProfileSaveLock lock(path.c_str());
+        ini::SaveLock lock(path.c_str());
         ASSERT_TRUE(ini::WriteSection("Restaurants", std::string("Items=Wok\0\0", 11).c_str(), path.c_str()));
     }
     EXPECT_TRUE(std::filesystem::exists(path));
@@ -83,7 +83,7 @@ TEST(ProfileSaveLock, AListThatADeadReplacementLeftAsideComesBack) {
     TempDir dir;
     dir.Write(".tablespin.ini.backup", kList);
     {
-        CProfileSaveLock lock(dir.File("tablespin.ini").c_str());
+        ini::SaveLock lock(dir.File("tablespin.ini").c_str());
         ASSERT_TRUE(lock.IsHeld());
     }
     EXPECT_EQ(dir.Read("tablespin.ini"), kList);
@@ -93,7 +93,7 @@ TEST(ProfileSaveLock, AListThatADeadReplacementLeftAsideComesBack) {
 
 TEST(ProfileSaveLock, AFileThatCannotBeOpenedIsNotLockedAndSaysWhy) {
     TempDir dir;
-    CProfileSaveLock lock(dir.File("missing/tablespin.ini").c_str());
+    ini::SaveLock lock(dir.File("missing/tablespin.ini").c_str());
     EXPECT_FALSE(lock.IsHeld());
     EXPECT_FALSE(lock.Result().Reason().empty());
 }

@@ -1,0 +1,57 @@
+// The store's self-closing file, and the system's calls as values.
+#include "FileHandle.h"
+
+namespace ini {
+
+FileHandle& FileHandle::operator=(FileHandle&& other) noexcept {
+    if (this != &other) {
+        Close();
+        m_file = other.Release();
+    }
+    return *this;
+}
+
+os::File FileHandle::Release() {
+    os::File file = m_file;
+    m_file = os::kNoFile;
+    return file;
+}
+
+void FileHandle::Close() {
+    if (IsOpen())
+        os::Close(Release());
+}
+
+Result<FileHandle> OpenFile(const std::string& path, os::Access access, os::Links links) {
+    os::File file = os::kNoFile;
+    Status opened = os::Open(path, access, links, file);
+    if (!opened)
+        return opened;
+    return FileHandle(file);
+}
+
+Result<FileHandle> CreateNewFile(const std::string& path, std::uint32_t mode) {
+    os::File file = os::kNoFile;
+    Status made = os::CreateNew(path, mode, file);
+    if (!made)
+        return made;
+    return FileHandle(file);
+}
+
+Result<os::FileInfo> InfoOf(os::File file) {
+    os::FileInfo info;
+    Status known = os::InfoOf(file, info);
+    if (!known)
+        return known;
+    return info;
+}
+
+Result<os::FileInfo> InfoAt(const std::string& path, os::Links links) {
+    os::FileInfo info;
+    Status known = os::InfoAt(path, links, info);
+    if (!known)
+        return known;
+    return info;
+}
+
+}  // namespace ini

@@ -1,0 +1,42 @@
+// An open file of the store's that closes itself, and the value forms of the system's calls
+// that open or describe one: what the store's policy code uses in place of os::Open, os::Close
+// and out-parameters.
+#pragma once
+
+#include "StoreResult.h"
+#include "os/OsFiles.h"
+
+#include <cstdint>
+#include <string>
+
+namespace ini {
+
+class FileHandle {
+public:
+    FileHandle() = default;
+    explicit FileHandle(os::File file) : m_file(file) {}
+    ~FileHandle() { Close(); }
+    FileHandle(FileHandle&& other) noexcept : m_file(other.Release()) {}
+    FileHandle& operator=(FileHandle&& other) noexcept;
+    FileHandle(const FileHandle&) = delete;
+    FileHandle& operator=(const FileHandle&) = delete;
+
+    os::File Get() const { return m_file; }
+    bool IsOpen() const { return m_file != os::kNoFile; }
+    // Gives the file up without closing it.
+    os::File Release();
+    // Closes it now (on Windows a file must be closed before it is moved or removed).
+    void Close();
+
+private:
+    os::File m_file = os::kNoFile;
+};
+
+Result<FileHandle> OpenFile(const std::string& path, os::Access access, os::Links links);
+// Exclusively: EEXIST when the name is taken (os::CreateNew).
+Result<FileHandle> CreateNewFile(const std::string& path, std::uint32_t mode);
+Result<os::FileInfo> InfoOf(os::File file);
+// Kind::Missing, and success, when nothing is at path.
+Result<os::FileInfo> InfoAt(const std::string& path, os::Links links);
+
+}  // namespace ini
