@@ -9,7 +9,7 @@
 #include <algorithm>
 
 BEGIN_MESSAGE_MAP(CFairPicksDlg, CDialog)
-    ON_BN_CLICKED(IDC_SKIP_RECENT, OnSkipRecent)
+ON_BN_CLICKED(IDC_SKIP_RECENT, OnSkipRecent)
 END_MESSAGE_MAP()
 
 CFairPicksDlg::CFairPicksDlg(std::vector<CString> places, CWnd* pParent)

@@ -21,8 +21,8 @@ bool LeftOf(const ControlTemplate& label, const ControlTemplate& control) {
 // The label for which isNearer(candidate, best so far) holds against every other one that
 // stands where `placed` says, or nullptr.
 template <class Placed, class Nearer>
-const ControlTemplate* NearestLabel(const DialogTemplate& dialogTemplate, const ControlTemplate& control,
-                                    Placed placed, Nearer isNearer) {
+const ControlTemplate* NearestLabel(const DialogTemplate& dialogTemplate, const ControlTemplate& control, Placed placed,
+                                    Nearer isNearer) {
     const ControlTemplate* nearest = nullptr;
     for (int i = 0; i < dialogTemplate.controlCount; ++i) {
         const ControlTemplate& candidate = dialogTemplate.controls[i];
@@ -46,14 +46,12 @@ bool IsOutputField(const ControlTemplate& control) {
 const ControlTemplate* NamingLabel(const DialogTemplate& dialogTemplate, const ControlTemplate& control) {
     if (IsTemplateLabel(control) || control.kind == ControlKind::Button)
         return nullptr;
-    const ControlTemplate* above = NearestLabel(dialogTemplate, control, Above, [](const auto& a, const auto& b) {
-        return Bottom(a) > Bottom(b);
-    });
+    const ControlTemplate* above = NearestLabel(dialogTemplate, control, Above,
+                                                [](const auto& a, const auto& b) { return Bottom(a) > Bottom(b); });
     if (above != nullptr)
         return above;
-    return NearestLabel(dialogTemplate, control, LeftOf, [](const auto& a, const auto& b) {
-        return a.x + a.cx > b.x + b.cx;
-    });
+    return NearestLabel(dialogTemplate, control, LeftOf,
+                        [](const auto& a, const auto& b) { return a.x + a.cx > b.x + b.cx; });
 }
 
 CString ReadableLabel(LPCSTR text) {

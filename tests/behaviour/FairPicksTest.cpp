@@ -1,8 +1,8 @@
 // The Fair Picks dialog: its system-menu entry, what it shows of the list file's section, what
 // OK writes (the section alone, at once) and what Cancel leaves, its keys and its help context.
+#include "listfile/FairPicks.h"
 #include "ClosingWays.h"
 #include "DialogSession.h"
-#include "listfile/FairPicks.h"
 
 namespace {
 
@@ -18,9 +18,9 @@ protected:
         std::vector<std::string> recent;
     };
     static Shown Look(Driver& dialog) {
-        return {dialog.IsChecked(IDC_SKIP_RECENT),       dialog.Text(IDC_SKIP_DAYS),
-                dialog.IsEnabled(IDC_SKIP_DAYS),         dialog.ListEntries(IDC_OUT_TODAY),
-                dialog.ListChecks(IDC_OUT_TODAY),        dialog.ListEntries(IDC_RECENT_PICKS)};
+        return {dialog.IsChecked(IDC_SKIP_RECENT), dialog.Text(IDC_SKIP_DAYS),
+                dialog.IsEnabled(IDC_SKIP_DAYS),   dialog.ListEntries(IDC_OUT_TODAY),
+                dialog.ListChecks(IDC_OUT_TODAY),  dialog.ListEntries(IDC_RECENT_PICKS)};
     }
     // Runs script in the Fair Picks dialog, opened from the main dialog's system menu; false
     // when it did not open.

@@ -6,10 +6,10 @@
 #include "DialogTemplates.h"
 #include "QtAccessibleField.h"
 #include "QtCheckList.h"
+#include "QtDialogFontScope.h"
 #include "QtDialogWindow.h"
 #include "QtIcons.h"
 #include "QtListBox.h"
-#include "QtDialogFontScope.h"
 #include "QtWidgetText.h"
 
 #include <QCheckBox>
@@ -18,8 +18,8 @@
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
-#include <QRegularExpressionValidator>
 #include <QPushButton>
+#include <QRegularExpressionValidator>
 
 #include <cstring>
 

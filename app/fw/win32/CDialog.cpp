@@ -4,8 +4,8 @@
 
 #include "CDialog.h"
 #include "DialogTemplates.h"
-#include "Win32DialogProcedure.h"
 #include "Win32CheckList.h"
+#include "Win32DialogProcedure.h"
 #include "Win32DialogTemplate.h"
 
 namespace {

@@ -110,6 +110,7 @@ TEST_P(Win32DialogTemplateTest, WindowsBuildsTheDialogAsDescribed) {
     ::DestroyWindow(dialog);
 }
 
-INSTANTIATE_TEST_SUITE_P(Templates, Win32DialogTemplateTest, testing::Values(IDD_TABLESPIN_DIALOG, IDD_ABOUTBOX, IDD_FAIRPICKS));
+INSTANTIATE_TEST_SUITE_P(Templates, Win32DialogTemplateTest,
+                         testing::Values(IDD_TABLESPIN_DIALOG, IDD_ABOUTBOX, IDD_FAIRPICKS));
 
 }  // namespace
