@@ -67,8 +67,11 @@ void CFairPicksDlg::OnOK() {
     EndDialog(IDOK);
 }
 
+// Days beyond those the section keeps picks for skip no more than they do; a number the file
+// already holds stands, as another copy wrote it.
 bool CFairPicksDlg::Chosen(CFairPicks& chosen) {
-    if (m_nSkip == BST_CHECKED && (m_nDays < 1 || m_nDays > kKeptPickDays)) {
+    bool daysAsRead = m_opened.skipDays > 0 && m_nDays == m_opened.skipDays;
+    if (m_nSkip == BST_CHECKED && !daysAsRead && (m_nDays < 1 || m_nDays > kKeptPickDays)) {
         CString text;
         text.Format("Enter a number of days from 1 to %d.", kKeptPickDays);
         MessageBox(text, "Fair Picks", MB_OK | MB_ICONERROR);

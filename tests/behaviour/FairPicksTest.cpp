@@ -220,6 +220,21 @@ TEST_F(FairPicksTest, TheDaysBoxTakesOnlyDigits) {
     });
 }
 
+// A number the file holds stands, whatever it is: OK with it changed nothing.
+TEST_F(FairPicksTest, DaysBeyondSixtyReadFromTheFileStand) {
+    StoreListAndSection("Deli,Taqueria", "Skip=90\n");
+    const std::string before = ListFileBytes();
+    RunMainDialog([&](Driver& driver) {
+        EXPECT_TRUE(InFairPicks(driver, [](Driver& dialog) {
+            EXPECT_EQ(dialog.Text(IDC_SKIP_DAYS), "90");
+            dialog.Click(IDOK);
+            EXPECT_FALSE(dialog.IsDialogOpen(IDD_FAIRPICKS));
+        }));
+    });
+    EXPECT_TRUE(boxes.shown.empty());
+    EXPECT_EQ(ListFileBytes(), before);
+}
+
 // Each label's mnemonic leads to its control; the check box's toggles it.
 TEST_F(FairPicksTest, MnemonicsReachEveryControl) {
     StoreList("Deli,Taqueria");
