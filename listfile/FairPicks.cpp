@@ -52,9 +52,9 @@ bool DayNumber(const std::string& day, long& number) {
 }
 
 bool SameKey(const std::string& key, const char* expected) {
-    return key.size() == std::strlen(expected) &&
-           std::equal(key.begin(), key.end(), expected,
-                      [](char a, char b) { return FoldAsciiCase(a) == FoldAsciiCase(b); });
+    return key.size() == std::strlen(expected) && std::equal(key.begin(), key.end(), expected, [](char a, char b) {
+               return FoldAsciiCase(a) == FoldAsciiCase(b);
+           });
 }
 
 int SkipOf(const std::string& value) {

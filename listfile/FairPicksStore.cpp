@@ -28,10 +28,10 @@ std::optional<CFairPicks> FairPicksOf(const ini::SectionRead& read, LPCSTR block
 template <class Plan>
 ini::Status WriteFairPicks(const Plan& plan) {
     std::optional<CWaitCursor> waiting;  // while another copy's save holds the lock
-    ini::SaveRequest request{g_strIniPath.Bytes(), kFairPicksSection, kFairPicksBlockSize, [&waiting] { waiting.emplace(); }};
-    ini::Status written = ini::SaveSection(request, [&plan](const ini::SectionRead& now, LPCSTR block) {
-        return plan(FairPicksOf(now, block));
-    });
+    ini::SaveRequest request{g_strIniPath.Bytes(), kFairPicksSection, kFairPicksBlockSize,
+                             [&waiting] { waiting.emplace(); }};
+    ini::Status written = ini::SaveSection(
+        request, [&plan](const ini::SectionRead& now, LPCSTR block) { return plan(FairPicksOf(now, block)); });
     waiting.reset();
     return written;
 }
@@ -46,7 +46,8 @@ CFairPicks LoadFairPicks() { return LoadStoredFairPicks().value_or(CFairPicks())
 
 std::optional<CFairPicks> LoadStoredFairPicks() {
     std::vector<char> block(kFairPicksBlockSize, '\0');
-    ini::SectionRead read = GetPrivateProfileSectionA(kFairPicksSection, block.data(), kFairPicksBlockSize, g_strIniPath.Bytes());
+    ini::SectionRead read =
+        GetPrivateProfileSectionA(kFairPicksSection, block.data(), kFairPicksBlockSize, g_strIniPath.Bytes());
     return FairPicksOf(read, block.data());
 }
 

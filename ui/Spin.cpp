@@ -28,7 +28,8 @@ void CTablespinDlg::OnSpin() {
     // without it spins every entry and is not written.
     const std::string today = LocalDay(AfxSystem().time());
     const std::optional<CFairPicks> fair = LoadStoredFairPicks();
-    const std::vector<bool> eligible = EligiblePlaces(ListEntries(m_listRestaurants), fair.value_or(CFairPicks()), today);
+    const std::vector<bool> eligible =
+        EligiblePlaces(ListEntries(m_listRestaurants), fair.value_or(CFairPicks()), today);
     if (RefuseShortList(static_cast<int>(std::count(eligible.begin(), eligible.end(), true))))
         return;
 

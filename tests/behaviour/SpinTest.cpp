@@ -51,9 +51,12 @@ int RandForDelay(int startDelay) { return startDelay - 33; }
 
 class SpinTest : public BasicDialogSession<SpinSystem> {
 protected:
-    // Runs the main dialog on a list file holding names (in this order), then the text after;
-    // script acts inside it.
-    void RunDialog(const std::vector<std::string>& names, const Driver::Script& script, const std::string& after = "") {
+    // Runs the main dialog on a list file holding names (in this order); script acts inside it.
+    void RunDialog(const std::vector<std::string>& names, const Driver::Script& script) {
+        RunDialog(names, "", script);
+    }
+    // The same, with the text after the list in the file.
+    void RunDialog(const std::vector<std::string>& names, const std::string& after, const Driver::Script& script) {
         std::string items;
         for (const std::string& name : names)
             items += (items.empty() ? "" : ",") + name;
@@ -371,7 +374,7 @@ TEST_F(FairSpinTest, TheHighlightStepsOnlyOnPlacesTheSpinMayLandOn) {
         int names;
         int skip;
         std::vector<std::pair<int, int>> picks, out;  // (days before today, entry)
-        int selected;                                  // LB_ERR: none
+        int selected;                                 // LB_ERR: none
         std::vector<int> eligible;
         int start;
     };
@@ -391,7 +394,7 @@ TEST_F(FairSpinTest, TheHighlightStepsOnlyOnPlacesTheSpinMayLandOn) {
             picks += (picks.empty() ? "" : ",") + Day(days) + " " + names[static_cast<std::size_t>(entry)];
         for (auto [days, entry] : row.out)
             out += (out.empty() ? "" : ",") + Day(days) + " " + names[static_cast<std::size_t>(entry)];
-        RunDialog(names, [&](Driver& driver) {
+        RunDialog(names, Section(row.skip, picks, out), [&](Driver& driver) {
             if (row.selected != LB_ERR)
                 driver.ClickListEntry(IDC_RESTAURANT_LIST, row.selected);
             SpinRun run = Spin(driver, RandForDelay(70), 8);
@@ -405,12 +408,13 @@ TEST_F(FairSpinTest, TheHighlightStepsOnlyOnPlacesTheSpinMayLandOn) {
             std::string recorded;
             for (auto [days, entry] : row.picks) {
                 if (days != 0)
-                    recorded += (recorded.empty() ? "" : ",") + Day(days) + " " + names[static_cast<std::size_t>(entry)];
+                    recorded +=
+                        (recorded.empty() ? "" : ",") + Day(days) + " " + names[static_cast<std::size_t>(entry)];
             }
             recorded += (recorded.empty() ? "" : ",") + Day(0) + " " + run.winnerField;
             EXPECT_EQ(FileValue("Picks"), recorded);
             EXPECT_TRUE(boxes.shown.empty());
-        }, Section(row.skip, picks, out));
+        });
     }
 }
 
@@ -438,17 +442,17 @@ TEST_F(FairSpinTest, FewerThanThreePlacesToLandOnAreRefused) {
         for (int entry : row.outToday)
             out += (out.empty() ? "" : ",") + Day(0) + " " + names[static_cast<std::size_t>(entry)];
         boxes.shown.clear();
-        RunDialog(names, [&](Driver& driver) {
+        RunDialog(names, Section(row.skip, picks, out), [&](Driver& driver) {
             const std::string before = ListFileBytes();
             SpinRun run = Spin(driver, 5, 5);
             ASSERT_EQ(boxes.shown.size(), 1u);
             EXPECT_EQ(boxes.shown[0].caption, row.caption);
-            EXPECT_EQ(boxes.shown[0].text, row.caption == std::string("Heads or Tails") ? "Oh just flip a coin."
-                                                                                         : "Sorry. No lunch today.");
+            EXPECT_EQ(boxes.shown[0].text,
+                      row.caption == std::string("Heads or Tails") ? "Oh just flip a coin." : "Sorry. No lunch today.");
             EXPECT_EQ(run.randDrawn, 0);
             EXPECT_EQ(run.winnerField, " ");
             EXPECT_EQ(ListFileBytes(), before);
-        }, Section(row.skip, picks, out));
+        });
     }
 }
 
@@ -456,21 +460,21 @@ TEST_F(FairSpinTest, FewerThanThreePlacesToLandOnAreRefused) {
 // the list has unsaved changes.
 TEST_F(FairSpinTest, AFileWithoutTheSectionIsNotWrittenByASpin) {
     const std::vector<std::string> names = Names(3);
-    RunDialog(names, [&](Driver& driver) {
+    RunDialog(names, "\r\n[Other]\r\nkey=1\r\n", [&](Driver& driver) {
         const std::string before = ListFileBytes();
         ExpectWalk(Spin(driver, RandForDelay(70), 8), 0, names);
         AddName(driver, "Diner 3");
         Spin(driver, RandForDelay(33), 0);
         EXPECT_EQ(ListFileBytes(), before);
         EXPECT_TRUE(boxes.shown.empty());
-    }, "\r\n[Other]\r\nkey=1\r\n");
+    });
 }
 
 // The pick is written at once, without the list's unsaved changes, which still wait for the
 // question at quit; a later spin that day replaces it.
 TEST_F(FairSpinTest, ThePickIsWrittenAtOnceWithoutTheListsUnsavedChanges) {
     const std::vector<std::string> names = Names(3);
-    RunDialog(names, [&](Driver& driver) {
+    RunDialog(names, Section(0, Day(1) + " Diner 0"), [&](Driver& driver) {
         AddName(driver, "Diner 3");
         SpinRun first = Spin(driver, RandForDelay(70), 8);
         EXPECT_EQ(FileValue("Picks"), Day(1) + " Diner 0," + Day(0) + " " + first.winnerField);
@@ -481,7 +485,7 @@ TEST_F(FairSpinTest, ThePickIsWrittenAtOnceWithoutTheListsUnsavedChanges) {
         EXPECT_TRUE(boxes.shown.empty());
         boxes.AnswerNext(IDNO);
         driver.Click(IDCANCEL);
-    }, Section(0, Day(1) + " Diner 0"));
+    });
     ExpectOneBox(boxes, "Save Changes to Restaurant List ?", "Decision Time");
     EXPECT_EQ(StoredLine(), "Items=Diner 0,Diner 1,Diner 2");
 }

@@ -1,7 +1,7 @@
 // Which of the list's entries a spin may land on: not the places picked in the last days, nor
 // those out today; the longest-ago picks back when fewer than three would remain.
-#include "FairPicksText.h"
 #include "listfile/EligiblePlaces.h"
+#include "FairPicksText.h"
 
 #include <gtest/gtest.h>
 
@@ -47,20 +47,26 @@ TEST(EligiblePlaces, RecentPicksAndPlacesOutToday) {
          "A,C,D,E,F"},
         {"picks after today count for nothing", kSix, Fair(2, {"2027-01-04 A"}), "A,B,C,D,E,F"},
         {"out today", kSix, Fair(0, {}, {"2027-01-03 B", "2027-01-03 D"}), "A,C,E,F"},
-        {"out on other days counts for nothing", kSix, Fair(0, {}, {"2027-01-02 B", "2027-01-04 D"}),
-         "A,B,C,D,E,F"},
+        {"out on other days counts for nothing", kSix, Fair(0, {}, {"2027-01-02 B", "2027-01-04 D"}), "A,B,C,D,E,F"},
         {"out today and skipped", kSix, Fair(2, kWeek, {"2027-01-03 A"}), "B,C,D"},
         {"a place out today never comes back", kSix, Fair(6, kWeek, {"2027-01-03 A"}), "B,C,D"},
-        {"out today leaves fewer than three: no pick comes back for it", {"A", "B", "C", "D"},
-         Fair(0, {}, {"2027-01-03 A", "2027-01-03 B"}), "C,D"},
-        {"skipped and out: the skipped all come back, the place out does not", {"A", "B", "C", "D"},
-         Fair(3, {"2027-01-02 C", "2027-01-03 D"}, {"2027-01-03 A"}), "B,C,D"},
-        {"a pick of a name no longer in the list takes no place", {"A", "B", "C", "D"},
-         Fair(3, {"2027-01-01 Gone", "2027-01-02 C", "2027-01-03 D"}), "A,B,C"},
+        {"out today leaves fewer than three: no pick comes back for it",
+         {"A", "B", "C", "D"},
+         Fair(0, {}, {"2027-01-03 A", "2027-01-03 B"}),
+         "C,D"},
+        {"skipped and out: the skipped all come back, the place out does not",
+         {"A", "B", "C", "D"},
+         Fair(3, {"2027-01-02 C", "2027-01-03 D"}, {"2027-01-03 A"}),
+         "B,C,D"},
+        {"a pick of a name no longer in the list takes no place",
+         {"A", "B", "C", "D"},
+         Fair(3, {"2027-01-01 Gone", "2027-01-02 C", "2027-01-03 D"}),
+         "A,B,C"},
         {"names compared byte for byte", {"Wok", "wok", "Wok ", "Pho"}, Fair(1, {"2027-01-03 Wok"}), "wok,Wok ,Pho"},
-        {"every entry of a picked name shares its fate", {"A", "B", "B", "C", "D"}, Fair(1, {"2027-01-03 B"}),
-         "A,C,D"},
-        {"an entry with a picked name comes back with it", {"A", "B", "B", "C"}, Fair(2, {"2027-01-02 B", "2027-01-03 C"}),
+        {"every entry of a picked name shares its fate", {"A", "B", "B", "C", "D"}, Fair(1, {"2027-01-03 B"}), "A,C,D"},
+        {"an entry with a picked name comes back with it",
+         {"A", "B", "B", "C"},
+         Fair(2, {"2027-01-02 B", "2027-01-03 C"}),
          "A,B,B"},
         {"fewer than three entries in all", {"A", "B"}, Fair(1, {"2027-01-03 A"}), "A,B"},
         {"an empty list", {}, Fair(5, kWeek), ""},

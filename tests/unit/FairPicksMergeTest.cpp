@@ -1,7 +1,7 @@
 // Two copies' [Fair Picks] sections: what this copy changed since it read the section, carried
 // over to what the file holds now.
-#include "FairPicksText.h"
 #include "listfile/FairPicksMerge.h"
+#include "FairPicksText.h"
 
 #include <gtest/gtest.h>
 
@@ -14,8 +14,9 @@ struct MergeCase {
 
 TEST(FairPicksMerge, ThisCopysChangesOverTheFilesSection) {
     const MergeCase rows[] = {
-        {"picks of different days are both kept", Fair(0, {"2027-01-01 Pho"}), Fair(0, {"2027-01-01 Pho", "2027-01-03 Wok"}),
-         Fair(0, {"2027-01-01 Pho", "2027-01-02 Deli"}), "skip 0; picks 2027-01-01 Pho, 2027-01-02 Deli, 2027-01-03 Wok; out "},
+        {"picks of different days are both kept", Fair(0, {"2027-01-01 Pho"}),
+         Fair(0, {"2027-01-01 Pho", "2027-01-03 Wok"}), Fair(0, {"2027-01-01 Pho", "2027-01-02 Deli"}),
+         "skip 0; picks 2027-01-01 Pho, 2027-01-02 Deli, 2027-01-03 Wok; out "},
         {"one day: the pick being written stands", Fair(0, {}), Fair(0, {"2027-01-03 Wok"}),
          Fair(0, {"2027-01-03 Deli"}), "skip 0; picks 2027-01-03 Wok; out "},
         {"one day: a pick this copy only read does not undo a later one", Fair(0, {"2027-01-03 Wok"}),

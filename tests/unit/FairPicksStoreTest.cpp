@@ -90,7 +90,9 @@ TEST_F(FairPicksStoreTest, AFailedWriteSaysWhereAndWhy) {
     const Row rows[] = {
         {[](CWnd* owner) { return RecordPick(owner, "Wok", "2027-01-03") != FALSE; },
          "The day's pick, Wok, could not be recorded in the list file.", "Pick Not Recorded"},
-        {[](CWnd* owner) { return SaveFairPicksChoices(owner, CFairPicks(), CFairPicks{3, {}, {}}, "2027-01-03") != FALSE; },
+        {[](CWnd* owner) {
+             return SaveFairPicksChoices(owner, CFairPicks(), CFairPicks{3, {}, {}}, "2027-01-03") != FALSE;
+         },
          "The fair picks could not be saved.", "Fair Picks Not Saved"},
     };
     for (const Row& row : rows) {
@@ -111,7 +113,9 @@ struct KillCase {
     const char* point;
     bool recorded;
 };
-void PrintTo(const KillCase& row, std::ostream* out) { *out << (row.inPlace ? "in place, " : "replaced, ") << row.point; }
+void PrintTo(const KillCase& row, std::ostream* out) {
+    *out << (row.inPlace ? "in place, " : "replaced, ") << row.point;
+}
 
 class RecordKilled : public testing::TestWithParam<KillCase> {};
 
@@ -147,8 +151,8 @@ TEST_P(RecordKilled, LeavesTheOldSectionOrTheNew) {
 }
 
 const KillCase kKills[] = {
-    {false, "partial", false}, {false, "complete", false}, {false, "renamed", true},
-    {true, "partial", false},  {true, "complete", true},   {true, "overwriting", true}, {true, "overwritten", true},
+    {false, "partial", false}, {false, "complete", false},  {false, "renamed", true},    {true, "partial", false},
+    {true, "complete", true},  {true, "overwriting", true}, {true, "overwritten", true},
 };
 INSTANTIATE_TEST_SUITE_P(Points, RecordKilled, testing::ValuesIn(kKills));
 }  // namespace

@@ -61,23 +61,23 @@ TEST(LocalDays, DaysBeforeTodayAndTextsThatAreNoDate) {
         long days;
     };
     const Row rows[] = {
-        {"2027-01-03", "2027-01-03", true, 0},
-        {"2027-01-02", "2027-01-03", true, 1},
-        {"2027-01-04", "2027-01-03", true, -1},     // after today
-        {"2026-12-31", "2027-01-01", true, 1},
-        {"2024-02-28", "2024-03-01", true, 2},      // a leap year
-        {"2100-02-28", "2100-03-01", true, 1},      // a century that is no leap year
-        {"2000-02-28", "2000-03-01", true, 2},      // a fourth century that is
-        {"2026-11-04", "2027-01-03", true, 60},
-        {"2027-02-29", "2027-03-01", false, 0},     // no such day
-        {"2024-02-30", "2024-03-01", false, 0},
-        {"2027-13-01", "2027-01-03", false, 0},
-        {"2027-00-10", "2027-01-03", false, 0},
-        {"2027-01-00", "2027-01-03", false, 0},
-        {"2027-1-03", "2027-01-03", false, 0},
-        {"2027-01-03 ", "2027-01-03", false, 0},
-        {"2027/01/03", "2027-01-03", false, 0},
-        {"2027-01-03", "", false, 0},
+        {"2027-01-03", "2027-01-03", true, 0},    // today
+        {"2027-01-02", "2027-01-03", true, 1},    // yesterday
+        {"2027-01-04", "2027-01-03", true, -1},   // after today
+        {"2026-12-31", "2027-01-01", true, 1},    // across a year's end
+        {"2024-02-28", "2024-03-01", true, 2},    // a leap year
+        {"2100-02-28", "2100-03-01", true, 1},    // a century that is no leap year
+        {"2000-02-28", "2000-03-01", true, 2},    // a fourth century that is
+        {"2026-11-04", "2027-01-03", true, 60},   // the first pick no longer kept
+        {"2027-02-29", "2027-03-01", false, 0},   // no such day
+        {"2024-02-30", "2024-03-01", false, 0},   // nor in a leap year
+        {"2027-13-01", "2027-01-03", false, 0},   // no such month
+        {"2027-00-10", "2027-01-03", false, 0},   // nor month 0
+        {"2027-01-00", "2027-01-03", false, 0},   // nor day 0
+        {"2027-1-03", "2027-01-03", false, 0},    // digits missing
+        {"2027-01-03 ", "2027-01-03", false, 0},  // a blank after
+        {"2027/01/03", "2027-01-03", false, 0},   // other separators
+        {"2027-01-03", "", false, 0},             // no today
     };
     for (const Row& row : rows) {
         long days = 99;
@@ -100,7 +100,8 @@ TEST(ReadingTheSection, KeysValuesAndEntries) {
          "skip 5; picks 2027-01-02 Deli, 2027-01-03 Noodle Bar; out 2027-01-03 Taqueria"},
         {"no section", {}, "skip 0; picks ; out "},
         {"empty values", {"Skip=", "Picks=", "Out="}, "skip 0; picks ; out "},
-        {"keys in any case", {"SKIP=2", "picks=2027-01-02 Deli", "oUT=2027-01-03 Wok"},
+        {"keys in any case",
+         {"SKIP=2", "picks=2027-01-02 Deli", "oUT=2027-01-03 Wok"},
          "skip 2; picks 2027-01-02 Deli; out 2027-01-03 Wok"},
         {"a skip that is no number", {"Skip=five"}, "skip 0; picks ; out "},
         {"a negative skip", {"Skip=-3"}, "skip 0; picks ; out "},
@@ -109,12 +110,14 @@ TEST(ReadingTheSection, KeysValuesAndEntries) {
          {"Picks=2027-01-02Deli,Deli,2027-02-30 Wok,,2027-01-01 Pho, 2027-01-03 Taco", "Out=2027-01-03"},
          "skip 0; picks 2027-01-01 Pho; out "},
         {"picks put in order, one a day: the later of a day stands",
-         {"Picks=2027-01-03 Wok,2027-01-01 Pho,2027-01-03 Deli"}, "skip 0; picks 2027-01-01 Pho, 2027-01-03 Deli; out "},
+         {"Picks=2027-01-03 Wok,2027-01-01 Pho,2027-01-03 Deli"},
+         "skip 0; picks 2027-01-01 Pho, 2027-01-03 Deli; out "},
         {"names are bytes, blanks inside kept",
          {"Picks=2027-01-02 \xFF\x80 Caf\xC3\xA9  Bar", "Out=2027-01-03 \xE9t\xE9"},
          "skip 0; picks 2027-01-02 \xFF\x80 Caf\xC3\xA9  Bar; out 2027-01-03 \xE9t\xE9"},
         {"an empty name", {"Out=2027-01-03 "}, "skip 0; picks ; out 2027-01-03 "},
-        {"a key given twice: the first stands", {"Skip=3", "Skip=7", "Out=2027-01-03 A", "Out=2027-01-03 B"},
+        {"a key given twice: the first stands",
+         {"Skip=3", "Skip=7", "Out=2027-01-03 A", "Out=2027-01-03 B"},
          "skip 3; picks ; out 2027-01-03 A"},
         {"other lines and keys", {"junk", "Items=A,B", "Skip=1"}, "skip 1; picks ; out "},
     };

@@ -74,7 +74,8 @@ int main(int argc, char** argv) {
             std::erase_if(chosen.out, [&in](const CDayName& out) { return out.day == in.day && out.name == in.name; });
             std::cout << "ok" << std::endl;
         } else if (command.rfind("fair save ", 0) == 0) {
-            std::cout << (SaveFairPicksChoices(&owner, opened, chosen, command.substr(10)) ? "saved" : "not saved") << std::endl;
+            std::cout << (SaveFairPicksChoices(&owner, opened, chosen, command.substr(10)) ? "saved" : "not saved")
+                      << std::endl;
         } else {
             std::cout << "unknown command" << std::endl;
         }
