@@ -78,13 +78,6 @@ void TellNotSaved(CWnd* pOwner, const CString& reason) {
     pOwner->MessageBox(text.c_str(), "List Not Saved", MB_OK | MB_ICONERROR);
 }
 
-std::vector<CString> EntriesOf(const CListBox& list) {
-    std::vector<CString> entries(static_cast<std::size_t>(list.GetCount()));
-    for (std::size_t i = 0; i < entries.size(); ++i)
-        list.GetText(static_cast<int>(i), entries[i]);
-    return entries;
-}
-
 // Makes the list box show names (what a save wrote), selecting none.
 void ShowNames(CListBox& list, const std::vector<CString>& names) {
     for (int i = list.GetCount() - 1; i >= 0; --i)
@@ -98,7 +91,7 @@ void ShowNames(CListBox& list, const std::vector<CString>& names) {
 std::vector<CString> OwedList(const CListBox& list, const CLoadedList& loaded, ReadOutcome outcome,
                               const CLoadedList& now, bool& merged) {
     merged = outcome != ReadOutcome::Gone && now.section != loaded.section;
-    return merged ? MergeListChanges(loaded.names, EntriesOf(list), now.names) : EntriesOf(list);
+    return merged ? MergeListChanges(loaded.names, ListEntries(list), now.names) : ListEntries(list);
 }
 
 // Puts names into the writer's block, as many as it holds; written: those. False when the
@@ -161,6 +154,13 @@ SaveStep SaveThroughStore(CWnd* pOwner, CListBox& list, CLoadedList& loaded, boo
     return SaveStep::Saved;
 }
 }  // namespace
+
+std::vector<CString> ListEntries(const CListBox& list) {
+    std::vector<CString> entries(static_cast<std::size_t>(list.GetCount()));
+    for (std::size_t i = 0; i < entries.size(); ++i)
+        list.GetText(static_cast<int>(i), entries[i]);
+    return entries;
+}
 
 CLoadedList LoadRestaurantList(CListBox& list) {
     // The list as the last save left it, also when that save's process died half-way.

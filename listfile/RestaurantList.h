@@ -23,6 +23,9 @@ struct CLoadedList {
     std::string unrecovered;  // at load: why a save that died half-way could not be finished (empty: none)
 };
 
+// The list box's entries, in index order.
+std::vector<CString> ListEntries(const CListBox& list);
+
 // Appends the stored names to the (empty) list box, in the file's order, selecting none.
 // A missing file or section, or one holding only "Items=", leaves the list empty. A list too
 // long for the section block, or whose line runs on past the part of the file that is read,

@@ -1,4 +1,4 @@
-// The main dialog and the About box, control by control in template order.
+// The main dialog, the About box and the Fair Picks dialog, control by control in template order.
 #include "DialogTemplates.h"
 
 #include "Version.h"
@@ -44,6 +44,22 @@ const ControlTemplate kAboutControls[] = {
     {IDC_STATIC, ControlKind::Static, "Free to use and share.", 0, 40, 43, 121, 8, kChild | SS_LEFT | WS_GROUP},
 };
 
+// Skipping first, then the places out today beside the recent picks, OK and Cancel at the
+// bottom right. Every label stands just before the control it names and leads to it.
+const ControlTemplate kFairPicksControls[] = {
+    {IDC_SKIP_RECENT, ControlKind::Button, "&Skip recent picks", 0, 7, 7, 120, 10,
+     kChild | BS_AUTOCHECKBOX | WS_GROUP | WS_TABSTOP},
+    {IDC_STATIC, ControlKind::Static, "&Days, today included:", 0, 19, 23, 80, 8, kChild | SS_LEFT},
+    {IDC_SKIP_DAYS, ControlKind::Edit, "", 0, 101, 21, 24, 12, kChild | ES_LEFT | ES_NUMBER | WS_BORDER | WS_TABSTOP},
+    {IDC_STATIC, ControlKind::Static, "Places &out today:", 0, 7, 41, 104, 8, kChild | SS_LEFT},
+    {IDC_OUT_TODAY, ControlKind::CheckList, "", 0, 7, 51, 104, 92, kChild | WS_BORDER | WS_VSCROLL | WS_TABSTOP},
+    {IDC_STATIC, ControlKind::Static, "&Recent picks:", 0, 119, 41, 104, 8, kChild | SS_LEFT},
+    {IDC_RECENT_PICKS, ControlKind::ListBox, "", 0, 119, 51, 104, 92,
+     kChild | LBS_NOTIFY | WS_BORDER | WS_VSCROLL | WS_TABSTOP},
+    {IDOK, ControlKind::Button, "OK", 0, 119, 149, 50, 14, kChild | BS_DEFPUSHBUTTON | WS_GROUP | WS_TABSTOP},
+    {IDCANCEL, ControlKind::Button, "Cancel", 0, 173, 149, 50, 14, kChild | BS_PUSHBUTTON | WS_TABSTOP},
+};
+
 constexpr DWORD kDialogStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_SETFONT;
 
 const DialogTemplate kTemplates[] = {
@@ -51,6 +67,8 @@ const DialogTemplate kTemplates[] = {
      "MS Sans Serif", 0, false, 1, kMainControls, static_cast<int>(sizeof kMainControls / sizeof kMainControls[0])},
     {IDD_ABOUTBOX, false, 0, 0, 217, 82, kDialogStyle, 0, "About Tablespin", 8, "MS Sans Serif", 0, false, 1,
      kAboutControls, static_cast<int>(sizeof kAboutControls / sizeof kAboutControls[0])},
+    {IDD_FAIRPICKS, false, 0, 0, 230, 170, kDialogStyle, 0, "Fair Picks", 8, "MS Sans Serif", 0, false, 1,
+     kFairPicksControls, static_cast<int>(sizeof kFairPicksControls / sizeof kFairPicksControls[0])},
 };
 }  // namespace
 

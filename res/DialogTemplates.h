@@ -6,7 +6,8 @@
 #include "Afx.h"
 #include "WindowStyles.h"
 
-enum class ControlKind { Button, Static, ListBox, Edit };
+// CheckList: a list of names, each with a check box of its own (CCheckListBox).
+enum class ControlKind { Button, Static, ListBox, Edit, CheckList };
 
 struct ControlTemplate {
     int id;

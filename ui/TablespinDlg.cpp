@@ -2,6 +2,7 @@
 #include "TablespinDlg.h"
 
 #include "AboutDlg.h"
+#include "FairPicksDlg.h"
 #include "fw/Announcement.h"
 #include "fw/CDataExchange.h"
 #include "fw/CMenu.h"
@@ -91,6 +92,11 @@ void CTablespinDlg::AddAboutEntryToSystemMenu() {
     if (strAboutMenu.IsEmpty())
         return;
     pSysMenu->AppendMenu(MF_SEPARATOR);
+    // Fair Picks just before About, so that About stays the menu's last entry.
+    CString strFairPicksMenu;
+    strFairPicksMenu.LoadString(IDS_FAIRPICKS);
+    if (!strFairPicksMenu.IsEmpty())
+        pSysMenu->AppendMenu(MF_STRING, IDM_FAIRPICKS, strFairPicksMenu);
     pSysMenu->AppendMenu(MF_STRING, IDM_ABOUTBOX, strAboutMenu);
 }
 
@@ -98,9 +104,23 @@ void CTablespinDlg::OnSysCommand(UINT nID, LPARAM) {
     if ((nID & 0xFFF0) == IDM_ABOUTBOX) {
         CAboutDlg dlgAbout;
         dlgAbout.DoModal();
+    } else if ((nID & 0xFFF0) == IDM_FAIRPICKS) {
+        ShowFairPicks();
     } else {
         Default();
     }
+}
+
+// The dialog lists the places as the list box has them now, unsaved changes included.
+void CTablespinDlg::ShowFairPicks() {
+    std::vector<CString> places;
+    for (int i = 0; i < m_listRestaurants.GetCount(); ++i) {
+        CString place;
+        m_listRestaurants.GetText(i, place);
+        places.push_back(place);
+    }
+    CFairPicksDlg dlgFairPicks(std::move(places));
+    dlgFairPicks.DoModal();
 }
 
 void CTablespinDlg::OnPaint() {

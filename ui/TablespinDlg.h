@@ -7,6 +7,7 @@
 #include "fw/CListBox.h"
 
 #include <memory>
+#include <vector>
 
 struct CLoadedList;
 
@@ -37,11 +38,13 @@ protected:
 
 private:
     void AddAboutEntryToSystemMenu();
+    void ShowFairPicks();
     void PaintMinimisedIcon();
     // The spin's steps.
-    bool RefuseShortList();
-    int SpinStartIndex() const;
-    void ShowWinner();
+    bool RefuseShortList(int eligibleCount);
+    int SpinStartIndex(const std::vector<bool>& eligible) const;
+    int NextEligibleEntry(int index, const std::vector<bool>& eligible) const;
+    bool ShowWinner(CString& winner);
     void ApplyFinalTest();
 
     CButton m_btnSpin;

@@ -18,6 +18,11 @@ public:
 void DDX_Control(CDataExchange* pDX, int nIDC, CWnd& rControl);
 // The control's window text.
 void DDX_Text(CDataExchange* pDX, int nIDC, CString& value);
+// A number in an edit box: towards the control, its decimal digits; from it, the number its
+// text starts with, 0 for none (a number beyond INT_MAX reads as INT_MAX).
+void DDX_Text(CDataExchange* pDX, int nIDC, int& value);
+// A check box: BST_CHECKED or BST_UNCHECKED.
+void DDX_Check(CDataExchange* pDX, int nIDC, int& value);
 // A list box's selection: towards the control, selects the first entry that begins with
 // value (without regard to case); from it, the selected entry's text or "".
 void DDX_LBString(CDataExchange* pDX, int nIDC, CString& value);

@@ -26,6 +26,8 @@ public:
     int GetWindowTextLength() const;
     BOOL EnableWindow(BOOL bEnable = TRUE);
     BOOL IsWindowEnabled() const;
+    // Gives this control the keyboard focus.
+    void SetFocus();
     BOOL IsIconic() const;
     void GetClientRect(CRect* rect) const;
     // WM_SETICON: the big (title bar, task switcher) or small icon of a top-level window.

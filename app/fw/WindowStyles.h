@@ -38,4 +38,5 @@
 #ifndef ES_LEFT
 #define ES_LEFT 0x0000L
 #define ES_AUTOHSCROLL 0x0080L
+#define ES_NUMBER 0x2000L
 #endif

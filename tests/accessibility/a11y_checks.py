@@ -11,8 +11,9 @@ def check(ok, what):
         failures.append(what)
 
 
-def find_window(timeout, children=0):
-    """The program's main window once it has at least that many children; None after timeout."""
+def find_window(timeout, children=0, title="Tablespin"):
+    """The program's window of that title (the main window) once it has at least that many
+    children; None after timeout."""
     import pyatspi  # here, so that a script that only reads logs needs no accessibility bus
 
     end = time.monotonic() + timeout
@@ -20,7 +21,7 @@ def find_window(timeout, children=0):
         for app in pyatspi.Registry.getDesktop(0):
             if app is not None and app.name == "tablespin":
                 for window in app:
-                    if window.name == "Tablespin" and window.childCount >= children:
+                    if window.name == title and window.childCount >= children:
                         return window
         time.sleep(0.2)
     return None

@@ -21,11 +21,13 @@ protected:
     }
 };
 
+// After the separator, the Fair Picks entry, then About, the last.
 TEST_F(AboutBoxTest, TheSystemMenuEndsWithASeparatorAndTheAboutEntry) {
     RunMainDialog([&](Driver& driver) {
         std::vector<Driver::MenuItem> menu = driver.SystemMenu();
-        ASSERT_GE(menu.size(), 3u);
-        EXPECT_TRUE(menu[menu.size() - 2].separator);
+        ASSERT_GE(menu.size(), 4u);
+        EXPECT_TRUE(menu[menu.size() - 3].separator);
+        EXPECT_EQ(menu[menu.size() - 2].id, static_cast<UINT>(IDM_FAIRPICKS));
         EXPECT_FALSE(menu.back().separator);
         EXPECT_EQ(menu.back().id, static_cast<UINT>(IDM_ABOUTBOX));
         EXPECT_EQ(menu.back().text, "&About Tablespin...");
@@ -50,7 +52,8 @@ TEST_F(AboutBoxTest, TheEntryOpensTheBoxWithTheFocusOnOk) {
     });
 }
 
-// The platform keeps the low four bits of system commands: 0x0010 to 0x001F all mean About.
+// The platform keeps the low four bits of system commands: 0x0010 to 0x001F all mean About;
+// 0x0020 is the Fair Picks entry's.
 TEST_F(AboutBoxTest, CommandsWhoseLowBitsDifferOpenItAndTheNextDoesNot) {
     RunMainDialog([&](Driver& driver) {
         for (UINT command = 0x0010; command <= 0x001F; ++command) {
@@ -59,8 +62,12 @@ TEST_F(AboutBoxTest, CommandsWhoseLowBitsDifferOpenItAndTheNextDoesNot) {
             driver.SendSysCommand(command);
             EXPECT_TRUE(opened) << "command " << command;
         }
-        // No script is queued: a box opening now fails the test.
+        bool fairPicks = false;
+        driver.WhenDialogOpens([&](Driver& opened) { fairPicks = opened.IsDialogOpen(IDD_FAIRPICKS); });
         driver.SendSysCommand(0x0020);
+        EXPECT_TRUE(fairPicks);
+        // No script is queued: a box opening now fails the test.
+        driver.SendSysCommand(0x0030);
         EXPECT_FALSE(driver.IsDialogOpen(IDD_ABOUTBOX));
         EXPECT_TRUE(MainDialogOpen(driver));
     });

@@ -16,6 +16,7 @@
 
 // Key codes are the Windows virtual-key codes; letters are their capitals ('A').
 enum DriverKey : unsigned {
+    KeyBackspace = 0x08,
     KeyTab = 0x09,
     KeyEnter = 0x0D,
     KeyEscape = 0x1B,
@@ -58,7 +59,7 @@ public:
 
     // Input, as a user gives it; each returns when the program has handled it.
     virtual void Click(int controlId) = 0;                      // mouse click on a control
-    virtual void ClickListEntry(int controlId, int index) = 0;  // mouse click on a list entry
+    virtual void ClickListEntry(int controlId, int index) = 0;  // mouse click on a list entry's text
     virtual void PressKey(unsigned key, unsigned modifiers = ModNone) = 0;  // to the focused window
     virtual void Type(const std::string& text) = 0;             // characters (UTF-8) into the focused control
     virtual void ClickCloseBox() = 0;                           // the title bar's close button
@@ -80,6 +81,8 @@ public:
     virtual int FocusedControl() const = 0;  // control identifier, or 0
     virtual std::vector<std::string> ListEntries(int controlId) const = 0;
     virtual std::vector<std::string> ShownListEntries(int controlId) const = 0;
+    // A check list's entries' check boxes, in order.
+    virtual std::vector<bool> ListChecks(int controlId) const = 0;
     virtual int ListSelection(int controlId) const = 0;  // LB_ERR when none
     virtual std::vector<MenuItem> SystemMenu() const = 0;
     virtual std::string WindowTitle() const = 0;

@@ -3,6 +3,7 @@
 // lists and the Final box. The random numbers are fed: for a start delay d and a factor
 // 1.02 + 0.01 r the spin draws d - 33 and r.
 #include "DialogSession.h"
+#include "listfile/FairPicks.h"
 
 #include <gtest/gtest.h>
 
@@ -52,10 +53,14 @@ class SpinTest : public BasicDialogSession<SpinSystem> {
 protected:
     // Runs the main dialog on a list file holding names (in this order); script acts inside it.
     void RunDialog(const std::vector<std::string>& names, const Driver::Script& script) {
+        RunDialog(names, "", script);
+    }
+    // The same, with the text after the list in the file.
+    void RunDialog(const std::vector<std::string>& names, const std::string& after, const Driver::Script& script) {
         std::string items;
         for (const std::string& name : names)
             items += (items.empty() ? "" : ",") + name;
-        dir.Write("tablespin.ini", "[Restaurants]\r\nItems=" + items + "\r\n");
+        dir.Write("tablespin.ini", "[Restaurants]\r\nItems=" + items + "\r\n" + after);
         RunMainDialog(script);
     }
 
@@ -94,14 +99,23 @@ private:
     }
 };
 
-// The highlight of each pause steps from start down the list, wrapping after the last entry;
-// the entry of the last pause is the winner.
-void ExpectWalk(const SpinRun& run, int start, const std::vector<std::string>& names) {
-    int count = static_cast<int>(names.size());
+// The highlight of each pause steps from start down the list to the next entry the spin may
+// land on (eligible: those; empty: every entry), wrapping after the last entry; the entry of the
+// last pause is the winner.
+void ExpectWalk(const SpinRun& run, int start, const std::vector<std::string>& names,
+                const std::vector<int>& eligible = {}) {
+    std::vector<int> stops = eligible;
+    if (stops.empty()) {
+        stops.resize(names.size());
+        std::iota(stops.begin(), stops.end(), 0);
+    }
+    const auto first = std::find(stops.begin(), stops.end(), start);
+    ASSERT_NE(first, stops.end()) << "the start is one of the stops";
     ASSERT_FALSE(run.selections.empty());
+    const std::size_t at = static_cast<std::size_t>(first - stops.begin());
     for (std::size_t i = 0; i < run.selections.size(); ++i)
-        ASSERT_EQ(run.selections[i], (start + static_cast<int>(i)) % count) << "pause " << i;
-    int winner = (start + static_cast<int>(run.pauses.size()) - 1) % count;
+        ASSERT_EQ(run.selections[i], stops[(at + i) % stops.size()]) << "pause " << i;
+    int winner = stops[(at + run.pauses.size() - 1) % stops.size()];
     EXPECT_EQ(run.selectionAfter, winner);
     EXPECT_EQ(run.winnerField, names[static_cast<std::size_t>(winner)]);
 }
@@ -330,4 +344,148 @@ TEST_F(SpinTest, SpinsAreNoChangeToTheList) {
         EXPECT_FALSE(driver.IsDialogOpen(IDD_TABLESPIN_DIALOG));
     });
     EXPECT_TRUE(boxes.shown.empty());
+}
+
+// The list file's [Fair Picks] section on: the highlight steps over the places picked in the
+// last Skip days and those out today, the course otherwise as it was, and the winner is
+// recorded as the day's pick at once.
+class FairSpinTest : public SpinTest {
+protected:
+    // The local day n days before the clock's today.
+    std::string Day(int n) { return LocalDay(kernel.time() - static_cast<std::time_t>(n) * 86400); }
+    std::string Section(int skip, const std::string& picks, const std::string& out = "") {
+        return "\r\n[Fair Picks]\r\nSkip=" + std::to_string(skip) + "\r\nPicks=" + picks + "\r\nOut=" + out + "\r\n";
+    }
+    // The value of the section's line key= in the file as it is now.
+    std::string FileValue(const std::string& key) const {
+        const std::string bytes = ListFileBytes();
+        std::size_t section = bytes.find("[Fair Picks]");
+        std::size_t start = bytes.find("\n" + key + "=", section);
+        if (section == std::string::npos || start == std::string::npos)
+            return "(none)";
+        start += key.size() + 2;
+        return bytes.substr(start, bytes.find_first_of("\r\n", start) - start);
+    }
+};
+
+TEST_F(FairSpinTest, TheHighlightStepsOnlyOnPlacesTheSpinMayLandOn) {
+    struct Row {
+        const char* what;
+        int names;
+        int skip;
+        std::vector<std::pair<int, int>> picks, out;  // (days before today, entry)
+        int selected;                                 // LB_ERR: none
+        std::vector<int> eligible;
+        int start;
+    };
+    const Row rows[] = {
+        {"yesterday's and today's picks", 6, 2, {{1, 1}, {0, 3}}, {}, LB_ERR, {0, 2, 4, 5}, 0},
+        {"a skipped selection: the next eligible entry", 6, 2, {{1, 1}, {0, 3}}, {}, 1, {0, 2, 4, 5}, 2},
+        {"out today, out on other days no matter", 6, 0, {}, {{0, 0}, {0, 2}, {1, 4}}, LB_ERR, {1, 3, 4, 5}, 1},
+        {"the last entry skipped: the start wraps to the first", 6, 1, {{0, 5}}, {}, 5, {0, 1, 2, 3, 4}, 0},
+        {"fewer than three left: the longest ago back", 4, 3, {{2, 0}, {1, 1}, {0, 2}}, {}, LB_ERR, {0, 1, 3}, 0},
+        {"the section there but off: every entry", 4, 0, {{0, 1}}, {}, 2, {0, 1, 2, 3}, 2},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        const std::vector<std::string> names = Names(row.names);
+        std::string picks, out;
+        for (auto [days, entry] : row.picks)
+            picks += (picks.empty() ? "" : ",") + Day(days) + " " + names[static_cast<std::size_t>(entry)];
+        for (auto [days, entry] : row.out)
+            out += (out.empty() ? "" : ",") + Day(days) + " " + names[static_cast<std::size_t>(entry)];
+        RunDialog(names, Section(row.skip, picks, out), [&](Driver& driver) {
+            if (row.selected != LB_ERR)
+                driver.ClickListEntry(IDC_RESTAURANT_LIST, row.selected);
+            SpinRun run = Spin(driver, RandForDelay(70), 8);
+            ASSERT_EQ(run.pauses.size(), 28u) << "the course as it was";
+            EXPECT_EQ(run.PauseSum(), 10322u);
+            EXPECT_TRUE(run.tenMsToneBeforeEachPause);
+            EXPECT_EQ(run.tones.front(), 1430u);
+            EXPECT_EQ(run.randDrawn, 2);
+            ExpectWalk(run, row.start, names, row.eligible);
+            // Today's pick is the winner, in place of an earlier one of today; other days' stay.
+            std::string recorded;
+            for (auto [days, entry] : row.picks) {
+                if (days != 0)
+                    recorded +=
+                        (recorded.empty() ? "" : ",") + Day(days) + " " + names[static_cast<std::size_t>(entry)];
+            }
+            recorded += (recorded.empty() ? "" : ",") + Day(0) + " " + run.winnerField;
+            EXPECT_EQ(FileValue("Picks"), recorded);
+            EXPECT_TRUE(boxes.shown.empty());
+        });
+    }
+}
+
+// The refusals count the places the spin may land on, with their texts and captions; a refused
+// spin draws nothing and records nothing.
+TEST_F(FairSpinTest, FewerThanThreePlacesToLandOnAreRefused) {
+    struct Row {
+        int names;
+        int skip;
+        std::vector<int> pickedToday, outToday;
+        const char* caption;
+    };
+    const Row rows[] = {
+        {3, 0, {}, {0}, "Heads or Tails"},
+        {3, 0, {}, {0, 2}, "Infinite Spin"},
+        {3, 0, {}, {0, 1, 2}, "Empty Restaurant List"},
+        {4, 1, {0}, {1, 2}, "Heads or Tails"},  // today's pick comes back, the places out do not
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.caption);
+        const std::vector<std::string> names = Names(row.names);
+        std::string picks, out;
+        for (int entry : row.pickedToday)
+            picks = Day(0) + " " + names[static_cast<std::size_t>(entry)];
+        for (int entry : row.outToday)
+            out += (out.empty() ? "" : ",") + Day(0) + " " + names[static_cast<std::size_t>(entry)];
+        boxes.shown.clear();
+        RunDialog(names, Section(row.skip, picks, out), [&](Driver& driver) {
+            const std::string before = ListFileBytes();
+            SpinRun run = Spin(driver, 5, 5);
+            ASSERT_EQ(boxes.shown.size(), 1u);
+            EXPECT_EQ(boxes.shown[0].caption, row.caption);
+            EXPECT_EQ(boxes.shown[0].text,
+                      row.caption == std::string("Heads or Tails") ? "Oh just flip a coin." : "Sorry. No lunch today.");
+            EXPECT_EQ(run.randDrawn, 0);
+            EXPECT_EQ(run.winnerField, " ");
+            EXPECT_EQ(ListFileBytes(), before);
+        });
+    }
+}
+
+// A file without the section spins as it always did and is not written by a spin, also while
+// the list has unsaved changes.
+TEST_F(FairSpinTest, AFileWithoutTheSectionIsNotWrittenByASpin) {
+    const std::vector<std::string> names = Names(3);
+    RunDialog(names, "\r\n[Other]\r\nkey=1\r\n", [&](Driver& driver) {
+        const std::string before = ListFileBytes();
+        ExpectWalk(Spin(driver, RandForDelay(70), 8), 0, names);
+        AddName(driver, "Diner 3");
+        Spin(driver, RandForDelay(33), 0);
+        EXPECT_EQ(ListFileBytes(), before);
+        EXPECT_TRUE(boxes.shown.empty());
+    });
+}
+
+// The pick is written at once, without the list's unsaved changes, which still wait for the
+// question at quit; a later spin that day replaces it.
+TEST_F(FairSpinTest, ThePickIsWrittenAtOnceWithoutTheListsUnsavedChanges) {
+    const std::vector<std::string> names = Names(3);
+    RunDialog(names, Section(0, Day(1) + " Diner 0"), [&](Driver& driver) {
+        AddName(driver, "Diner 3");
+        SpinRun first = Spin(driver, RandForDelay(70), 8);
+        EXPECT_EQ(FileValue("Picks"), Day(1) + " Diner 0," + Day(0) + " " + first.winnerField);
+        EXPECT_EQ(StoredLine(), "Items=Diner 0,Diner 1,Diner 2");
+        SpinRun second = Spin(driver, RandForDelay(54), 4);
+        ASSERT_NE(second.winnerField, first.winnerField);
+        EXPECT_EQ(FileValue("Picks"), Day(1) + " Diner 0," + Day(0) + " " + second.winnerField);
+        EXPECT_TRUE(boxes.shown.empty());
+        boxes.AnswerNext(IDNO);
+        driver.Click(IDCANCEL);
+    });
+    ExpectOneBox(boxes, "Save Changes to Restaurant List ?", "Decision Time");
+    EXPECT_EQ(StoredLine(), "Items=Diner 0,Diner 1,Diner 2");
 }

@@ -3,11 +3,14 @@
 // input "load", "add NAME", "remove NAME", "save", "hold next box", "boxes" or "wait cursors",
 // each answered with one line on standard output ("not saved: CAPTION: TEXT" gives the box that
 // said why, on one line). After "hold next box", the next message box answers "box open:
-// CAPTION" when it opens and stays open until the line "close box" comes.
+// CAPTION" when it opens and stays open until the line "close box" comes. The fair picks:
+// "record DAY NAME" (a spin's pick), and as the Fair Picks dialog does: "fair open", then
+// "fair skip N", "fair out DAY NAME", "fair in DAY NAME", and "fair save DAY".
 #include "Globals.h"
 #include "NullWaitCursor.h"
 #include "OwnListBox.h"
 #include "RecordingMessageBoxes.h"
+#include "listfile/FairPicksStore.h"
 #include "listfile/RestaurantList.h"
 
 #include <algorithm>
@@ -22,6 +25,9 @@ int main(int argc, char** argv) {
     CWnd owner;
     OwnListBox list;
     CLoadedList loaded;
+    CFairPicks opened, chosen;
+    // "DAY NAME" after a command's first words.
+    auto dayName = [](const std::string& rest) { return CDayName{rest.substr(0, 10), CString(rest.substr(11))}; };
     for (std::string command; std::getline(std::cin, command);) {
         if (command == "load") {
             loaded = LoadRestaurantList(*list);
@@ -51,6 +57,25 @@ int main(int argc, char** argv) {
             std::string why = saved || boxes.shown.empty() ? "" : ": " + boxes.shown.back().caption + ": " + boxes.shown.back().text;
             std::replace(why.begin(), why.end(), '\n', ' ');
             std::cout << (saved ? "saved" : "not saved") << why << std::endl;
+        } else if (command.rfind("record ", 0) == 0) {
+            CDayName pick = dayName(command.substr(7));
+            std::cout << (RecordPick(&owner, pick.name, pick.day) ? "recorded" : "not recorded") << std::endl;
+        } else if (command == "fair open") {
+            opened = chosen = LoadFairPicks();
+            std::cout << "opened" << std::endl;
+        } else if (command.rfind("fair skip ", 0) == 0) {
+            chosen.skipDays = std::stoi(command.substr(10));
+            std::cout << "ok" << std::endl;
+        } else if (command.rfind("fair out ", 0) == 0) {
+            chosen.out.push_back(dayName(command.substr(9)));
+            std::cout << "ok" << std::endl;
+        } else if (command.rfind("fair in ", 0) == 0) {
+            CDayName in = dayName(command.substr(8));
+            std::erase_if(chosen.out, [&in](const CDayName& out) { return out.day == in.day && out.name == in.name; });
+            std::cout << "ok" << std::endl;
+        } else if (command.rfind("fair save ", 0) == 0) {
+            std::cout << (SaveFairPicksChoices(&owner, opened, chosen, command.substr(10)) ? "saved" : "not saved")
+                      << std::endl;
         } else {
             std::cout << "unknown command" << std::endl;
         }

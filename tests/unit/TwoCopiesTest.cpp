@@ -199,6 +199,48 @@ TEST(TwoCopies, ASecondCopySavesWhileTheFirstsCutListBoxIsOpen) {
     EXPECT_EQ(dir.Read("tablespin.ini"), secondsList) << "the long name fits no better than before";
 }
 
+// A spin's pick is written at once, while the other copy holds unsaved adds: neither copy's
+// writes carry the other's, and the later spin's pick of a day stands.
+TEST(TwoCopies, APickIsRecordedAtOnceBesideTheOthersUnsavedAdds) {
+    TempDir dir;
+    const std::string section = "[Fair Picks]\nSkip=1\nPicks=2027-01-02 Deli\nOut=\n";
+    dir.Write("tablespin.ini", "[Restaurants]\nItems=Deli,Pizza\n" + section);
+    Copy first(dir.File("tablespin.ini"));
+    Copy second(dir.File("tablespin.ini"));
+    EXPECT_EQ(first.Do("load"), "loaded 2");
+    EXPECT_EQ(second.Do("load"), "loaded 2");
+    EXPECT_EQ(first.Do("add Wok"), "added");
+    EXPECT_EQ(second.Do("add Sushi"), "added");
+    EXPECT_EQ(second.Do("record 2027-01-03 Pizza"), "recorded");
+    EXPECT_EQ(dir.Read("tablespin.ini"),
+              "[Restaurants]\nItems=Deli,Pizza\n[Fair Picks]\nSkip=1\nPicks=2027-01-02 Deli,2027-01-03 Pizza\nOut=\n");
+    EXPECT_EQ(first.Do("record 2027-01-03 Wok"), "recorded");
+    EXPECT_EQ(first.Do("save"), "saved");
+    EXPECT_EQ(second.Do("save"), "saved");
+    EXPECT_EQ(dir.Read("tablespin.ini"), "[Restaurants]\nItems=Deli,Pizza,Sushi,Wok\n[Fair Picks]\nSkip=1\n"
+                                         "Picks=2027-01-02 Deli,2027-01-03 Wok\nOut=\n");
+}
+
+// Two Fair Picks dialogs and a spin between them: each keeps what the others changed meanwhile
+// in what it did not change itself.
+TEST(TwoCopies, TheirFairPicksChoicesAndPicksAreMerged) {
+    TempDir dir;
+    dir.Write("tablespin.ini", "[Restaurants]\nItems=Deli,Pizza,Sushi\n[Fair Picks]\nSkip=2\nPicks=\n"
+                               "Out=2027-01-03 Pizza\n");
+    Copy first(dir.File("tablespin.ini"));
+    Copy second(dir.File("tablespin.ini"));
+    EXPECT_EQ(first.Do("fair open"), "opened");
+    EXPECT_EQ(second.Do("record 2027-01-03 Deli"), "recorded");
+    EXPECT_EQ(second.Do("fair open"), "opened");
+    EXPECT_EQ(second.Do("fair out 2027-01-03 Sushi"), "ok");
+    EXPECT_EQ(second.Do("fair save 2027-01-03"), "saved");
+    EXPECT_EQ(first.Do("fair in 2027-01-03 Pizza"), "ok");
+    EXPECT_EQ(first.Do("fair skip 3"), "ok");
+    EXPECT_EQ(first.Do("fair save 2027-01-03"), "saved");
+    EXPECT_EQ(dir.Read("tablespin.ini"), "[Restaurants]\nItems=Deli,Pizza,Sushi\n[Fair Picks]\nSkip=3\n"
+                                         "Picks=2027-01-03 Deli\nOut=2027-01-03 Sushi\n");
+}
+
 // The names of an "Items=" line, in order.
 std::vector<std::string> ItemsOf(const std::string& file) {
     std::vector<std::string> names;

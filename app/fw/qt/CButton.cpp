@@ -18,3 +18,13 @@ UINT CButton::GetState() const {
         state |= BST_FOCUS;
     return state;
 }
+
+int CButton::GetCheck() const {
+    QAbstractButton* button = ButtonOf(m_hWnd);
+    return button != nullptr && button->isChecked() ? BST_CHECKED : BST_UNCHECKED;
+}
+
+void CButton::SetCheck(int nCheck) {
+    if (QAbstractButton* button = ButtonOf(m_hWnd))
+        button->setChecked(nCheck == BST_CHECKED);
+}

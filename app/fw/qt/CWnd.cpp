@@ -40,6 +40,8 @@ BOOL CWnd::IsWindowEnabled() const {
     return widget->isEnabled() && !(window != nullptr && window->IsInputBlocked());
 }
 
+void CWnd::SetFocus() { WidgetOf(m_hWnd)->setFocus(Qt::OtherFocusReason); }
+
 BOOL CWnd::IsIconic() const { return WidgetOf(m_hWnd)->isMinimized(); }
 
 void CWnd::GetClientRect(CRect* rect) const {

@@ -5,10 +5,11 @@
 #include "DialogLabels.h"
 #include "DialogTemplates.h"
 #include "QtAccessibleField.h"
+#include "QtCheckList.h"
+#include "QtDialogFontScope.h"
 #include "QtDialogWindow.h"
 #include "QtIcons.h"
 #include "QtListBox.h"
-#include "QtDialogFontScope.h"
 #include "QtWidgetText.h"
 
 #include <QCheckBox>
@@ -18,6 +19,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpressionValidator>
 
 #include <cstring>
 
@@ -103,6 +105,7 @@ QWidget* QtDialogBuilder::MakeControl(const ControlTemplate& control, QtDialogWi
     case ControlKind::Static: return MakeStatic(control, window);
     case ControlKind::ListBox: return MakeListBox(control, window);
     case ControlKind::Edit: return MakeEdit(control, window);
+    case ControlKind::CheckList: return MakeCheckList(control, window);
     }
     return nullptr;
 }
@@ -183,7 +186,20 @@ QWidget* QtDialogBuilder::MakeEdit(const ControlTemplate& control, QtDialogWindo
     edit->setFrame((control.style & WS_BORDER) != 0);
     edit->setFocusPolicy((control.style & WS_TABSTOP) ? Qt::StrongFocus : Qt::ClickFocus);
     QtSetWidgetText(edit, control.text ? control.text : "");
+    if (control.style & ES_NUMBER)
+        edit->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), edit));
     return edit;
+}
+
+// Space or a click on an entry's box checks it; the entries are the program's, not the user's,
+// so no key edits or moves them.
+QWidget* QtDialogBuilder::MakeCheckList(const ControlTemplate& control, QtDialogWindow& window) const {
+    auto* list = new QtCheckList(&window);
+    list->setSelectionMode(QAbstractItemView::SingleSelection);
+    list->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    list->setFrameShape((control.style & WS_BORDER) ? QFrame::StyledPanel : QFrame::NoFrame);
+    list->setFocusPolicy((control.style & WS_TABSTOP) ? Qt::StrongFocus : Qt::ClickFocus);
+    return list;
 }
 
 void QtDialogBuilder::LinkLabels(const std::vector<QWidget*>& widgets) const {

@@ -30,6 +30,7 @@ private:
     void FitLabel(QLabel& label) const;
     static void AllowFocus(QWidget& label);
     QWidget* MakeEdit(const ControlTemplate& control, QtDialogWindow& window) const;
+    QWidget* MakeCheckList(const ControlTemplate& control, QtDialogWindow& window) const;
     // Labels: a static's mnemonic leads to the control after it; text-less controls take the
     // accessible name of the label that names them (NamingLabel), and output fields that label
     // as their label.

@@ -12,3 +12,7 @@ constexpr UINT kReportedState = BST_CHECKED | BST_INDETERMINATE | BST_PUSHED | B
 UINT CButton::GetState() const {
     return static_cast<UINT>(::SendMessageA(m_hWnd, BM_GETSTATE, 0, 0)) & kReportedState;
 }
+
+int CButton::GetCheck() const { return static_cast<int>(::SendMessageA(m_hWnd, BM_GETCHECK, 0, 0)); }
+
+void CButton::SetCheck(int nCheck) { ::SendMessageA(m_hWnd, BM_SETCHECK, static_cast<WPARAM>(nCheck), 0); }

@@ -4,6 +4,7 @@
 
 #include "CDialog.h"
 #include "DialogTemplates.h"
+#include "Win32CheckList.h"
 #include "Win32DialogProcedure.h"
 #include "Win32DialogTemplate.h"
 
@@ -34,6 +35,7 @@ INT_PTR CDialog::DoModal() {
     const DialogTemplate* source = FindDialogTemplate(m_nIDTemplate);
     if (source == nullptr)
         return -1;
+    Win32CheckList::RegisterClass();
     Win32DialogTemplate memoryTemplate(*source);
     PushRunning();
     INT_PTR result = ::DialogBoxIndirectParamW(::GetModuleHandleW(nullptr), memoryTemplate.Get(), ModalOwner(*this),

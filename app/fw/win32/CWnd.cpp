@@ -32,6 +32,15 @@ BOOL CWnd::EnableWindow(BOOL bEnable) { return ::EnableWindow(m_hWnd, bEnable); 
 
 BOOL CWnd::IsWindowEnabled() const { return ::IsWindowEnabled(m_hWnd); }
 
+// In a dialog, through the dialog manager, which also moves the default button with the focus.
+void CWnd::SetFocus() {
+    HWND dialog = ::GetParent(m_hWnd);
+    if (dialog != nullptr)
+        ::SendMessageW(dialog, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(m_hWnd), TRUE);
+    else
+        ::SetFocus(m_hWnd);
+}
+
 BOOL CWnd::IsIconic() const { return ::IsIconic(m_hWnd); }
 
 void CWnd::GetClientRect(CRect* rect) const {

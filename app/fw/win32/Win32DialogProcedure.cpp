@@ -4,6 +4,7 @@
 #include "CDialog.h"
 #include "DialogTemplates.h"
 #include "Win32Accessibility.h"
+#include "Win32CheckList.h"
 #include "Win32SentCommands.h"
 
 #include <algorithm>
@@ -35,12 +36,21 @@ INT_PTR Win32DialogProcedure::Dispatch(CDialog& dialog, HWND hDlg, UINT message,
 INT_PTR Win32DialogProcedure::InitDialog(CDialog& dialog, HWND hDlg) {
     dialog.m_hWnd = hDlg;
     Win32SentCommands::WatchButtons(hDlg);
-    if (const DialogTemplate* source = FindDialogTemplate(dialog.GetTemplateId()))
+    if (const DialogTemplate* source = FindDialogTemplate(dialog.GetTemplateId())) {
+        PrepareCheckLists(hDlg, *source);
         Win32Accessibility::Describe(hDlg, *source);
+    }
     BOOL setDefaultFocus = dialog.OnInitDialog();
     CenterAutomatically(dialog, hDlg);
     ::PostMessageA(hDlg, kShownMessage, 0, 0);
     return setDefaultFocus;
+}
+
+void Win32DialogProcedure::PrepareCheckLists(HWND hDlg, const DialogTemplate& source) {
+    for (int i = 0; i < source.controlCount; ++i) {
+        if (source.controls[i].kind == ControlKind::CheckList)
+            Win32CheckList::Prepare(::GetDlgItem(hDlg, source.controls[i].id));
+    }
 }
 
 // F1 without Shift, Ctrl or Alt: the help command goes to the main window, from which it is

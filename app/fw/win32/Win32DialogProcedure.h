@@ -6,6 +6,7 @@
 #include "Win32Platform.h"
 
 class CDialog;
+struct DialogTemplate;
 
 class Win32DialogProcedure {
 public:
@@ -21,6 +22,8 @@ public:
 
 private:
     static INT_PTR InitDialog(CDialog& dialog, HWND hDlg);
+    // Before the dialog's own initialisation fills them.
+    static void PrepareCheckLists(HWND hDlg, const DialogTemplate& source);
     static INT_PTR Help(CDialog& dialog);
     static INT_PTR ThroughMessageMaps(CDialog& dialog, HWND hDlg, UINT message, WPARAM wParam, LPARAM lParam);
     // A dialog whose template lies at 0, 0 opens centred over its owner, or the work area.

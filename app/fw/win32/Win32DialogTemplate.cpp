@@ -1,6 +1,8 @@
 // Win32DialogTemplate: the binary dialog templates, field by field in Windows' order.
 #include "Win32DialogTemplate.h"
 
+#include "Win32CheckList.h"
+
 namespace {
 // The predefined window classes of dialog items, as the ordinals templates use for them.
 WORD ClassOrdinal(ControlKind kind) {
@@ -9,8 +11,13 @@ WORD ClassOrdinal(ControlKind kind) {
     case ControlKind::Edit: return 0x0081;
     case ControlKind::Static: return 0x0082;
     case ControlKind::ListBox: return 0x0083;
+    case ControlKind::CheckList: break;  // a class of comctl32's, named
     }
     return 0x0082;
+}
+// A check list is a list view: its own styles come with the template's.
+DWORD StyleOf(const ControlTemplate& control) {
+    return control.kind == ControlKind::CheckList ? control.style | Win32CheckList::kStyle : control.style;
 }
 }  // namespace
 
@@ -62,7 +69,7 @@ void Win32DialogTemplate::WriteExtendedHeader(const DialogTemplate& source) {
 }
 
 void Win32DialogTemplate::WriteItem(const ControlTemplate& control) {
-    WriteDword(control.style);
+    WriteDword(StyleOf(control));
     WriteDword(0);  // no extended style
     WriteRectangle(control.x, control.y, control.cx, control.cy);
     WriteWord(static_cast<WORD>(control.id));
@@ -72,7 +79,7 @@ void Win32DialogTemplate::WriteItem(const ControlTemplate& control) {
 void Win32DialogTemplate::WriteExtendedItem(const ControlTemplate& control) {
     WriteDword(0);  // no help identifier
     WriteDword(0);  // no extended style
-    WriteDword(control.style);
+    WriteDword(StyleOf(control));
     WriteRectangle(control.x, control.y, control.cx, control.cy);
     WriteDword(static_cast<DWORD>(control.id));
     WriteClassAndTitle(control);
@@ -84,7 +91,10 @@ void Win32DialogTemplate::WriteRectangle(int x, int y, int cx, int cy) {
 }
 
 void Win32DialogTemplate::WriteClassAndTitle(const ControlTemplate& control) {
-    WriteOrdinal(ClassOrdinal(control.kind));
+    if (control.kind == ControlKind::CheckList)
+        WriteWide(Win32CheckList::kClassName);
+    else
+        WriteOrdinal(ClassOrdinal(control.kind));
     if (control.iconId != 0)
         WriteOrdinal(static_cast<WORD>(control.iconId));  // an SS_ICON static names its icon
     else
@@ -102,6 +112,12 @@ void Win32DialogTemplate::WriteText(LPCSTR text) {
     ::MultiByteToWideChar(CP_ACP, 0, text, -1, wide.data(), length);
     for (wchar_t ch : wide)
         WriteWord(static_cast<WORD>(ch));  // the NUL included
+}
+
+void Win32DialogTemplate::WriteWide(const wchar_t* text) {
+    for (const wchar_t* ch = text; *ch != L'\0'; ++ch)
+        WriteWord(static_cast<WORD>(*ch));
+    WriteWord(0);
 }
 
 void Win32DialogTemplate::WriteOrdinal(WORD value) {

@@ -26,6 +26,8 @@ private:
     void WriteClassAndTitle(const ControlTemplate& control);
     // Text in the system's 8-bit code page, as a NUL-ended UTF-16 string.
     void WriteText(LPCSTR text);
+    // A NUL-ended UTF-16 string as it stands (a window class's name).
+    void WriteWide(const wchar_t* text);
     void WriteOrdinal(WORD value);
     void WriteWord(WORD value) { m_words.push_back(value); }
     void WriteDword(DWORD value);

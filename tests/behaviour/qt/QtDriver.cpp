@@ -11,6 +11,7 @@
 #include "app/fw/qt/QtWidgetText.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QMenu>
 #include <QTest>
@@ -43,6 +44,7 @@ public:
     int FocusedControl() const override;
     std::vector<std::string> ListEntries(int controlId) const override;
     std::vector<std::string> ShownListEntries(int controlId) const override;
+    std::vector<bool> ListChecks(int controlId) const override;
     int ListSelection(int controlId) const override;
     std::vector<MenuItem> SystemMenu() const override;
     std::string WindowTitle() const override;
@@ -53,6 +55,8 @@ private:
     bool IsShowing(const CDialog& dialog) const override;
     QtDialogWindow* Window() const { return QtDialogWindow::FromWidget(reinterpret_cast<QWidget*>(Dialog().m_hWnd)); }
     QWidget* Control(int controlId) const { return Window()->Control(controlId); }
+    // A list box's view, or a check list's.
+    QAbstractItemView* ListView(int controlId) const { return qobject_cast<QAbstractItemView*>(Control(controlId)); }
     // Window-system events (activation, exposure) are handled as the modal loop would.
     static void SettleEvents() { QCoreApplication::processEvents(); }
 };
@@ -81,7 +85,7 @@ void QtDriver::Click(int controlId) {
 
 // An entry out of sight is scrolled into view first, as the user would with the scroll bar.
 void QtDriver::ClickListEntry(int controlId, int index) {
-    QtListBox* list = QtListBox::FromWidget(Control(controlId));
+    QAbstractItemView* list = ListView(controlId);
     ASSERT_NE(list, nullptr) << "no list box " << controlId;
     QModelIndex entry = list->model()->index(index, 0);
     list->scrollTo(entry);
@@ -91,6 +95,7 @@ void QtDriver::ClickListEntry(int controlId, int index) {
 
 Qt::Key QtKeyOf(unsigned key) {
     switch (key) {
+    case KeyBackspace: return Qt::Key_Backspace;
     case KeyTab: return Qt::Key_Tab;
     case KeyEnter: return Qt::Key_Return;
     case KeyEscape: return Qt::Key_Escape;
@@ -221,7 +226,7 @@ int QtDriver::FocusedControl() const {
 // The rows as the view draws them (as bytes where they are drawn from bytes that are not UTF-8).
 std::vector<std::string> QtDriver::ListEntries(int controlId) const {
     std::vector<std::string> entries;
-    if (QtListBox* list = QtListBox::FromWidget(Control(controlId)))
+    if (QAbstractItemView* list = ListView(controlId))
         for (int row = 0; row < list->model()->rowCount(); ++row) {
             QModelIndex entry = list->model()->index(row, 0);
             entries.push_back(QtBytesOfShownText(entry.data(Qt::DisplayRole).toString(),
@@ -232,10 +237,18 @@ std::vector<std::string> QtDriver::ListEntries(int controlId) const {
 
 std::vector<std::string> QtDriver::ShownListEntries(int controlId) const {
     std::vector<std::string> entries;
-    if (QtListBox* list = QtListBox::FromWidget(Control(controlId)))
+    if (QAbstractItemView* list = ListView(controlId))
         for (int row = 0; row < list->model()->rowCount(); ++row)
             entries.push_back(list->model()->index(row, 0).data(Qt::DisplayRole).toString().toUtf8().toStdString());
     return entries;
+}
+
+std::vector<bool> QtDriver::ListChecks(int controlId) const {
+    std::vector<bool> checks;
+    if (QAbstractItemView* list = ListView(controlId))
+        for (int row = 0; row < list->model()->rowCount(); ++row)
+            checks.push_back(list->model()->index(row, 0).data(Qt::CheckStateRole).toInt() == Qt::Checked);
+    return checks;
 }
 
 // The row the view shows selected.

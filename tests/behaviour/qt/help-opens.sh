@@ -93,7 +93,7 @@ echo "opened: ${urls[*]}"
 page=$(python3 -c 'import sys, urllib.parse; print(urllib.parse.unquote(urllib.parse.urlsplit(sys.argv[1]).path))' "${urls[0]:-}")
 [[ -f $page ]] || fail "the URL names no file: $page"
 [[ -z $wanted_page || $page == "$wanted_page" ]] || fail "opened $page, not $wanted_page"
-for section in 0x20066 0x20064; do
+for section in 0x20066 0x20064 0x20067; do  # each dialog's: main, About, Fair Picks
   grep -q "<section id=\"$section\">" "$page" || fail "the page has no section $section"
 done
 

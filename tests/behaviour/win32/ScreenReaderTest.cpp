@@ -1,4 +1,4 @@
-// What a screen reader learns of the main dialog on Windows, watched as screen readers watch:
+// What a screen reader learns of the dialogs on Windows, watched as screen readers watch:
 // through an out-of-context WinEvent hook, and through the accessibility properties the program
 // gives (recorded here: Wine 8.0's own answer E_NOTIMPL to every one). The list box and the
 // edit box are named by the labels above them; the winner field is a polite live region named by
@@ -176,6 +176,22 @@ TEST_F(ScreenReaderTest, ControlsAreNamedByTheirLabelsAndTheWinnerFieldIsPolite)
         EXPECT_EQ(properties.liveSettings, (std::map<HWND, LONG>{{winner, 1 /* Polite */}}));
         // Buttons and labels keep the names their own texts give them.
         EXPECT_EQ(properties.names.size(), 3u);
+    });
+    EXPECT_TRUE(beside.heard.empty()) << Describe(beside.heard);
+    EXPECT_FALSE(properties.cleared.empty()) << "the properties stayed on the closed dialog's controls";
+}
+
+// The Fair Picks dialog is told as the main dialog is: its number box and lists by their labels.
+// The entries' names and boxes are the list view's own (Wine 8.0's reports no change of a box).
+TEST_F(ScreenReaderTest, TheFairPicksDialogsControlsAreNamedByTheirLabels) {
+    RunMainDialog([&](Driver& driver) {
+        driver.WhenDialogOpens([&](Driver& dialog) {
+            EXPECT_EQ(NameOf(dialog, IDC_SKIP_DAYS), "Days, today included:");
+            EXPECT_EQ(NameOf(dialog, IDC_OUT_TODAY), "Places out today:");
+            EXPECT_EQ(NameOf(dialog, IDC_RECENT_PICKS), "Recent picks:");
+            EXPECT_EQ(properties.liveSettings.size(), 1u);  // the main dialog's winner field alone
+        });
+        driver.ChooseSystemMenuItem(IDM_FAIRPICKS);
     });
     EXPECT_TRUE(beside.heard.empty()) << Describe(beside.heard);
     EXPECT_FALSE(properties.cleared.empty()) << "the properties stayed on the closed dialog's controls";

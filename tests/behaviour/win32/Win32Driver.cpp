@@ -4,10 +4,12 @@
 // would; what the user sees is read back from the windows themselves.
 #include "Win32Platform.h"
 
+#include "CCheckListBox.h"
 #include "CListBox.h"
 #include "Driver.h"
 #include "Win32NameText.h"
 
+#include <commctrl.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -20,6 +22,22 @@ std::wstring Wide(const std::string& utf8) {
     int length = ::MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), nullptr, 0);
     std::wstring text(static_cast<size_t>(length), L'\0');
     ::MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), text.data(), length);
+    return text;
+}
+
+// A check list is a list view; a list box is not.
+bool IsCheckList(HWND control) {
+    wchar_t name[32] = {};
+    ::GetClassNameW(control, name, 32);
+    return std::wstring(name) == WC_LISTVIEWW;
+}
+
+std::wstring CheckListEntry(HWND list, int index) {
+    wchar_t text[256] = {};
+    LVITEMW item = {};
+    item.pszText = text;
+    item.cchTextMax = 256;
+    ::SendMessageW(list, LVM_GETITEMTEXTW, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&item));
     return text;
 }
 
@@ -50,6 +68,7 @@ public:
     int FocusedControl() const override;
     std::vector<std::string> ListEntries(int controlId) const override;
     std::vector<std::string> ShownListEntries(int controlId) const override;
+    std::vector<bool> ListChecks(int controlId) const override;
     int ListSelection(int controlId) const override;
     std::vector<MenuItem> SystemMenu() const override;
     std::string WindowTitle() const override { return WindowText(DialogWindow()); }
@@ -121,6 +140,13 @@ void Win32Driver::QueueClick(int controlId) { PostClick(Control(controlId), Cent
 // An entry out of sight is scrolled into view first, as the user would with the scroll bar.
 void Win32Driver::ClickListEntry(int controlId, int index) {
     HWND list = Control(controlId);
+    if (IsCheckList(list)) {
+        ::SendMessageW(list, LVM_ENSUREVISIBLE, static_cast<WPARAM>(index), FALSE);
+        RECT label = {LVIR_LABEL, 0, 0, 0};
+        ::SendMessageW(list, LVM_GETITEMRECT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&label));
+        ClickAt(list, {(label.left + label.right) / 2, (label.top + label.bottom) / 2});
+        return;
+    }
     RECT item = {};
     RECT client = {};
     ::GetClientRect(list, &client);
@@ -235,6 +261,8 @@ std::wstring Win32Driver::ShownEntry(HWND list, int index) {
 // The entries' bytes as the program reads them (CListBox::GetText); an entry whose drawn text
 // is not what its bytes show is given as the drawn text's UTF-8, so that a test sees it differ.
 std::vector<std::string> Win32Driver::ListEntries(int controlId) const {
+    if (IsCheckList(Control(controlId)))
+        return ShownListEntries(controlId);
     CListBox list;
     list.Attach(Control(controlId));
     std::vector<std::string> entries;
@@ -251,10 +279,26 @@ std::vector<std::string> Win32Driver::ListEntries(int controlId) const {
 std::vector<std::string> Win32Driver::ShownListEntries(int controlId) const {
     HWND list = Control(controlId);
     std::vector<std::string> entries;
+    if (IsCheckList(list)) {
+        int count = static_cast<int>(::SendMessageW(list, LVM_GETITEMCOUNT, 0, 0));
+        for (int i = 0; i < count; ++i)
+            entries.push_back(Utf8(CheckListEntry(list, i)));
+        return entries;
+    }
     int count = static_cast<int>(::SendMessageW(list, LB_GETCOUNT, 0, 0));
     for (int i = 0; i < count; ++i)
         entries.push_back(Utf8(ShownEntry(list, i)));
     return entries;
+}
+
+std::vector<bool> Win32Driver::ListChecks(int controlId) const {
+    CCheckListBox list;
+    list.Attach(Control(controlId));
+    std::vector<bool> checks;
+    for (int i = 0; i < list.GetCount(); ++i)
+        checks.push_back(list.GetCheck(i) == BST_CHECKED);
+    list.Detach();
+    return checks;
 }
 
 int Win32Driver::ListSelection(int controlId) const {

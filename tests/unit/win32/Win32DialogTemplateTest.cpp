@@ -3,6 +3,7 @@
 #include "Win32Platform.h"
 
 #include "DialogTemplates.h"
+#include "Win32CheckList.h"
 #include "Win32DialogTemplate.h"
 #include "resource.h"
 
@@ -19,6 +20,7 @@ LPCSTR ClassName(ControlKind kind) {
     case ControlKind::Static: return "Static";
     case ControlKind::ListBox: return "ListBox";
     case ControlKind::Edit: return "Edit";
+    case ControlKind::CheckList: return "SysListView32";
     }
     return "";
 }
@@ -50,12 +52,12 @@ void ExpectControl(HWND dialog, HWND control, const ControlTemplate& expected) {
     EXPECT_STRCASEEQ(className, ClassName(expected.kind));
     EXPECT_EQ(static_cast<WORD>(::GetDlgCtrlID(control)), static_cast<WORD>(expected.id));
     // The dialog manager draws the border of a list or edit box as a sunken client edge, and an
-    // empty list box hides its scroll bar until it is needed.
+    // empty list box or list view hides its scroll bar until it is needed.
     DWORD style = static_cast<DWORD>(::GetWindowLongA(control, GWL_STYLE));
     DWORD exStyle = static_cast<DWORD>(::GetWindowLongA(control, GWL_EXSTYLE));
     if (exStyle & WS_EX_CLIENTEDGE)
         style |= WS_BORDER;
-    if (expected.kind == ControlKind::ListBox)
+    if (expected.kind == ControlKind::ListBox || expected.kind == ControlKind::CheckList)
         style |= expected.style & WS_VSCROLL;
     EXPECT_EQ(style & expected.style, static_cast<DWORD>(expected.style)) << std::hex << style;
     if (expected.iconId == 0)
@@ -81,6 +83,7 @@ class Win32DialogTemplateTest : public testing::TestWithParam<UINT> {};
 TEST_P(Win32DialogTemplateTest, WindowsBuildsTheDialogAsDescribed) {
     const DialogTemplate& source = *FindDialogTemplate(GetParam());
     Win32DialogTemplate memory(source);
+    Win32CheckList::RegisterClass();
     HWND dialog = ::CreateDialogIndirectParamA(::GetModuleHandleA(nullptr), memory.Get(), nullptr, &NoHandling, 0);
     ASSERT_NE(dialog, nullptr);
 
@@ -107,6 +110,7 @@ TEST_P(Win32DialogTemplateTest, WindowsBuildsTheDialogAsDescribed) {
     ::DestroyWindow(dialog);
 }
 
-INSTANTIATE_TEST_SUITE_P(Templates, Win32DialogTemplateTest, testing::Values(IDD_TABLESPIN_DIALOG, IDD_ABOUTBOX));
+INSTANTIATE_TEST_SUITE_P(Templates, Win32DialogTemplateTest,
+                         testing::Values(IDD_TABLESPIN_DIALOG, IDD_ABOUTBOX, IDD_FAIRPICKS));
 
 }  // namespace
