@@ -3,10 +3,12 @@
 // shows the same letters. The Linux program writes UTF-8; the Windows one writes a typed name in
 // its ANSI code page where it fits, in UTF-8 where it does not.
 #include "DialogSession.h"
+#include "listfile/FairPicks.h"
 
 #include <algorithm>
 #include <fstream>
 #include <iterator>
+#include <sstream>
 
 namespace {
 using Names = std::vector<std::string>;
@@ -69,6 +71,32 @@ TEST_F(SharedListTest, ReadsTheOtherProgramsFileWithTheSameLettersAndKeepsItsByt
     Names now = kTyped;
     now.insert(now.begin(), typed);
     RunMainDialog([&](Driver& driver) { EXPECT_EQ(driver.ShownListEntries(IDC_RESTAURANT_LIST), now); });
+}
+
+// The fair picks of the other program's file name its places in that file's bytes (a code
+// page's or UTF-8): the place out today is left out by those bytes, and the pick is recorded in
+// the bytes of the list's entry. With the second place out, 173 steps (rand giving 0) from the
+// top entry end on the third entry; without the section they would end on the first.
+TEST_F(SharedListTest, TheOtherProgramsPlacesAreLeftOutAndRecordedByTheirBytes) {
+    const std::string theirs = ReadWhole(GoldenPath(TABLESPIN_OTHER_PROGRAM));
+    dir.Write("tablespin.ini", theirs);
+    std::vector<std::string> entries;
+    std::istringstream items(StoredLine().substr(6));
+    for (std::string entry; std::getline(items, entry, ',');)
+        entries.push_back(entry);
+    ASSERT_EQ(entries.size(), kTyped.size());
+    const std::string today = LocalDay(kernel.time());
+    dir.Write("tablespin.ini", theirs + "[Fair Picks]\r\nSkip=0\r\nPicks=\r\nOut=" + today + " " + entries[1] + "\r\n");
+    RunMainDialog([&](Driver& driver) {
+        driver.Click(IDC_SPIN);
+        EXPECT_EQ(driver.ShownText(IDC_WINNER), kTyped[2]);
+        driver.Click(IDCANCEL);
+    });
+    const std::string file = ListFileBytes(), picks = "Picks=" + today + " " + entries[2];
+    const std::size_t at = file.find(picks);
+    ASSERT_NE(at, std::string::npos) << file;
+    EXPECT_NE(std::string("\r\n").find(file[at + picks.size()]), std::string::npos) << "the whole line: " << file;
+    EXPECT_EQ(file.substr(0, theirs.size()), theirs) << "the list as it was";
 }
 
 struct MarkedCase {
