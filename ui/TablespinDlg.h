@@ -37,6 +37,7 @@ protected:
 private:
     void AddAboutEntryToSystemMenu();
     void PaintMinimisedIcon();
+    bool IsNameAddable(const CString& name);
     // The spin's steps.
     bool RefuseShortList();
     int SpinStartIndex() const;

@@ -4,6 +4,8 @@
 #include "DialogTemplates.h"
 #include "QtDialogWindow.h"
 
+#include <QLineEdit>
+
 namespace {
 QWidget* WidgetOf(const CWnd* pWnd) {
     return pWnd != nullptr && pWnd->m_hWnd != nullptr ? reinterpret_cast<QWidget*>(pWnd->m_hWnd)->window() : nullptr;
@@ -38,4 +40,15 @@ INT_PTR CDialog::DoModal() {
 void CDialog::EndDialog(int nResult) {
     if (QtDialogWindow* window = QtDialogWindow::FromWidget(reinterpret_cast<QWidget*>(m_hWnd)))
         window->EndModal(nResult);
+}
+
+// The dialog manager selects an edit box's text when it moves the focus there; the focus a
+// window keeps while another (a message box) is active is the one it gets back.
+void CDialog::GotoDlgCtrl(CWnd* pWndCtrl) {
+    if (pWndCtrl == nullptr || pWndCtrl->m_hWnd == nullptr)
+        return;
+    auto* control = reinterpret_cast<QWidget*>(pWndCtrl->m_hWnd);
+    control->setFocus(Qt::TabFocusReason);
+    if (auto* edit = qobject_cast<QLineEdit*>(control))
+        edit->selectAll();
 }

@@ -47,3 +47,8 @@ void CDialog::EndDialog(int nResult) {
     if (m_hWnd != nullptr)
         ::EndDialog(m_hWnd, nResult);
 }
+
+void CDialog::GotoDlgCtrl(CWnd* pWndCtrl) {
+    if (m_hWnd != nullptr && pWndCtrl != nullptr && pWndCtrl->m_hWnd != nullptr)
+        ::SendMessageW(m_hWnd, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(pWndCtrl->m_hWnd), TRUE);
+}
