@@ -22,7 +22,7 @@ struct Attempt {
 
 Attempt Discard(os::File file, const std::string& name, Attempt attempt) {
     os::Close(file);
-    os::Remove(name);
+    DiscardFile(name);
     return attempt;
 }
 
@@ -158,6 +158,10 @@ std::string WriteTarget(const std::string& path) {
 std::string BackupName(const std::string& path) {
     std::string hidden(1, '.');
     return InFolder(FolderOf(path), hidden.append(FileNameOf(path)).append(".backup"));
+}
+
+void DiscardFile(const std::string& name) {
+    static_cast<void>(os::Remove(name));  // best effort (FileRewrite.h)
 }
 
 void ReachWritePoint(const char* point) {

@@ -45,6 +45,10 @@ std::string BackupName(const std::string& path);
 // Writes the new text, the old file's parts copied from old (nullptr: none), to the file out,
 // and syncs it.
 Status WriteNewText(FileReader* old, const NewText& text, os::File out);
+// Removes a file that the store made and needs no more (a temporary, a journal, a file made to
+// carry the lock). Best effort: what a failure leaves is the temporaries' cleaning's or the next
+// recovery's, and the save's own result does not change for it.
+void DiscardFile(const std::string& name);
 // Marks a point of a write where the process could die (SetWritePointHook in IniSection.h).
 void ReachWritePoint(const char* point);
 

@@ -116,14 +116,14 @@ Status WriteJournalTo(os::File journal, const os::FileInfo& file, FileReader& ol
 }
 
 Status WriteJournal(const std::string& journal, const os::FileInfo& file, FileReader& old, const NewText& text) {
-    os::Remove(journal);  // one that a check found of no use; exclusive creation follows no link
+    DiscardFile(journal);  // one that a check found of no use; exclusive creation follows no link
     os::File out = os::kNoFile;
     Status written = os::CreateNew(journal, 0600, out);
     if (written)
         written = WriteJournalTo(out, file, old, text);
     os::Close(out);
     if (!written) {
-        os::Remove(journal);
+        DiscardFile(journal);
         return written;
     }
     os::SyncFolderOf(journal);
@@ -272,7 +272,7 @@ Status OverwriteInPlace(os::File file, const os::FileInfo& info, const NewText& 
     if (!done)
         return done;  // the journal stays, for the next recovery
     ReachWritePoint("overwritten");
-    os::Remove(journal);
+    DiscardFile(journal);
     return {};
 }
 
@@ -289,7 +289,7 @@ Status FinishInterruptedWrite(os::File file) {
         done = CopyIntoFile(from, header, file);
     os::Close(from);
     if (done)
-        os::Remove(journal);  // finished, or of no use: the file has changed since
+        DiscardFile(journal);  // finished, or of no use: the file has changed since
     return done;
 }
 

@@ -65,7 +65,7 @@ void DieAtPoint(const char* point) {
 void WriteAndDieAt(const char* point, const std::string& path, const std::string& items) {
     g_diePoint = point;
     ini::SetWritePointHook(DieAtPoint);
-    ini::WriteSection("Restaurants", BlockWithList(items).c_str(), path.c_str());
+    static_cast<void>(ini::WriteSection("Restaurants", BlockWithList(items).c_str(), path.c_str()));
     _exit(0);
 }
 
@@ -145,7 +145,7 @@ TEST_P(IniWriteDeath, LeavesTheOldFileOrTheNewOneWholeOnceStartedAgain) {
         std::filesystem::create_hard_link(path, dir.File("also-the-list.ini"));
     ASSERT_EXIT(WriteAndDieAt(death.point, path, change.after), testing::ExitedWithCode(kDied), "")
         << "the write never reached " << death.point;
-    ini::RecoverBeforeLoad(path);  // the next start, before it reads the list
+    EXPECT_TRUE(ini::RecoverBeforeLoad(path));  // the next start, before it reads the list
     EXPECT_EQ(dir.Read("list.ini"), death.newListAfterRestart ? newFile : oldFile);
     if (death.way == Way::InPlace) {
         EXPECT_EQ(dir.Read("also-the-list.ini"), dir.Read("list.ini")) << "no longer one file";
@@ -261,7 +261,7 @@ TEST(IniWriteDeathInPlace, AFileWrittenOtherwiseSinceIsLeftAsItIs) {
     ASSERT_EXIT(WriteAndDieAt("complete", path, "new one"), testing::ExitedWithCode(kDied), "");
     const std::string edited = FileWithList("edited") + OtherSection("Added");
     std::ofstream(path, std::ios::binary | std::ios::in | std::ios::out) << edited;  // the same inode
-    ini::RecoverBeforeLoad(path);
+    EXPECT_TRUE(ini::RecoverBeforeLoad(path));
     EXPECT_EQ(dir.Read("list.ini"), edited);
     ASSERT_TRUE(ini::WriteSection("Restaurants", BlockWithList("after").c_str(), path.c_str()));
     EXPECT_EQ(dir.Read("list.ini"), FileWithList("after") + OtherSection("Added"));
@@ -359,10 +359,10 @@ TEST_P(IniJournalAfterDeath, TheLaterChangeStands) {
     ASSERT_TRUE(std::filesystem::exists(ini::JournalPathOf(path))) << "no journal left behind";
     const std::string opened = change.make(dir, path);
     const std::string before = dir.Read(std::filesystem::path(opened).filename().string());
-    ini::RecoverBeforeLoad(opened);
+    EXPECT_TRUE(ini::RecoverBeforeLoad(opened));
     EXPECT_EQ(dir.Read(std::filesystem::path(opened).filename().string()), before);
     EXPECT_FALSE(std::filesystem::exists(ini::JournalPathOf(opened))) << "the journal stayed";
-    ini::RecoverBeforeLoad(path);
+    EXPECT_TRUE(ini::RecoverBeforeLoad(path));
     EXPECT_FALSE(std::filesystem::exists(ini::JournalPathOf(path))) << "the journal stayed";
 }
 INSTANTIATE_TEST_SUITE_P(Changes, IniJournalAfterDeath,

@@ -89,7 +89,7 @@ TEST_F(TwoLockDomains, AJournalWrittenThroughTheViewIsNeverApplied) {
             if (std::string(point) == "complete")
                 _exit(42);
         });
-        ini::WriteSection("Restaurants", BlockWithList("new one,new two").c_str(), View("list.ini"));
+        static_cast<void>(ini::WriteSection("Restaurants", BlockWithList("new one,new two").c_str(), View("list.ini")));
         _exit(0);
     }
     int status = 0;
@@ -101,7 +101,7 @@ TEST_F(TwoLockDomains, AJournalWrittenThroughTheViewIsNeverApplied) {
     fs::remove(Real("also-the-list.ini"));
     const std::string unrelated = "[Restaurants]\nItems=old one\n";
     std::ofstream(Real("list.ini"), std::ios::binary) << unrelated;
-    ini::RecoverBeforeLoad(View("list.ini"));
+    EXPECT_TRUE(ini::RecoverBeforeLoad(View("list.ini")));
     EXPECT_EQ(Read(Real("list.ini")), unrelated);
     EXPECT_FALSE(fs::exists(journal)) << "the journal stayed";
 }
