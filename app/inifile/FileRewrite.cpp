@@ -70,7 +70,7 @@ Status OpenForRewrite(const std::string& path, os::File& file, os::FileInfo& inf
     if (known && info.kind == os::Kind::Missing)
         return Status::Failed(ENOENT);
     if (known && info.kind != os::Kind::Regular)
-        known = Status::Failed(info.kind == os::Kind::Directory ? EISDIR : EINVAL);
+        known = Status::NotARegularFile(info.kind == os::Kind::Directory);
     else if (known && (info.mode & 0222) == 0)
         known = Status::Failed(EACCES);  // read-only, also for a user who may write anything
     if (known)

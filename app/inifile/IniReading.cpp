@@ -35,7 +35,7 @@ Status OpenRegularFile(const std::string& path, os::File& file) {
     if (info.kind == os::Kind::Missing)
         return Status::Failed(ENOENT);
     if (info.kind != os::Kind::Regular)
-        return Status::Failed(info.kind == os::Kind::Directory ? EISDIR : EINVAL);
+        return Status::NotARegularFile(info.kind == os::Kind::Directory);
     return os::Open(path, os::Access::Read, os::Links::Follow, file);
 }
 

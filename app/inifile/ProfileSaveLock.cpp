@@ -82,12 +82,12 @@ void CProfileSaveLock::Acquire(Wait wait, const std::function<void()>& onWaiting
         }
         missingSince = Clock::now();
         if (!opened) {
-            m_status = opened;
+            m_status = opened.Error() == EISDIR ? ini::Status::NotARegularFile(true) : opened;
             return;
         }
         if (!IsRegular(file)) {
             os::Close(file);
-            m_status = ini::Status::Failed(EINVAL);  // a device or a pipe: the writer refuses it too
+            m_status = ini::Status::NotARegularFile(false);  // a device or a pipe: the writer refuses it too
             return;
         }
         ini::Status locked = os::TryLock(file);
