@@ -5,6 +5,7 @@
 #include "DialogLabels.h"
 #include "DialogTemplates.h"
 #include "QtAccessibleField.h"
+#include "QtAccessibleNameBox.h"
 #include "QtDialogWindow.h"
 #include "QtIcons.h"
 #include "QtListBox.h"
@@ -179,6 +180,7 @@ QWidget* QtDialogBuilder::MakeListBox(const ControlTemplate& control, QtDialogWi
 }
 
 QWidget* QtDialogBuilder::MakeEdit(const ControlTemplate& control, QtDialogWindow& window) const {
+    QtAccessibleNameBox::Install();
     auto* edit = new QLineEdit(&window);
     edit->setFrame((control.style & WS_BORDER) != 0);
     edit->setFocusPolicy((control.style & WS_TABSTOP) ? Qt::StrongFocus : Qt::ClickFocus);
