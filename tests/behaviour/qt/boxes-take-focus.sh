@@ -3,6 +3,8 @@
 # manager to give it: the keys pressed once it is up answer the box, never the main window behind.
 # The main window is given the focus once, as a click would; after that only keys are pressed.
 # - the About box, from the window's menu: Esc closes it, and the main window stays;
+# - Shift+F10, Down, Return, Esc typed at once (the menu, its About entry, the box's Esc): the Esc
+#   is the About box's, and the main window stays (three times);
 # - a refusal (Alt+A with the name box empty): Enter closes "Nothing to add.", and Spin is not pressed;
 # - a refused name: once its box is closed the name is selected in the name box, and what is typed
 #   replaces it;
@@ -82,6 +84,20 @@ else
   fail "the About box did not open"
 fi
 kill -0 "$pid" 2>/dev/null || fail "Esc in the About box closed the program"
+
+# The same keys typed at once, ahead of the menu and of the box.
+for round in 1 2 3; do
+  xdotool key --delay 0 shift+F10 Down Return Escape
+  sleep 1.5
+  if ! kill -0 "$pid" 2>/dev/null; then
+    fail "typed-ahead Esc reached the main window (round $round)"
+    wait "$pid" || true
+    start_program  # for the checks below
+    break
+  fi
+  [[ -z $(visible_titled "Decision Time") ]] || fail "typed-ahead Esc asked to quit (round $round)"
+  [[ -z $(visible_titled "About Tablespin") ]] || { fail "typed-ahead Esc did not close About (round $round)"; xdotool key Escape; sleep 0.5; }
+done
 
 # A refusal's box: Enter closes it, and does not press Spin behind it (two names: "Heads or Tails").
 xdotool key alt+a
