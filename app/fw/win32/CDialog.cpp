@@ -4,6 +4,7 @@
 
 #include "CDialog.h"
 #include "DialogTemplates.h"
+#include "Win32DialogFit.h"
 #include "Win32DialogProcedure.h"
 #include "Win32DialogTemplate.h"
 
@@ -34,7 +35,7 @@ INT_PTR CDialog::DoModal() {
     const DialogTemplate* source = FindDialogTemplate(m_nIDTemplate);
     if (source == nullptr)
         return -1;
-    Win32DialogTemplate memoryTemplate(*source);
+    Win32DialogTemplate memoryTemplate(*source, Win32DialogFit::PointSize(*source, ModalOwner(*this)));
     PushRunning();
     INT_PTR result = ::DialogBoxIndirectParamW(::GetModuleHandleW(nullptr), memoryTemplate.Get(), ModalOwner(*this),
                                                &Procedure::Run, reinterpret_cast<LPARAM>(this));
