@@ -152,32 +152,46 @@ void CTablespinDlg::OnListUnreadableAtLoad() { TellListUnreadableAtLoad(this, *m
 void CTablespinDlg::OnListUnrecoveredAtLoad() { TellListUnrecoveredAtLoad(this, *m_pLoaded); }
 
 void CTablespinDlg::OnAdd() {
-    int length = m_editNew.GetWindowTextLength();
-    if (length == 0) {
-        MessageBox("Nothing to add.", "User Headspace Error", MB_OK | MB_ICONERROR);
-        return;
-    }
-    // Names are 0 to 255 bytes, as the list file has them: a longer one is refused, not listed.
-    // A letter with an accent takes two or more of them in UTF-8, hence "fewer with accents".
-    if (length > kLongestAddedName) {
-        MessageBox("That name is too long: a name holds at most 255 letters (fewer with accents).",
-                   "User Headspace Error", MB_OK | MB_ICONERROR);
-        return;
-    }
     CString name;
     m_editNew.GetWindowText(name);
-    // The list file has no escape for its separator: a comma would make two names of one at the
-    // next start. The name stays in the box, to be changed.
-    if (name.Find(kNameSeparator) >= 0) {
-        MessageBox("A name cannot have a comma: the list keeps its names apart with commas.",
-                   "User Headspace Error", MB_OK | MB_ICONERROR);
+    // The file drops blanks at a line's ends, so a name keeps none at its own: it would come
+    // back changed at the next start.
+    name.Trim(kNameBlanks);
+    if (!IsNameAddable(name)) {
+        // Back in the box with the name selected, for a correction; letters typed next go there,
+        // not to the buttons they name.
+        GotoDlgCtrl(&m_editNew);
         return;
     }
     m_listRestaurants.AddString(name);
     m_editNew.SetWindowText("");
     m_bDirty = 1;
-    // The focus stays on Add, so a screen reader would not say which name the list gained.
+    GotoDlgCtrl(&m_editNew);
+    // The focus is not on the list, so a screen reader would not say which name the list gained.
     AfxAnnounce(&m_listRestaurants, WithName(IDS_NAME_ADDED, name));
+}
+
+// Refuses, with a box saying why, a name the list file could not give back as it is.
+bool CTablespinDlg::IsNameAddable(const CString& name) {
+    if (name.IsEmpty()) {
+        MessageBox("Nothing to add.", "User Headspace Error", MB_OK | MB_ICONERROR);
+        return false;
+    }
+    // Names are 0 to 255 bytes, as the list file has them: a longer one is refused, not listed.
+    // A letter with an accent takes two or more of them in UTF-8, hence "fewer with accents".
+    if (name.GetLength() > kLongestAddedName) {
+        MessageBox("That name is too long: a name holds at most 255 letters (fewer with accents).",
+                   "User Headspace Error", MB_OK | MB_ICONERROR);
+        return false;
+    }
+    // The list file has no escape for its separator: a comma would make two names of one at the
+    // next start.
+    if (name.Find(kNameSeparator) >= 0) {
+        MessageBox("A name cannot have a comma: the list keeps its names apart with commas.",
+                   "User Headspace Error", MB_OK | MB_ICONERROR);
+        return false;
+    }
+    return true;
 }
 
 void CTablespinDlg::OnRemove() {

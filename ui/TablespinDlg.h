@@ -40,6 +40,7 @@ private:
     void AddAboutEntryToSystemMenu();
     void ShowFairPicks();
     void PaintMinimisedIcon();
+    bool IsNameAddable(const CString& name);
     // The spin's steps.
     bool RefuseShortList(int eligibleCount);
     int SpinStartIndex(const std::vector<bool>& eligible) const;

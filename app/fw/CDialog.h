@@ -1,6 +1,6 @@
 // CDialog: a modal dialog built from one of the program's dialog templates.
 // Shared here: data exchange, the stack of running dialogs and the IDOK/IDCANCEL map
-// (CDialog.cpp); each binding implements DoModal and EndDialog.
+// (CDialog.cpp); each binding implements DoModal, EndDialog and GotoDlgCtrl.
 #pragma once
 
 #include "CWnd.h"
@@ -17,6 +17,9 @@ public:
     // or -1 when the window could not be made.
     virtual INT_PTR DoModal();
     void EndDialog(int nResult);
+    // WM_NEXTDLGCTL: the focus to a control of this dialog, as Tab would move it there: an edit
+    // box's text is selected, and a push button that takes the focus becomes the default one.
+    void GotoDlgCtrl(CWnd* pWndCtrl);
 
     // Runs DoDataExchange towards the controls (FALSE) or from them (TRUE).
     BOOL UpdateData(BOOL bSaveAndValidate = TRUE);

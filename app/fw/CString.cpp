@@ -79,6 +79,17 @@ CString CString::Mid(int first, int count) const {
     return CString(m_bytes.substr(static_cast<size_t>(first), static_cast<size_t>(count)));
 }
 
+CString& CString::Trim(LPCSTR targets) {
+    const size_t last = m_bytes.find_last_not_of(targets);
+    if (last == std::string::npos) {
+        m_bytes.clear();
+        return *this;
+    }
+    m_bytes.erase(last + 1);
+    m_bytes.erase(0, m_bytes.find_first_not_of(targets));
+    return *this;
+}
+
 int CString::CompareNoCase(LPCSTR other) const {
     const unsigned char* a = reinterpret_cast<const unsigned char*>(m_bytes.c_str());
     const unsigned char* b = reinterpret_cast<const unsigned char*>(other ? other : "");

@@ -42,6 +42,9 @@ public:
     CString Mid(int first) const;
     CString Mid(int first, int count) const;
 
+    // Drops the bytes of targets from both ends, as the framework's own string does.
+    CString& Trim(LPCSTR targets);
+
     int CompareNoCase(LPCSTR other) const;
 
     friend bool operator==(const CString& a, const CString& b) { return a.m_bytes == b.m_bytes; }

@@ -73,7 +73,7 @@ Status Rewritable(const os::FileInfo& info) {
     if (info.kind == os::Kind::Missing)
         return Status::Failed(ENOENT);
     if (info.kind != os::Kind::Regular)
-        return Status::Failed(info.kind == os::Kind::Directory ? EISDIR : EINVAL);
+        return Status::NotARegularFile(info.kind == os::Kind::Directory);
     if ((info.mode & 0222) == 0)
         return Status::Failed(EACCES);  // read-only, also for a user who may write anything
     return {};

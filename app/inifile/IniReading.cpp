@@ -34,7 +34,7 @@ Result<FileHandle> OpenRegularFile(const std::string& path) {
     if (known.Value().kind == os::Kind::Missing)
         return Status::Failed(ENOENT);
     if (known.Value().kind != os::Kind::Regular)
-        return Status::Failed(known.Value().kind == os::Kind::Directory ? EISDIR : EINVAL);
+        return Status::NotARegularFile(known.Value().kind == os::Kind::Directory);
     return OpenFile(path, os::Access::Read, os::Links::Follow);
 }
 

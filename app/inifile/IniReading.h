@@ -31,7 +31,8 @@ constexpr std::uint64_t kReadLimit = 1024 * 1024;
 // blanks at the ends of section ignored.
 bool SameSectionName(const std::string& header, LPCSTR section);
 // Opens path for reading when it names a regular file (not a directory, device or pipe);
-// otherwise the reason (ENOENT: nothing there; EISDIR: a directory; EINVAL: another kind).
+// otherwise why (ENOENT: nothing there; EISDIR: a directory; EINVAL: another kind, both
+// Status::NotARegularFile).
 Result<FileHandle> OpenRegularFile(const std::string& path);
 // How a UTF-16 file reaches the scanner: as the program's text (what the reader gives), or one
 // byte per code unit, ASCII as itself and any other unit as 0x80, so that the scanner's offset

@@ -88,12 +88,12 @@ void ini::SaveLock::Acquire(Wait wait, const std::function<void()>& onWaiting) {
         }
         missingSince = Clock::now();
         if (!opened) {
-            m_status = opened.Why();
+            m_status = opened.Why().Error() == EISDIR ? Status::NotARegularFile(true) : opened.Why();
             return;
         }
         ini::FileHandle& file = opened.Value();
         if (!IsRegular(file.Get())) {
-            m_status = ini::Status::Failed(EINVAL);  // a device or a pipe: the writer refuses it too
+            m_status = ini::Status::NotARegularFile(false);  // a device or a pipe: the writer refuses it too
             return;
         }
         ini::Status locked = os::TryLock(file.Get());

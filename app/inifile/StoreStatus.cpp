@@ -8,6 +8,10 @@ namespace ini {
 
 Status Status::Failed(int error) { return Failed(error, std::strerror(error)); }
 
+Status Status::NotARegularFile(bool isDirectory) {
+    return Failed(isDirectory ? EISDIR : EINVAL, "is not a regular file");
+}
+
 Status Status::Failed(int error, std::string reason) {
     Status status;
     status.m_error = error != 0 ? error : EIO;

@@ -15,6 +15,9 @@ public:
     static Status Failed(int error);
     // A failure in words that the system gave for it (Windows' own message, for instance).
     static Status Failed(int error, std::string reason);
+    // A list's name that stands for a directory (EISDIR) or a device, pipe or socket (EINVAL),
+    // in words a person understands where the system's ("Invalid argument") explain nothing.
+    static Status NotARegularFile(bool isDirectory);
 
     bool Ok() const { return m_error == 0; }
     explicit operator bool() const { return Ok(); }

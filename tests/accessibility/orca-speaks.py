@@ -7,7 +7,8 @@
   orca-speaks.py check TIMELINE LOG
                                   reads Orca's debug log and checks what it said in each step
 Steps: a spin from the Spin button; a spin with Final checked (Alt+F); Tab, to the list (Spin is
-disabled then); Alt+R, which removes the selected name, the winner; Alt+A after a name is typed;
+disabled then); Alt+R, which removes the selected name, the winner; Shift+Tab back to the name box
+after a name is typed and Tab, which selects it all; Alt+A;
 Shift+F10, the window's menu, then Esc; the About box, from that menu, then Esc."""
 import json
 import re
@@ -77,6 +78,9 @@ def drive(timeline_path, opened):
     key("alt+n")
     subprocess.run(["xdotool", "type", "--delay", "50", ADDED], check=True)
     time.sleep(2)  # Orca echoes the typing before the step begins
+    key("Tab")
+    time.sleep(1)
+    step("Shift+Tab", lambda: key("shift+Tab") or ADDED, 2)  # back to the name box, its text selected
     step("Alt+A", lambda: key("alt+a") or ADDED, 3)
     step("Shift+F10", lambda: key("shift+F10"), 3)
     key("Escape")
@@ -153,6 +157,9 @@ def check_log(timeline_path, log_path):
             check(len(lists) > 0, "Tab: Orca names the list")
             rows = [text for text in during[lists[0] + 1:] if step["winner"] in text] if lists else []
             check(len(rows) > 0, f"Tab: and then its selected row, {step['winner']!r}")
+        elif step["step"] == "Shift+Tab":
+            check(any(f"{step['winner']} selected" in text for text in during),
+                  f"Shift+Tab: Orca reads the whole selection, {step['winner']!r} selected")
         elif step["step"] in ("Alt+R", "Alt+A"):
             check_named_once(during, step["winner"], "removed" if step["step"] == "Alt+R" else "added")
         elif step["step"] == "Shift+F10":

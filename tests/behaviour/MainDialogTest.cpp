@@ -62,6 +62,11 @@ TEST_P(AddTest, PutsTheNameWhereTheSortedListBoxDoesAndSavesTheDisplayedOrder) {
         EXPECT_EQ(driver.ListEntries(IDC_RESTAURANT_LIST), row.shown);
         EXPECT_EQ(driver.Text(IDC_NEW_RESTAURANT), "");
         EXPECT_TRUE(boxes.shown.empty());
+        // The next name is typed at once: its letters name no button ("q" Quit, "n" No).
+        EXPECT_EQ(driver.FocusedControl(), IDC_NEW_RESTAURANT);
+        driver.Type("quinoa");
+        EXPECT_EQ(driver.Text(IDC_NEW_RESTAURANT), "quinoa");
+        EXPECT_TRUE(MainDialogOpen(driver));
         boxes.AnswerNext(IDYES);
         driver.Click(IDCANCEL);
     });
@@ -74,7 +79,7 @@ INSTANTIATE_TEST_SUITE_P(
     Names, AddTest,
     testing::Values(AddCase{"ignoring case", "alpha,Delta", "charlie", {"alpha", "charlie", "Delta"}, "Items=alpha,charlie,Delta"},
                     AddCase{"among unsorted loaded names", "Zeta,alpha", "Mid", {"Mid", "Zeta", "alpha"}, "Items=Mid,Zeta,alpha"},
-                    AddCase{"spaces only", "b", "   ", {"   ", "b"}, nullptr},
+                    AddCase{"without its outer spaces", "b", "  Sushi Go  ", {"b", "Sushi Go"}, "Items=b,Sushi Go"},
                     AddCase{"a duplicate", "Pizza", "Pizza", {"Pizza", "Pizza"}, "Items=Pizza,Pizza"},
                     AddCase{"to an empty list", "", "Noodles", {"Noodles"}, "Items=Noodles"}));
 
@@ -127,6 +132,10 @@ TEST_P(AddRefusalTest, KeepsTheNameInTheBoxAndTheListUnchanged) {
         ExpectOneBox(boxes, row.message, "User Headspace Error");
         EXPECT_EQ(driver.ListEntries(IDC_RESTAURANT_LIST), (Names{"a"}));
         EXPECT_EQ(driver.Text(IDC_NEW_RESTAURANT), row.typed);
+        // Back in the box with the name selected: what is typed next replaces it.
+        EXPECT_EQ(driver.FocusedControl(), IDC_NEW_RESTAURANT);
+        driver.Type("Deli");
+        EXPECT_EQ(driver.Text(IDC_NEW_RESTAURANT), "Deli");
         driver.Click(IDCANCEL);
         EXPECT_FALSE(MainDialogOpen(driver));
     });
@@ -139,7 +148,9 @@ const char kHasComma[] = "A name cannot have a comma: the list keeps its names a
 
 INSTANTIATE_TEST_SUITE_P(
     Names, AddRefusalTest,
-    testing::Values(RefusedName{"Bytes256", std::string(255, 'n') + "x", kTooLong},
+    testing::Values(RefusedName{"SpacesOnly", "   ", "Nothing to add."},
+                    RefusedName{"Bytes256", std::string(255, 'n') + "x", kTooLong},
+                    RefusedName{"Bytes256WithinSpaces", " " + std::string(256, 'n') + " ", kTooLong},
                     RefusedName{"CommaInside", "Fish, Chips", kHasComma},
                     RefusedName{"CommaAtEachEnd", ",Deli,", kHasComma},
                     RefusedName{"CommaAlone", ",", kHasComma}),
@@ -300,7 +311,9 @@ TEST_F(MainDialogTest, EnterPressesTheFocusedPushButton) {
         ASSERT_EQ(driver.FocusedControl(), IDC_ADD);
         driver.PressKey(KeyEnter);
         ExpectOneBox(boxes, "Nothing to add.", "User Headspace Error");
-        driver.PressKey(KeyTab);  // to Remove
+        ASSERT_EQ(driver.FocusedControl(), IDC_NEW_RESTAURANT);
+        driver.PressKey(KeyTab);
+        driver.PressKey(KeyTab);  // past Add to Remove
         driver.PressKey(KeyEnter);
         ExpectOneBox(boxes, "No restaurant is selected.", "User Headspace Error");
         driver.PressKey(KeyTab);  // to Mystery
@@ -311,10 +324,11 @@ TEST_F(MainDialogTest, EnterPressesTheFocusedPushButton) {
 }
 
 // A push button that the mouse or its mnemonic has given the focus takes Enter, as one reached
-// with Tab does: here Add, whose box is then empty.
-TEST_F(MainDialogTest, EnterAfterAddingPressesAddAgain) {
+// with Tab does: here Remove, with no name selected. Add hands the focus back to the name box,
+// where Enter is Spin's again.
+TEST_F(MainDialogTest, EnterAfterAClickOrAMnemonicPressesThatButtonAgain) {
     for (bool byMnemonic : {false, true}) {
-        SCOPED_TRACE(byMnemonic ? "Alt+A" : "a click on Add");
+        SCOPED_TRACE(byMnemonic ? "Alt+A, Alt+R" : "a click on Add, on Remove");
         boxes.shown.clear();
         RunMainDialog([&](Driver& driver) {
             driver.Click(IDC_NEW_RESTAURANT);
@@ -323,16 +337,17 @@ TEST_F(MainDialogTest, EnterAfterAddingPressesAddAgain) {
                 driver.PressKey('A', ModAlt);
             else
                 driver.Click(IDC_ADD);
-            ASSERT_EQ(driver.FocusedControl(), IDC_ADD);
-            driver.PressKey(KeyEnter);
-            ExpectOneBox(boxes, "Nothing to add.", "User Headspace Error");
-            EXPECT_TRUE(kernel.calls.empty()) << "no spin";
-            driver.PressKey(KeyTab);  // to Remove, which has no name selected
-            driver.PressKey(KeyEnter);
-            ExpectOneBox(boxes, "No restaurant is selected.", "User Headspace Error");
-            driver.Click(IDC_NEW_RESTAURANT);
+            ASSERT_EQ(driver.FocusedControl(), IDC_NEW_RESTAURANT);
             driver.PressKey(KeyEnter);
             ExpectOneBox(boxes, "Sorry. No lunch today.", "Infinite Spin");
+            if (byMnemonic)
+                driver.PressKey('R', ModAlt);
+            else
+                driver.Click(IDC_REMOVE);
+            ExpectOneBox(boxes, "No restaurant is selected.", "User Headspace Error");
+            ASSERT_EQ(driver.FocusedControl(), IDC_REMOVE);
+            driver.PressKey(KeyEnter);
+            ExpectOneBox(boxes, "No restaurant is selected.", "User Headspace Error");
         });
     }
 }
@@ -368,7 +383,7 @@ TEST_P(MnemonicTest, TheMarkedLetterActsOnItsControl) {
 
 INSTANTIATE_TEST_SUITE_P(Keys, MnemonicTest,
                          testing::Combine(testing::Values(MnemonicCase{'N', IDC_NEW_RESTAURANT, nullptr, false},
-                                                          MnemonicCase{'A', IDC_ADD, "Nothing to add.", false},
+                                                          MnemonicCase{'A', IDC_NEW_RESTAURANT, "Nothing to add.", false},
                                                           MnemonicCase{'R', IDC_REMOVE, "No restaurant is selected.", false},
                                                           MnemonicCase{'M', IDC_MYSTERY, nullptr, false},
                                                           MnemonicCase{'S', IDC_SPIN, "Sorry. No lunch today.", false},

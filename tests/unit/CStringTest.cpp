@@ -76,6 +76,17 @@ TEST(CString, PartsAreClampedToTheString) {
         EXPECT_EQ(row.part, row.expected);
 }
 
+TEST(CString, TrimsOnlyTheTargetsAtEachEnd) {
+    const struct {
+        const char* text;
+        const char* trimmed;
+    } rows[] = {
+        {"  Sushi Go \t", "Sushi Go"}, {"Deli", "Deli"}, {" \t ", ""}, {"", ""}, {"a", "a"}, {"\xA0" "x ", "\xA0" "x"},
+    };
+    for (const auto& row : rows)
+        EXPECT_EQ(CString(row.text).Trim(" \t"), row.trimmed) << row.text;
+}
+
 TEST(CString, ComparesWithAndWithoutCase) {
     EXPECT_EQ(CString("ABC").CompareNoCase("abc"), 0);
     EXPECT_LT(CString("ab").CompareNoCase("ABC"), 0);

@@ -363,7 +363,7 @@ const Situation kSituations[] = {
          ASSERT_EQ(chown((dir / "tablespin.ini").c_str(), user.uid, user.gid), 0);
          ASSERT_EQ(chown(dir.c_str(), user.uid, 0), 0);
      },
-     {false, "Is a directory", FileAfterwards{true, true, 0755, 2}}},
+     {false, "is not a regular file", FileAfterwards{true, true, 0755, 2}}},
     {"NoFileYetInAReadOnlyDirectory", [](const fs::path& dir, User) { MakeDirectory(dir, 0, 0755); },
      {false, "Permission denied", std::nullopt}},
     {"NoFileYetInTheUsersDirectory",

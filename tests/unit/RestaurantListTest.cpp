@@ -21,6 +21,7 @@
 #ifdef _WIN32
 #include <windows.h>
 #else
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -270,10 +271,16 @@ TEST_F(ListFileTest, AListLineCutAtTheReadLimitDropsTheFragmentAndSaysSo) {
 // A list file that cannot be read opens no names, and says so: an empty window is never taken
 // for an empty list. A missing one is an empty list, and says nothing.
 TEST_F(ListFileTest, AListThatCannotBeReadIsToldAtLoad) {
-    const std::pair<std::string, const char*> files[] = {
-        {m_dir.Path().string(), "Is a directory"},
+    std::vector<std::pair<std::string, const char*>> files = {
+        {m_dir.Path().string(), "is not a regular file"},
         {m_dir.File("missing/tablespin.ini"), nullptr},
     };
+#ifndef _WIN32
+    // Not "Invalid argument": a pipe and a device in the list's place.
+    ASSERT_EQ(mkfifo(m_dir.File("fifo.ini").c_str(), 0644), 0);
+    files.push_back({m_dir.File("fifo.ini"), "is not a regular file"});
+    files.push_back({"/dev/null", "is not a regular file"});
+#endif
     for (const auto& [path, reason] : files) {
         SCOPED_TRACE(path);
         g_strIniPath = path.c_str();
@@ -295,10 +302,14 @@ TEST_F(ListFileTest, AFailedSaveSaysWhereAndWhyAndLeavesTheFile) {
     OwnListBox list;
     list.Append({"new"});
     // A list file that is a directory, and one in a directory that does not exist.
-    const std::pair<std::string, const char*> unwritable[] = {
-        {m_dir.Path().string(), "Is a directory"},
+    std::vector<std::pair<std::string, const char*>> unwritable = {
+        {m_dir.Path().string(), "is not a regular file"},
         {m_dir.File("missing/tablespin.ini"), "No such file or directory"},
     };
+#ifndef _WIN32
+    ASSERT_EQ(mkfifo(m_dir.File("fifo.ini").c_str(), 0644), 0);
+    unwritable.push_back({m_dir.File("fifo.ini"), "is not a regular file"});
+#endif
     for (const auto& [path, reason] : unwritable) {
         SCOPED_TRACE(path);
         g_strIniPath = path.c_str();

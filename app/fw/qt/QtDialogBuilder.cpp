@@ -5,6 +5,7 @@
 #include "DialogLabels.h"
 #include "DialogTemplates.h"
 #include "QtAccessibleField.h"
+#include "QtAccessibleNameBox.h"
 #include "QtCheckList.h"
 #include "QtDialogFontScope.h"
 #include "QtDialogWindow.h"
@@ -15,11 +16,15 @@
 #include <QCheckBox>
 #include <QFontDatabase>
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
+#include <QScreen>
+
+#include <algorithm>
 
 #include <cstring>
 
@@ -64,11 +69,54 @@ QString WithoutMnemonic(QString text) {
 
 QtDialogBuilder::QtDialogBuilder(const DialogTemplate& dialogTemplate)
     : m_template(dialogTemplate), m_font(DialogFont(dialogTemplate)) {
+    TakeBaseUnits();
+    FitWorkArea();
+}
+
+// Windows' dialog base units: the average width of the alphabet, and the font's height.
+void QtDialogBuilder::TakeBaseUnits() {
     QFontMetrics metrics(m_font);
-    // Windows' dialog base units: the average width of the alphabet, and the font's height.
     int alphabet = metrics.horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
     m_baseX = (alphabet / 26 + 1) / 2;
     m_baseY = metrics.height();
+}
+
+// What the window manager's frame may add to a window: a title bar of a line of the desktop's
+// font and a border. It is not known before the window is shown.
+QSize QtDialogBuilder::FrameAllowance() {
+    return QSize(8, QFontMetrics(QGuiApplication::font()).height() + 12);
+}
+
+// A window of its own (no owner) opens in the middle of the work area with its frame inside it:
+// the toolkit's own placement leaves the title bar above the screen when the window nearly fills
+// it.
+void QtDialogBuilder::PlaceInWorkArea(QtDialogWindow& window) const {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (screen == nullptr || window.parentWidget() != nullptr)
+        return;
+    const QRect area = screen->availableGeometry();
+    const QSize outer = window.size() + FrameAllowance();
+    window.move(area.left() + std::max(0, (area.width() - outer.width()) / 2),
+                area.top() + std::max(0, (area.height() - outer.height()) / 2));
+}
+
+// A window too big for the screen's work area at its scale (large fonts, a small screen) is made
+// smaller as a whole, its font and so every control with it, so that nothing is cut off, its
+// frame included (FrameAllowance).
+void QtDialogBuilder::FitWorkArea() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (screen == nullptr)
+        return;
+    const QSize room = screen->availableGeometry().size() - FrameAllowance();
+    for (int attempt = 0; attempt < 4 && !room.isEmpty(); ++attempt) {
+        const QSize needed = ToPixels(0, 0, m_template.cx, m_template.cy).size();
+        if (needed.width() <= room.width() && needed.height() <= room.height())
+            return;
+        const double scale = std::min(static_cast<double>(room.width()) / needed.width(),
+                                      static_cast<double>(room.height()) / needed.height());
+        m_font.setPointSizeF(std::max(1.0, m_font.pointSizeF() * scale));
+        TakeBaseUnits();
+    }
 }
 
 QRect QtDialogBuilder::ToPixels(int x, int y, int cx, int cy) const {
@@ -80,6 +128,7 @@ void QtDialogBuilder::Build(QtDialogWindow& window) const {
     window.setFont(m_font);
     QtSetWidgetText(&window, m_template.caption);
     window.setFixedSize(ToPixels(0, 0, m_template.cx, m_template.cy).size());
+    PlaceInWorkArea(window);
     std::vector<QWidget*> widgets;
     for (int i = 0; i < m_template.controlCount; ++i) {
         const ControlTemplate& control = m_template.controls[i];
@@ -93,6 +142,8 @@ void QtDialogBuilder::Build(QtDialogWindow& window) const {
         window.AddControl(control.id, widget);
         if (auto* label = qobject_cast<QLabel*>(widget))
             FitLabel(*label);
+        if (auto* box = qobject_cast<QCheckBox*>(widget))
+            FitCheckBox(*box);
         if (auto* list = QtListBox::FromWidget(widget))
             list->FitIntegralHeight(widget->height());
     }
@@ -153,6 +204,18 @@ QWidget* QtDialogBuilder::MakeStatic(const ControlTemplate& control, QtDialogWin
     return label;
 }
 
+// A check box's mark keeps the style's size when the font is made smaller to fit the screen:
+// the box grows to show its mark and its text whole, about its own middle line.
+void QtDialogBuilder::FitCheckBox(QCheckBox& box) {
+    const QSize hint = box.sizeHint();
+    QRect place = box.geometry();
+    if (hint.width() > place.width())
+        place.setWidth(hint.width());
+    if (hint.height() > place.height())
+        place.adjust(0, -(hint.height() - place.height()) / 2, 0, (hint.height() - place.height() + 1) / 2);
+    box.setGeometry(place);
+}
+
 // A label that can take the focus when it is given its text or made ready to show makes a text
 // document of its own there and then, on start-up's path; allowed the focus only after both, it
 // makes one when it first has the focus (docs/architecture.md, "What it costs").
@@ -182,6 +245,7 @@ QWidget* QtDialogBuilder::MakeListBox(const ControlTemplate& control, QtDialogWi
 }
 
 QWidget* QtDialogBuilder::MakeEdit(const ControlTemplate& control, QtDialogWindow& window) const {
+    QtAccessibleNameBox::Install();
     auto* edit = new QLineEdit(&window);
     edit->setFrame((control.style & WS_BORDER) != 0);
     edit->setFocusPolicy((control.style & WS_TABSTOP) ? Qt::StrongFocus : Qt::ClickFocus);

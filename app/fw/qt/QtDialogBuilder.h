@@ -1,5 +1,6 @@
 // QtDialogBuilder: turns a dialog template into a QtDialogWindow's widgets. Dialog units become
-// pixels as Windows maps them: x by the font's average character width / 4, y by its height / 8.
+// pixels as Windows maps them: x by the font's average character width / 4, y by its height / 8;
+// a window that would not fit the screen's work area gets a smaller font, and so smaller units.
 #pragma once
 
 #include <QFont>
@@ -7,6 +8,7 @@
 
 #include <vector>
 
+class QCheckBox;
 class QLabel;
 class QWidget;
 class QtDialogWindow;
@@ -23,6 +25,11 @@ public:
     void Build(QtDialogWindow& window) const;
 
 private:
+    void TakeBaseUnits();
+    void FitWorkArea();
+    static QSize FrameAllowance();
+    void PlaceInWorkArea(QtDialogWindow& window) const;
+    static void FitCheckBox(QCheckBox& box);
     QWidget* MakeControl(const ControlTemplate& control, QtDialogWindow& window) const;
     QWidget* MakeButton(const ControlTemplate& control, QtDialogWindow& window) const;
     QWidget* MakeStatic(const ControlTemplate& control, QtDialogWindow& window) const;

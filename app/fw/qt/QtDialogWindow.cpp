@@ -6,13 +6,16 @@
 #include "SystemServices.h"
 #include "QtDialogBuilder.h"
 #include "QtIcons.h"
+#include "QtKeyHold.h"
 #include "QtQueueRules.h"
+#include "QtTypeAhead.h"
 #include "QtSystemMenu.h"
 #include "QtWidgetText.h"
 #include "QtWindowState.h"
 
 #include <QAbstractButton>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QContextMenuEvent>
 #include <QEventLoop>
 #include <QLabel>
@@ -99,6 +102,9 @@ int QtDialogWindow::RunModal(const std::function<void()>& onShown) {
         setWindowModality(Qt::WindowModal);
         m_owner->BlockInput(true);
     }
+    // Keys typed while the window waits for the keyboard (About chosen from the menu, then Esc at
+    // once) are its own, not the window's behind it.
+    QtTypeAhead typeAhead(*this);
     QtShowWithIcon(*this);
     activateWindow();
     QTimer::singleShot(0, this, onShown);
@@ -138,8 +144,13 @@ void QtDialogWindow::keyPressEvent(QKeyEvent* event) {
 }
 
 void QtDialogWindow::OpenSystemMenu(const QPoint& globalPos, bool fromKeyboard) {
+    QtKeyHold keysAfterTheMenu(m_systemMenu);
     QAction* chosen = QtRunSystemMenu(m_systemMenu, globalPos, fromKeyboard);
     activateWindow();  // back from the menu, as the window manager would have it
+    // The keys the window system has already sent are held now, while no window blocks the menu's:
+    // once the command's window is up, those sent to the menu's would be dropped.
+    QCoreApplication::processEvents();
+    keysAfterTheMenu.Release();  // posted: handled once the command's window (About) is up
     if (chosen != nullptr && IsRunning())
         Send(WM_SYSCOMMAND, static_cast<WPARAM>(chosen->data().toUInt()), 0);
 }

@@ -2,16 +2,23 @@
 #include "QtTypeAhead.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QWidget>
 #include <QWindow>
 
-QtTypeAhead::QtTypeAhead(QWidget& box) : m_box(box) {
+namespace {
+QtTypeAhead* g_innermost = nullptr;
+}  // namespace
+
+QtTypeAhead::QtTypeAhead(QWidget& box) : m_box(box), m_outer(g_innermost) {
+    g_innermost = this;
     if (QCoreApplication::instance() != nullptr)
         QCoreApplication::instance()->installEventFilter(this);
 }
 
 QtTypeAhead::~QtTypeAhead() {
+    g_innermost = m_outer;
     if (QCoreApplication::instance() != nullptr)
         QCoreApplication::instance()->removeEventFilter(this);
 }
@@ -33,24 +40,33 @@ void QtTypeAhead::Forward(const QKeyEvent& key) {
     QCoreApplication::sendEvent(target, &copy);
 }
 
+// Another window's keys are the box's until the box is first active, and for as long as the box
+// blocks that window: the window system may still send it keys typed before the box had the
+// keyboard, which the blocked window would drop.
+bool QtTypeAhead::TakesKeysOf(const QObject* watched) const {
+    if (!IsElsewhere(watched))
+        return false;
+    return !m_done || (m_box.windowHandle() != nullptr && QGuiApplication::modalWindow() == m_box.windowHandle());
+}
+
 bool QtTypeAhead::eventFilter(QObject* watched, QEvent* event) {
-    if (m_done)
+    if (g_innermost != this)
         return false;
     switch (event->type()) {
     case QEvent::WindowActivate:
-        m_done = watched == &m_box;
+        m_done = m_done || watched == &m_box;
         return false;
     case QEvent::MouseButtonPress:
-        m_done = IsElsewhere(watched);
+        m_done = m_done || IsElsewhere(watched);
         return false;
     case QEvent::ShortcutOverride:
-        if (!IsElsewhere(watched))
+        if (!TakesKeysOf(watched))
             return false;
         event->accept();  // no shortcut of the window behind: the key comes as a press, below
         return true;
     case QEvent::KeyPress:
     case QEvent::KeyRelease:
-        if (!IsElsewhere(watched))
+        if (!TakesKeysOf(watched))
             return false;
         Forward(*static_cast<QKeyEvent*>(event));
         return true;

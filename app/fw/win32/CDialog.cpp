@@ -5,6 +5,7 @@
 #include "CDialog.h"
 #include "DialogTemplates.h"
 #include "Win32CheckList.h"
+#include "Win32DialogFit.h"
 #include "Win32DialogProcedure.h"
 #include "Win32DialogTemplate.h"
 
@@ -36,7 +37,7 @@ INT_PTR CDialog::DoModal() {
     if (source == nullptr)
         return -1;
     Win32CheckList::RegisterClass();
-    Win32DialogTemplate memoryTemplate(*source);
+    Win32DialogTemplate memoryTemplate(*source, Win32DialogFit::PointSize(*source, ModalOwner(*this)));
     PushRunning();
     INT_PTR result = ::DialogBoxIndirectParamW(::GetModuleHandleW(nullptr), memoryTemplate.Get(), ModalOwner(*this),
                                                &Procedure::Run, reinterpret_cast<LPARAM>(this));
@@ -48,4 +49,9 @@ INT_PTR CDialog::DoModal() {
 void CDialog::EndDialog(int nResult) {
     if (m_hWnd != nullptr)
         ::EndDialog(m_hWnd, nResult);
+}
+
+void CDialog::GotoDlgCtrl(CWnd* pWndCtrl) {
+    if (m_hWnd != nullptr && pWndCtrl != nullptr && pWndCtrl->m_hWnd != nullptr)
+        ::SendMessageW(m_hWnd, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(pWndCtrl->m_hWnd), TRUE);
 }

@@ -21,7 +21,7 @@ DWORD StyleOf(const ControlTemplate& control) {
 }
 }  // namespace
 
-Win32DialogTemplate::Win32DialogTemplate(const DialogTemplate& source) {
+Win32DialogTemplate::Win32DialogTemplate(const DialogTemplate& source, int pointSize) : m_pointSize(pointSize) {
     if (source.extended)
         WriteExtendedHeader(source);
     else
@@ -44,7 +44,7 @@ void Win32DialogTemplate::WriteHeader(const DialogTemplate& source) {
     WriteWord(0);  // the predefined dialog class
     WriteText(source.caption);
     if (source.style & DS_SETFONT) {
-        WriteWord(static_cast<WORD>(source.pointSize));
+        WriteWord(static_cast<WORD>(m_pointSize));
         WriteText(source.faceName);
     }
 }
@@ -61,7 +61,7 @@ void Win32DialogTemplate::WriteExtendedHeader(const DialogTemplate& source) {
     WriteWord(0);
     WriteText(source.caption);
     if (source.style & DS_SETFONT) {
-        WriteWord(static_cast<WORD>(source.pointSize));
+        WriteWord(static_cast<WORD>(m_pointSize));
         WriteWord(static_cast<WORD>(source.weight));
         WriteWord(static_cast<WORD>((source.italic ? 1 : 0) | (source.charset << 8)));  // italic, charset bytes
         WriteText(source.faceName);

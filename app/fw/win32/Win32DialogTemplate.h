@@ -11,7 +11,9 @@
 
 class Win32DialogTemplate {
 public:
-    explicit Win32DialogTemplate(const DialogTemplate& source);
+    // pointSize: the font's size in points, the template's own unless the dialog must shrink to
+    // fit the screen (Win32DialogFit).
+    Win32DialogTemplate(const DialogTemplate& source, int pointSize);
 
     // DWORD-aligned, valid for the object's lifetime.
     LPCDLGTEMPLATEA Get() const { return reinterpret_cast<LPCDLGTEMPLATEA>(m_words.data()); }
@@ -34,4 +36,5 @@ private:
     void AlignToDword();
 
     std::vector<WORD> m_words;
+    int m_pointSize;
 };

@@ -3,7 +3,13 @@
 # manager to give it: the keys pressed once it is up answer the box, never the main window behind.
 # The main window is given the focus once, as a click would; after that only keys are pressed.
 # - the About box, from the window's menu: Esc closes it, and the main window stays;
+# - Shift+F10, Down, Return, Esc typed at once (the menu, its About entry, the box's Esc): the Esc
+#   is the About box's, and the main window stays (three times);
 # - a refusal (Alt+A with the name box empty): Enter closes "Nothing to add.", and Spin is not pressed;
+# - a refused name: once its box is closed the name is selected in the name box, and what is typed
+#   replaces it;
+# - after an Add the name box has the keyboard: a name typed in lower case presses no button
+#   ("quinoa": q is Quit's letter, n No's);
 # - the save question after an Add: Enter answers Yes, the list is saved and the program ends;
 # - Esc and Enter typed at once, before the question is up: Enter answers it all the same.
 # Usage: boxes-take-focus.sh path/to/tablespin
@@ -79,6 +85,20 @@ else
 fi
 kill -0 "$pid" 2>/dev/null || fail "Esc in the About box closed the program"
 
+# The same keys typed at once, ahead of the menu and of the box.
+for round in 1 2 3; do
+  xdotool key --delay 0 shift+F10 Down Return Escape
+  sleep 1.5
+  if ! kill -0 "$pid" 2>/dev/null; then
+    fail "typed-ahead Esc reached the main window (round $round)"
+    wait "$pid" || true
+    start_program  # for the checks below
+    break
+  fi
+  [[ -z $(visible_titled "Decision Time") ]] || fail "typed-ahead Esc asked to quit (round $round)"
+  [[ -z $(visible_titled "About Tablespin") ]] || { fail "typed-ahead Esc did not close About (round $round)"; xdotool key Escape; sleep 0.5; }
+done
+
 # A refusal's box: Enter closes it, and does not press Spin behind it (two names: "Heads or Tails").
 xdotool key alt+a
 if wait_for "User Headspace Error"; then
@@ -91,11 +111,32 @@ fi
 sleep 0.5
 [[ -z $(visible_titled "Heads or Tails") ]] || fail "Enter went to the main window"
 
-# The save question: Enter answers Yes.
+# A refused name comes back selected: "Fish" typed over "Fish, Chips" is added.
+xdotool key alt+n
+xdotool type --delay 20 "Fish, Chips"
+xdotool key alt+a
+if wait_for "User Headspace Error"; then
+  sleep 0.3
+  xdotool key Return
+  wait_gone "User Headspace Error" || fail "Enter did not close the comma's refusal"
+  sleep 0.3
+  xdotool type --delay 20 "Fish"
+  xdotool key alt+a
+else
+  fail "a name with a comma was not refused"
+fi
+
+# After an Add, letters are typed into the name box: none of them presses a button.
 xdotool key alt+n
 xdotool type --delay 20 "Pho"
 xdotool key alt+a
 sleep 0.3
+xdotool type --delay 20 "quinoa"
+sleep 0.5
+kill -0 "$pid" 2>/dev/null || fail "letters typed after an Add ended the program"
+[[ -z $(visible_titled "Decision Time") ]] || fail "letters typed after an Add pressed Quit"
+
+# The save question: Enter answers Yes.
 xdotool key Escape
 if wait_for "Decision Time"; then
   sleep 0.3
@@ -104,9 +145,9 @@ else
   fail "Esc after a change did not ask to save"
 fi
 expect_end "Enter did not answer the save question"
-grep -q '^Items=Deli,Pho,Taqueria' tablespin.ini || fail "the list was not saved: $(cat tablespin.ini)"
+grep -q '^Items=Deli,Fish,Pho,Taqueria' tablespin.ini || fail "the list was not saved: $(cat tablespin.ini)"
 
-# Esc and Enter typed ahead of the question: the Enter is the question's, not the Add button's.
+# Esc and Enter typed ahead of the question: the Enter is the question's, not Spin's.
 start_program
 xdotool key alt+n
 xdotool type --delay 20 "Ramen"
@@ -114,7 +155,7 @@ xdotool key alt+a
 sleep 0.3
 xdotool key Escape Return
 expect_end "Enter typed ahead of the save question did not answer it"
-grep -q '^Items=Deli,Pho,Ramen,Taqueria' tablespin.ini || fail "the typed-ahead Yes saved nothing: $(cat tablespin.ini)"
+grep -q '^Items=Deli,Fish,Pho,Ramen,Taqueria' tablespin.ini || fail "the typed-ahead Yes saved nothing: $(cat tablespin.ini)"
 
 [[ $failed -eq 0 ]] && echo PASS
 exit $failed

@@ -82,7 +82,7 @@ class Win32DialogTemplateTest : public testing::TestWithParam<UINT> {};
 
 TEST_P(Win32DialogTemplateTest, WindowsBuildsTheDialogAsDescribed) {
     const DialogTemplate& source = *FindDialogTemplate(GetParam());
-    Win32DialogTemplate memory(source);
+    Win32DialogTemplate memory(source, source.pointSize);
     Win32CheckList::RegisterClass();
     HWND dialog = ::CreateDialogIndirectParamA(::GetModuleHandleA(nullptr), memory.Get(), nullptr, &NoHandling, 0);
     ASSERT_NE(dialog, nullptr);
