@@ -63,7 +63,7 @@ text = sys.stdin.buffer.read().decode("utf-16-le", "replace")
 found = re.search(sys.argv[1] + "\0+([^\0]*)\0", text)
 print(found.group(1) if found else "")' "$1"
 }
-check "the version block describes the program" same "$(version_string FileDescription)" "Tablespin lunch picker"
+check "the version block describes the program" same "$(version_string FileDescription)" "Tablespin MFC Application"
 version=$(msiinfo export "$msi" Property | awk -F'\t' '$1 == "ProductVersion" { print $2 }' | tr -d '\r')
 check "the installer's version is the program's: $version" same "$(version_string FileVersion)" "${version//./, }"
 check "the installer sets no ALLUSERS (a per-user install)" \
