@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Checks the Windows program's packages as a Windows user meets them. Without Wine: the zip holds
+# Checks the Windows program's packages as a Windows user meets them. Without Wine: the zip's
+# program is the tested one (TESTED.exe, the Windows tests' build), byte for byte; the zip holds
 # the program, the help page and the licence (CRLF); the program's icon has every size Windows
 # asks for in full colour and its description says what it is; the installer asks for no
 # administrator rights. Under Wine, in a prefix and on a virtual display of their own: the MSI
@@ -7,11 +8,12 @@
 # the list's folder, where a saved list lands; a newer build installed over it leaves one
 # install, the newer, and an older version is refused; the uninstall (msiexec /x /qn) removes
 # the program and keeps the list.
-# Usage: check-windows-packages.sh Tablespin-<version>-x64.msi Tablespin-<version>-windows-x64.zip
+# Usage: check-windows-packages.sh Tablespin-<version>-x64.msi Tablespin-<version>-windows-x64.zip TESTED.exe
 # Exits 77 (skipped) when Wine cannot make a prefix on this machine.
 set -euo pipefail
 msi=$(realpath "$1")
 zip=$(realpath "$2")
+tested=$(realpath "$3")
 here=$(cd "$(dirname "$0")" && pwd)
 source_root=$(cd "$here/../.." && pwd)
 work=$(mktemp -d)
@@ -44,6 +46,9 @@ check "the zip holds Tablespin.exe, help.html and LICENSE.txt, nothing else" \
 check "LICENSE.txt is the licence with Windows' line ends" \
   bash -c "cmp <(tr -d '\r' <'$work/zip/LICENSE.txt') '$source_root/LICENSE' && ! grep -qv \$'\r\$' '$work/zip/LICENSE.txt'"
 exe=$work/zip/Tablespin.exe
+check "the zip's Tablespin.exe is the tested build's, byte for byte" cmp "$exe" "$tested"
+echo "     sha256 $(sha256sum <"$exe" | cut -d' ' -f1), shipped and tested"
+echo "     $("$source_root/bench/size/exe-size.sh" "$exe")"
 wrestool -x -t 14 "$exe" >"$work/exe.ico"
 icon_pictures() {  # each picture of the .ico: SIZE BITS, and png for one stored as PNG
   python3 - "$1" <<'EOF'
@@ -115,7 +120,7 @@ check "msiexec /i $(basename "$msi") /qn installs" msiexec /i "$msi" /qn
 for file in Tablespin.exe help.html LICENSE.txt; do
   check "installs $file in LOCALAPPDATA\\Programs\\Tablespin" test -s "$program_folder/$file"
 done
-check "the installed program is the zip's" cmp "$program_folder/Tablespin.exe" "$exe"
+check "the MSI's installed program is the tested build's, byte for byte" cmp "$program_folder/Tablespin.exe" "$tested"
 check "makes the list's folder APPDATA\\Tablespin" test -d "$list_folder"
 check "one install, version $version" same "$(installed)" "Tablespin $version"
 mapfile -t link < <("$here/read-shortcut.py" "$shortcut_file" 2>&1 || true)
