@@ -9,6 +9,7 @@
 
 #include "DialogLabels.h"
 #include "DialogTemplates.h"
+#include "Win32NameText.h"
 
 #include <commctrl.h>
 
@@ -28,13 +29,9 @@ struct State {
 };
 State g_state;
 
-std::wstring Wide(LPCSTR text) {
-    int size = ::MultiByteToWideChar(CP_ACP, 0, text, -1, nullptr, 0);
-    std::wstring wide(static_cast<size_t>(size > 0 ? size : 1), L'\0');
-    ::MultiByteToWideChar(CP_ACP, 0, text, -1, wide.data(), size);
-    wide.resize(wide.size() - 1);
-    return wide;
-}
+// A text as the controls show a name: UTF-8 where it is valid UTF-8, else the ANSI code page,
+// so that what is heard is what the list shows.
+std::wstring Wide(LPCSTR text) { return Win32NameText::Shown(text); }
 
 std::wstring TextOf(HWND hWnd) {
     std::wstring text(static_cast<size_t>(::GetWindowTextLengthW(hWnd)) + 1, L'\0');

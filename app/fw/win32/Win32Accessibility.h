@@ -26,7 +26,7 @@ public:
     // Names the dialog's controls from its template and makes its output fields live regions;
     // before the dialog's own initialisation sets their first texts.
     static void Describe(HWND hDlg, const DialogTemplate& dialogTemplate);
-    // Has a screen reader speak `text` (in the code page) once, through the live region of
+    // Has a screen reader speak `text` (its bytes read as a name is shown) once, through the live region of
     // hAbout's dialog.
     static void Announce(HWND hAbout, LPCSTR text);
     // Takes the properties off the dialog's controls while they still exist (its WM_DESTROY).

@@ -206,11 +206,14 @@ TEST_F(ScreenReaderTest, EachRestReportsTheWinnerOnceAfterItsTextIsSet) {
     }
 }
 
+// A name of a UTF-8 list, "\u0141\u00f3d\u017a Bar", as the announcement of its Add holds it.
+constexpr const char* kUtf8Added = "\xc5\x81\xc3\xb3" "d\xc5\xba Bar added to the list.";
+
 TEST_F(ScreenReaderTest, AnAnnouncementIsOneLiveChangeNamedByItsText) {
     RunMainDialog([&](Driver& driver) {
         CWnd list;
         list.Attach(::GetDlgItem(driver.Dialog().m_hWnd, IDC_RESTAURANT_LIST));
-        for (const char* text : {"Taqueria added", "Taqueria added", "Caf\xe9 removed"}) {
+        for (const char* text : {"Taqueria added", "Taqueria added", "Caf\xe9 removed", kUtf8Added}) {
             AfxAnnounce(&list, text);
             HandleWaitingMessages();
         }
@@ -223,12 +226,13 @@ TEST_F(ScreenReaderTest, AnAnnouncementIsOneLiveChangeNamedByItsText) {
         EXPECT_TRUE(::IsRectEmpty(&place)) << "the announcement is drawn";
         EXPECT_EQ(driver.FocusedControl(), IDC_SPIN);
     });
-    // The same text twice is two announcements; the text is the code page's (Windows-1252 here).
-    const char* expected[] = {"Taqueria added", "Taqueria added", "Caf\xc3\xa9 removed"};
+    // The same text twice is two announcements; a text is read as the list shows a name: UTF-8
+    // where it is valid UTF-8, else the code page's (Windows-1252 here).
+    const char* expected[] = {"Taqueria added", "Taqueria added", "Caf\xc3\xa9 removed", kUtf8Added};
     for (const LiveChangeHook* hook : {&inside, &beside}) {
         SCOPED_TRACE(hook == &inside ? "in context" : "out of context");
-        ASSERT_EQ(hook->heard.size(), 3u) << Describe(hook->heard);
-        for (std::size_t i = 0; i < 3; ++i) {
+        ASSERT_EQ(hook->heard.size(), 4u) << Describe(hook->heard);
+        for (std::size_t i = 0; i < 4; ++i) {
             EXPECT_EQ(hook->heard[i].text, expected[i]);
             EXPECT_EQ(hook->heard[i].name, expected[i]);
         }
