@@ -29,6 +29,23 @@ OVERLAPPED At(std::uint64_t offset) {
     return at;
 }
 
+// The user's local application data as the shell keeps it for the user (a REG_EXPAND_SZ value,
+// expanded here), read with advapi32, which every process has loaded already; else through the
+// shell's query, whose DLL (shell32, and what it loads) a start would otherwise pay for.
+HRESULT LocalAppData(int flags, wchar_t* path) {
+    DWORD size = MAX_PATH * sizeof(wchar_t);
+    if (::RegGetValueW(HKEY_CURRENT_USER, L"Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\User Shell Folders",
+                       L"Local AppData", RRF_RT_REG_SZ, nullptr, path, &size) == ERROR_SUCCESS &&
+        path[0] != L'\0' && path[1] == L':')
+        return S_OK;
+    static auto query = [] {
+        HMODULE shell = ::LoadLibraryExW(L"shell32.dll", nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
+        auto generic = reinterpret_cast<void (*)()>(shell ? ::GetProcAddress(shell, "SHGetFolderPathW") : nullptr);
+        return reinterpret_cast<decltype(::SHGetFolderPathW)*>(generic);
+    }();
+    return query != nullptr ? query(nullptr, flags, nullptr, SHGFP_TYPE_CURRENT, path) : E_NOTIMPL;
+}
+
 std::uint64_t Join(DWORD high, DWORD low) { return (std::uint64_t{high} << 32) | low; }
 
 // Seconds since 1970 of a FILETIME (100 ns ticks since 1601).
@@ -265,7 +282,7 @@ std::string JournalFolder(bool make) {
     wchar_t data[MAX_PATH] = {};
     std::string folder;
     int flags = CSIDL_LOCAL_APPDATA | (make ? CSIDL_FLAG_CREATE : 0);
-    if (FAILED(::SHGetFolderPathW(nullptr, flags, nullptr, SHGFP_TYPE_CURRENT, data)) ||
+    if (FAILED(LocalAppData(flags, data)) ||
         !ProgramText(data, ::wcslen(data), folder))
         return {};
     folder = ini::InFolder(folder, "Tablespin");
