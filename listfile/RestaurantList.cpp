@@ -10,11 +10,11 @@
 #include "fw/NameEncoding.h"
 #include "inifile/IniSection.h"
 #include "inifile/ProfileSections.h"
-#include "inifile/ProfileSaveLock.h"
 #include "inifile/Recovery.h"
+#include "inifile/SaveTransaction.h"
 
-#include <cerrno>
 #include <cstring>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -51,17 +51,23 @@ void NoteCut(LPCSTR block, DWORD count, bool cutShort, CLoadedList& stored) {
         stored.names.pop_back();
 }
 
-// Reads the list as the file holds it now; with Unreadable, the read's reason says why.
-ini::SectionRead ReadStoredList(CLoadedList& stored) {
-    char block[kSectionBlockSize] = {};
-    ini::SectionRead read = GetPrivateProfileSectionA(kListSection, block, kSectionBlockSize, g_strIniPath.Bytes());
-    stored = CLoadedList();
+// The list as a read of the section found it (read, into a block of kSectionBlockSize bytes).
+CLoadedList StoredListOf(const ini::SectionRead& read, LPCSTR block) {
+    CLoadedList stored;
     if (read.outcome == ReadOutcome::Gone || read.outcome == ReadOutcome::Unreadable)
-        return read;
+        return stored;
     stored.section.assign(block, read.count);
     ReadRestaurantNames(block, read.count, [&stored](const CString& name) { stored.names.push_back(name); });
     // A first line that fills the block may have been cut there; only a second read tells.
     NoteCut(block, read.count, read.outcome == ReadOutcome::Cut, stored);
+    return stored;
+}
+
+// Reads the list as the file holds it now; with Unreadable, the read's status says why.
+ini::SectionRead ReadStoredList(CLoadedList& stored) {
+    char block[kSectionBlockSize] = {};
+    ini::SectionRead read = GetPrivateProfileSectionA(kListSection, block, kSectionBlockSize, g_strIniPath.Bytes());
+    stored = StoredListOf(read, block);
     return read;
 }
 
@@ -108,52 +114,63 @@ bool FillBlock(CListFileWriter& writer, const std::vector<CString>& names, std::
 
 enum class SaveStep { Saved, NotSaved, CutFirst };
 
-// One save under the list's lock: the lock, the recovery of a save that died, the file read
-// again, the owed list written. CutFirst, with nothing written, when the list runs past the
-// block and the user has not been told yet: the lock is not held while a box waits for the user.
-SaveStep SaveUnderLock(CWnd* pOwner, CListBox& list, CLoadedList& loaded, bool toldCut) {
-    std::optional<CWaitCursor> waiting;  // while another copy's save holds the lock
-    CProfileSaveLock lock(g_strIniPath.Bytes(), CProfileSaveLock::Wait::UpToTheLimit, [&waiting] { waiting.emplace(); });
-    waiting.reset();
-    ini::Status ready = lock.IsHeld() ? ini::RecoverInterruptedSave(lock) : ini::Status::Failed(EAGAIN, lock.Reason());
-    CLoadedList now;
-    ini::SectionRead read = ready ? ReadStoredList(now) : ini::SectionRead();
-    if (ready && read.outcome == ReadOutcome::Unreadable)
-        ready = ini::Status::Failed(EIO, read.reason);
-    if (!ready) {
-        TellNotSaved(pOwner, ready.Reason());
-        return SaveStep::NotSaved;
-    }
+// What a save under the lock writes, given the file's list as it reads now: the owed list, in
+// as many names as the block holds; nothing when the list runs past the block and the user has
+// not been told yet (cutFirst), since the lock is not held while a box waits for the user.
+struct CListSavePlan {
+    const CListBox& list;
+    const CLoadedList& loaded;
+    bool toldCut;
+    bool cutFirst = false;
     bool merged = false;
     std::vector<CString> written;
-    CListFileWriter writer;
-    if (!FillBlock(writer, OwedList(list, loaded, read.outcome, now, merged), written) && !toldCut)
-        return SaveStep::CutFirst;
-    ini::Status saved = WritePrivateProfileSectionA(kListSection, writer.Block(), g_strIniPath.Bytes());
+
+    std::optional<std::string> operator()(const ini::SectionRead& read, LPCSTR block) {
+        CLoadedList now = StoredListOf(read, block);
+        CListFileWriter writer;
+        if (!FillBlock(writer, OwedList(list, loaded, read.outcome, now, merged), written) && !toldCut) {
+            cutFirst = true;
+            return std::nullopt;
+        }
+        return std::string(writer.Block()) + '\0';  // the one line, with its NUL
+    }
+};
+
+// One save through the store's save transaction; the list box and loaded then show what it wrote.
+SaveStep SaveThroughStore(CWnd* pOwner, CListBox& list, CLoadedList& loaded, bool toldCut) {
+    std::optional<CWaitCursor> waiting;  // while another copy's save holds the lock
+    CListSavePlan plan{list, loaded, toldCut, false, false, {}};
+    ini::SaveRequest request{g_strIniPath.Bytes(), kListSection, kSectionBlockSize, [&waiting] { waiting.emplace(); }};
+    ini::Status saved = ini::SaveSection(request, std::ref(plan));
+    waiting.reset();
     if (!saved) {
         TellNotSaved(pOwner, saved.Reason());
         return SaveStep::NotSaved;
     }
+    if (plan.cutFirst)
+        return SaveStep::CutFirst;
     // A merged list, once written, is also what the list box shows: the window's list is the
     // file's again, so that a second save from it (a second Quit while the first question was
     // open) finds nothing of its own to carry over twice and drops nothing of the other copy's.
-    if (merged)
-        ShowNames(list, written);
+    if (plan.merged)
+        ShowNames(list, plan.written);
     ini::SectionRead after = ReadStoredList(loaded);
-    loaded.names = written;
+    loaded.names = plan.written;
     loaded.cut = loaded.cutShort = false;
-    AfxSetNameEncoding(NameEncodingOf(written, after.text == ini::FileText::Utf8Mark));
+    AfxSetNameEncoding(NameEncodingOf(plan.written, after.text == ini::FileText::Utf8Mark));
     return SaveStep::Saved;
 }
 }  // namespace
 
 CLoadedList LoadRestaurantList(CListBox& list) {
     // The list as the last save left it, also when that save's process died half-way.
-    ini::RecoverBeforeLoad(g_strIniPath.Bytes());
+    ini::Status recovered = ini::RecoverBeforeLoad(g_strIniPath.Bytes());
     CLoadedList stored;
     ini::SectionRead read = ReadStoredList(stored);
     if (read.outcome == ReadOutcome::Unreadable)
-        stored.unreadable = read.reason.empty() ? "the file could not be read" : read.reason;
+        stored.unreadable = read.status.Reason().empty() ? "the file could not be read" : read.status.Reason();
+    if (!recovered)
+        stored.unrecovered = recovered.Reason();
     // What the user types next is written as the file's names are (UTF-8 in a file marked so).
     AfxSetNameEncoding(NameEncodingOf(stored.names, read.text == ini::FileText::Utf8Mark));
     for (const CString& name : stored.names)
@@ -179,13 +196,21 @@ void TellListUnreadableAtLoad(CWnd* pOwner, const CLoadedList& loaded) {
     pOwner->MessageBox(text.c_str(), "List Not Read", MB_OK | MB_ICONERROR);
 }
 
+void TellListUnrecoveredAtLoad(CWnd* pOwner, const CLoadedList& loaded) {
+    std::string text = "A save of the restaurant list ended half-way and could not be finished, so the window "
+                       "shows the list as the file holds it.\n\n" +
+                       g_strIniPath.Bytes() + ": " + loaded.unrecovered +
+                       ".\n\nThe next save tries again to finish it first.";
+    pOwner->MessageBox(text.c_str(), "List Not Recovered", MB_OK | MB_ICONERROR);
+}
+
 BOOL SaveRestaurantList(CWnd* pOwner, CListBox& list, CLoadedList& loaded) {
-    SaveStep step = SaveUnderLock(pOwner, list, loaded, false);
+    SaveStep step = SaveThroughStore(pOwner, list, loaded, false);
     if (step == SaveStep::CutFirst) {
         // The box comes once, with the lock given back; the save then starts again from the
         // file as it is once the user has closed it.
         pOwner->MessageBox("Storage buffer exhausted.  Truncating list.", kBigListCaption, MB_OK | MB_ICONINFORMATION);
-        step = SaveUnderLock(pOwner, list, loaded, true);
+        step = SaveThroughStore(pOwner, list, loaded, true);
     }
     return step == SaveStep::Saved ? TRUE : FALSE;
 }

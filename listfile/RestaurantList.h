@@ -20,6 +20,7 @@ struct CLoadedList {
     bool cut = false;  // the list did not fit the block: names holds the whole names that arrived
     bool cutShort = false;  // with cut: the file went on past the part that is read (its first 1 MiB)
     std::string unreadable;  // at load: why the file could not be read (empty when it could, or is gone)
+    std::string unrecovered;  // at load: why a save that died half-way could not be finished (empty: none)
 };
 
 // Appends the stored names to the (empty) list box, in the file's order, selecting none.
@@ -33,6 +34,9 @@ void TellListCutAtLoad(CWnd* pOwner, const CLoadedList& loaded);
 // For a list file that could not be read at load (the window then opens with no names): a box
 // owned by pOwner naming the file and the reason, so that an empty list is never taken for it.
 void TellListUnreadableAtLoad(CWnd* pOwner, const CLoadedList& loaded);
+// For a save that died half-way and that the start could not finish: a box owned by pOwner
+// naming the file and the reason (the window shows the list as the file holds it).
+void TellListUnrecoveredAtLoad(CWnd* pOwner, const CLoadedList& loaded);
 
 // Replaces the section with the list box's entries, in index order, and makes loaded what it
 // wrote. The file is read again first: when it no longer holds what loaded holds (another copy

@@ -18,6 +18,7 @@ namespace {
 // saying so comes once the window is up. No control or menu entry has these identifiers.
 constexpr UINT kTellListCut = 0x7F00;
 constexpr UINT kTellListUnreadable = 0x7F01;
+constexpr UINT kTellListUnrecovered = 0x7F02;
 
 // The string idFormat with the name in it ("Deli added to the list.").
 CString WithName(UINT idFormat, const CString& name) {
@@ -39,6 +40,7 @@ BEGIN_MESSAGE_MAP(CTablespinDlg, CDialog)
     ON_BN_CLICKED(IDC_REMOVE, OnRemove)
     ON_COMMAND(kTellListCut, CTablespinDlg::OnListCutAtLoad)
     ON_COMMAND(kTellListUnreadable, CTablespinDlg::OnListUnreadableAtLoad)
+    ON_COMMAND(kTellListUnrecovered, CTablespinDlg::OnListUnrecoveredAtLoad)
 END_MESSAGE_MAP()
 
 CTablespinDlg::CTablespinDlg(CWnd* pParent)
@@ -70,6 +72,8 @@ BOOL CTablespinDlg::OnInitDialog() {
         PostMessage(WM_COMMAND, MakeCommandWParam(kTellListCut, 0));
     if (!m_pLoaded->unreadable.empty())
         PostMessage(WM_COMMAND, MakeCommandWParam(kTellListUnreadable, 0));
+    if (!m_pLoaded->unrecovered.empty())
+        PostMessage(WM_COMMAND, MakeCommandWParam(kTellListUnrecovered, 0));
     AfxSystem().srand(static_cast<unsigned int>(AfxSystem().time()));
     m_bBeep = 0;
     if (AfxSystem().GetVersion() < 0x80000000UL)
@@ -125,6 +129,7 @@ void CTablespinDlg::OnMystery() {}
 void CTablespinDlg::OnListCutAtLoad() { TellListCutAtLoad(this, *m_pLoaded); }
 
 void CTablespinDlg::OnListUnreadableAtLoad() { TellListUnreadableAtLoad(this, *m_pLoaded); }
+void CTablespinDlg::OnListUnrecoveredAtLoad() { TellListUnrecoveredAtLoad(this, *m_pLoaded); }
 
 void CTablespinDlg::OnAdd() {
     int length = m_editNew.GetWindowTextLength();

@@ -31,6 +31,7 @@ protected:
     void OnRemove();
     void OnListCutAtLoad();
     void OnListUnreadableAtLoad();
+    void OnListUnrecoveredAtLoad();
 
     DECLARE_MESSAGE_MAP()
 

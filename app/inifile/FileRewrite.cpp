@@ -22,7 +22,7 @@ struct Attempt {
 
 Attempt Discard(os::File file, const std::string& name, Attempt attempt) {
     os::Close(file);
-    os::Remove(name);
+    DiscardFile(name);
     return attempt;
 }
 
@@ -31,7 +31,7 @@ Attempt Discard(os::File file, const std::string& name, Attempt attempt) {
 Attempt Replace(const std::string& path, const os::FileInfo* old, os::File oldFile, FileReader* in, const NewText& text) {
     const Attempt::Outcome otherwise = old ? Attempt::NotThisWay : Attempt::Failed;
     // A replacement would part the names of a file with more than one link.
-    if (old && old->links != 1 && !os::JournalFolder(true).empty())
+    if (old && old->links != 1 && os::JournalFolder(true).Ok())
         return {Attempt::NotThisWay, Status()};
     RemoveStaleTemporaries(path);
     std::string name;
@@ -158,6 +158,10 @@ std::string WriteTarget(const std::string& path) {
 std::string BackupName(const std::string& path) {
     std::string hidden(1, '.');
     return InFolder(FolderOf(path), hidden.append(FileNameOf(path)).append(".backup"));
+}
+
+void DiscardFile(const std::string& name) {
+    static_cast<void>(os::Remove(name));  // best effort (FileRewrite.h)
 }
 
 void ReachWritePoint(const char* point) {

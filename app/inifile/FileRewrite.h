@@ -15,7 +15,8 @@ namespace ini {
 // A failure means the file must not be written; nothing is then.
 using NewTextPlanner = std::function<Status(FileReader* old, NewText& text)>;
 
-// Gives the regular file at path (created when missing) the text plan works out, and syncs it.
+// Gives the regular file at path (created when missing) the text plan works out, and syncs it
+// (rules 2 and 3 of StoreRules.h).
 // The caller holds the file's save lock (CProfileSaveLock) where other copies may save it.
 // When the file has one link (or the system keeps no journals) and the new file can be given
 // its identity (POSIX: owner, group, mode and extended attributes, its ACL exactly, or none),
@@ -45,6 +46,10 @@ std::string BackupName(const std::string& path);
 // Writes the new text, the old file's parts copied from old (nullptr: none), to the file out,
 // and syncs it.
 Status WriteNewText(FileReader* old, const NewText& text, os::File out);
+// Removes a file that the store made and needs no more (a temporary, a journal, a file made to
+// carry the lock). Best effort: what a failure leaves is the temporaries' cleaning's or the next
+// recovery's, and the save's own result does not change for it.
+void DiscardFile(const std::string& name);
 // Marks a point of a write where the process could die (SetWritePointHook in IniSection.h).
 void ReachWritePoint(const char* point);
 

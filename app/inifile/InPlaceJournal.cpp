@@ -23,11 +23,17 @@ std::uint64_t BodyLength(const JournalHeader& header) {
     return header.insertLength + header.oldSectionLength + header.tailLength;
 }
 
-std::string JournalPathFor(const os::Identity& id, bool make) {
-    std::string folder = os::JournalFolder(make);
-    if (folder.empty())
+ini::Result<std::string> JournalPathFor(const os::Identity& id, bool make) {
+    ini::Result<std::string> folder = os::JournalFolder(make);
+    if (!folder)
         return folder;
-    return InFolder(folder, "journal-" + std::to_string(id.device) + "-" + std::to_string(id.inode));
+    return InFolder(folder.Value(), "journal-" + std::to_string(id.device) + "-" + std::to_string(id.inode));
+}
+
+// Where the journal of the file described by info is kept; "" when this user has no folder for journals.
+std::string JournalPathOf(const os::FileInfo& info) {
+    ini::Result<std::string> journal = JournalPathFor(info.id, false);
+    return journal ? journal.Value() : std::string();
 }
 
 bool ReadExactly(os::File file, std::uint64_t offset, void* bytes, std::size_t count) {
@@ -116,14 +122,14 @@ Status WriteJournalTo(os::File journal, const os::FileInfo& file, FileReader& ol
 }
 
 Status WriteJournal(const std::string& journal, const os::FileInfo& file, FileReader& old, const NewText& text) {
-    os::Remove(journal);  // one that a check found of no use; exclusive creation follows no link
+    DiscardFile(journal);  // one that a check found of no use; exclusive creation follows no link
     os::File out = os::kNoFile;
     Status written = os::CreateNew(journal, 0600, out);
     if (written)
         written = WriteJournalTo(out, file, old, text);
     os::Close(out);
     if (!written) {
-        os::Remove(journal);
+        DiscardFile(journal);
         return written;
     }
     os::SyncFolderOf(journal);
@@ -168,11 +174,17 @@ bool ReadRegion(os::File journal, const JournalHeader& header, bool newBytes, st
     return true;
 }
 
-// Whether the file open as file is the one the journal is of, by device, number and birth time;
-// a file whose file system keeps no birth time cannot be proved to be.
-bool IdentityProved(const JournalHeader& header, const os::FileInfo& file) {
-    return header.device == file.id.device && header.inode == file.id.inode && header.birthKnown == 1 &&
-           file.id.birthKnown && header.birthSeconds == static_cast<std::uint64_t>(file.id.birthSeconds) &&
+// Rule 4: whether the file open as file may be the one the journal is of: the same device and number
+// and, where both the journal and the file know the file's birth time, the same birth. Without
+// a birth time the number may have been taken by another file since; the bytes then decide
+// alone (IsStateOfThisWrite): another file passes only when it holds the very bytes that this
+// write could have left, and finishing the write then gives it the list the dead save wrote.
+bool IdentityPossible(const JournalHeader& header, const os::FileInfo& file) {
+    if (header.device != file.id.device || header.inode != file.id.inode)
+        return false;
+    if (header.birthKnown != 1 || !file.id.birthKnown)
+        return true;
+    return header.birthSeconds == static_cast<std::uint64_t>(file.id.birthSeconds) &&
            header.birthNanoseconds == file.id.birthNanoseconds;
 }
 
@@ -195,10 +207,10 @@ bool RegionIsOldOrNew(os::File journal, const JournalHeader& header, os::File fi
     return true;
 }
 
-// Whether the file is a state that the journal's write could have left.
+// Rule 4, the byte proof: whether the file is a state that the journal's write could have left.
 bool IsStateOfThisWrite(os::File journal, const JournalHeader& header, os::File file) {
     os::FileInfo info;
-    if (!os::InfoOf(file, info) || !IdentityProved(header, info) ||
+    if (!os::InfoOf(file, info) || !IdentityPossible(header, info) ||
         info.size < std::min(header.oldSize, header.newSize) || info.size > std::max(header.oldSize, header.newSize))
         return false;
     std::uint64_t prefix = JournalHash(nullptr, 0);
@@ -247,13 +259,15 @@ std::string JournalPathOf(const std::string& path) {
     os::FileInfo info;
     if (!os::InfoAt(WriteTarget(path), os::Links::Follow, info) || info.kind == os::Kind::Missing)
         return {};
-    return JournalPathFor(info.id, false);
+    return JournalPathOf(info);
 }
 
 Status OverwriteInPlace(os::File file, const os::FileInfo& info, const NewText& text, const Status& whyNotReplaced) {
-    std::string journal = JournalPathFor(info.id, true);
-    if (journal.empty())
-        return whyNotReplaced.Ok() ? Status::Failed(EACCES) : whyNotReplaced;
+    ini::Result<std::string> journalPath = JournalPathFor(info.id, true);
+    if (!journalPath)  // no journal, so no write in place: the reason names the journals' folder
+        return whyNotReplaced.Ok() ? journalPath.Why()
+                                   : Status::Failed(whyNotReplaced.Error(), whyNotReplaced.Reason() + "; " + journalPath.Why().Reason());
+    const std::string& journal = journalPath.Value();
     JournalHeader header = HeaderFor(info, text);
     FileReader old(file);
     Status done = ReserveRoom(file, info.size, header.newSize);
@@ -272,14 +286,14 @@ Status OverwriteInPlace(os::File file, const os::FileInfo& info, const NewText& 
     if (!done)
         return done;  // the journal stays, for the next recovery
     ReachWritePoint("overwritten");
-    os::Remove(journal);
+    DiscardFile(journal);
     return {};
 }
 
 Status FinishInterruptedWrite(os::File file) {
     os::FileInfo info;
     Status known = os::InfoOf(file, info);
-    const std::string journal = known ? JournalPathFor(info.id, false) : std::string();
+    const std::string journal = known ? JournalPathOf(info) : std::string();
     os::File from = os::kNoFile;
     if (journal.empty() || !os::Open(journal, os::Access::Read, os::Links::DoNotFollow, from))
         return known;  // none, or none this user may read
@@ -289,12 +303,12 @@ Status FinishInterruptedWrite(os::File file) {
         done = CopyIntoFile(from, header, file);
     os::Close(from);
     if (done)
-        os::Remove(journal);  // finished, or of no use: the file has changed since
+        DiscardFile(journal);  // finished, or of no use: the file has changed since
     return done;
 }
 
 bool HasJournal(const os::FileInfo& info) {
-    std::string journal = JournalPathFor(info.id, false);
+    std::string journal = JournalPathOf(info);
     os::FileInfo there;
     return !journal.empty() && os::InfoAt(journal, os::Links::DoNotFollow, there) && there.kind != os::Kind::Missing;
 }

@@ -18,7 +18,7 @@ namespace ini {
 struct JournalHeader {
     char magic[8];                    // kJournalMagic
     // The file, told apart from a later one that reuses its number by its birth time, where its
-    // file system keeps one (birthKnown); without it the file's identity cannot be proved.
+    // file system keeps one (birthKnown); without it the bytes alone prove the file.
     std::uint64_t device, inode;
     std::uint64_t birthKnown, birthSeconds, birthNanoseconds;
     std::uint64_t oldSize;            // the file's size before
@@ -39,16 +39,17 @@ std::uint64_t JournalHash(const void* bytes, std::size_t count, std::uint64_t se
 // path names no file or the user has no folder for journals.
 std::string JournalPathOf(const std::string& path);
 
-// Overwrites the file open as file (described by info) with text, crash-safely: the new bytes
+// Overwrites the file open as file (described by info) with text, crash-safely (rule 3): the new bytes
 // go to the journal, synced, before the file is touched; then into the file, synced; then the
 // journal goes. whyNotReplaced: what kept the file from being replaced, the result when the
 // system keeps no journal either.
 Status OverwriteInPlace(os::File file, const os::FileInfo& info, const NewText& text, const Status& whyNotReplaced);
-// Under the file's save lock (so that no live write's journal is taken for a dead one's):
+// Under the file's save lock (so that no live write's journal is taken for a dead one's), rule 4:
 // finishes the write that the journal of the file open as file (for writing) describes, when
-// the journal is whole, its header adds up, the file's identity is proved (device, number and
-// birth time) and the file is in a state that write could have left (the bytes before the
-// offset unchanged, each byte after it the old one or the new one, the size between the two);
+// the journal is whole, its header adds up, the file is the same (device and number, and the
+// birth time where the file system keeps one) and the file is in a state that write could
+// have left (the bytes before the offset unchanged, each byte after it the old one or the new
+// one, the size between the two: the byte proof, which alone decides without birth times);
 // otherwise the file has changed since (another save, another program, another file that took
 // its number) and stays as it is. The journal goes either way. Success when there was none;
 // a failure only when a write into the file failed (the journal then stays).

@@ -19,14 +19,15 @@ SectionRead Outcome(const Status& read, DWORD count) {
         return {ReadOutcome::Cut, count, {}};
     if (read.Error() == ENOENT || read.Error() == ENOTDIR)
         return {ReadOutcome::Gone, count, {}};
-    return {ReadOutcome::Unreadable, count, read.Reason()};
+    return {ReadOutcome::Unreadable, count, read};
 }
 
 // What the open file's first bytes say of its text.
 FileText TextOf(os::File file) {
     unsigned char start[3] = {};
     std::size_t got = 0;
-    os::ReadAt(file, 0, start, sizeof start, got);
+    if (!os::ReadAt(file, 0, start, sizeof start, got))
+        return FileText::NoMark;  // the read that follows meets the same failure and says so
     if (text::EncodingOf(reinterpret_cast<const char*>(start), got) != text::FileEncoding::Bytes)
         return FileText::Utf16;
     return got == 3 && start[0] == 0xEF && start[1] == 0xBB && start[2] == 0xBF ? FileText::Utf8Mark : FileText::NoMark;

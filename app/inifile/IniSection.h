@@ -58,7 +58,7 @@ enum class FileText { Utf8Mark, NoMark, Utf16 };
 struct SectionRead {
     ReadOutcome outcome = ReadOutcome::Gone;
     DWORD count = 0;       // the bytes placed in the block, as GetPrivateProfileSectionA counts them
-    std::string reason;    // with Unreadable: why, in the system's words, no full stop at the end
+    Status status;         // with Unreadable: the failure (its reason in the system's words); else success
     FileText text = FileText::NoMark;  // of the file read (NoMark when there was none)
 };
 

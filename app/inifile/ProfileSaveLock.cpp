@@ -11,7 +11,7 @@
 namespace {
 using Clock = std::chrono::steady_clock;
 constexpr auto kRetryPause = std::chrono::milliseconds(2);
-// How long a file may be missing while this copy waits before it is made again: a replacement
+// Rule 5: how long a file may be missing while this copy waits before it is made again: a replacement
 // on Windows moves the old file away before it moves the new one in, and a file made in that
 // moment would stand in the way.
 constexpr auto kMissingGrace = std::chrono::milliseconds(250);
@@ -82,12 +82,12 @@ void CProfileSaveLock::Acquire(Wait wait, const std::function<void()>& onWaiting
         }
         missingSince = Clock::now();
         if (!opened) {
-            m_reason = opened.Reason();
+            m_status = opened;
             return;
         }
         if (!IsRegular(file)) {
             os::Close(file);
-            m_reason = ini::Status::Failed(EINVAL).Reason();  // a device or a pipe: the writer refuses it too
+            m_status = ini::Status::Failed(EINVAL);  // a device or a pipe: the writer refuses it too
             return;
         }
         ini::Status locked = os::TryLock(file);
@@ -99,7 +99,7 @@ void CProfileSaveLock::Acquire(Wait wait, const std::function<void()>& onWaiting
         }
         os::Close(file);
         if (!locked && (Clock::now() >= deadline || wait == Wait::NotAtAll)) {
-            m_reason = TimeoutReason();
+            m_status = ini::Status::Failed(EAGAIN, TimeoutReason());
             return;
         }
         if (!locked)
@@ -113,7 +113,7 @@ void CProfileSaveLock::Release() {
     os::FileInfo info;
     // A file made only to carry the lock goes again when nothing was saved into it.
     if (m_created && os::InfoOf(m_file, info) && info.size == 0 && ini::StillNames(m_file, m_target))
-        os::Remove(m_target);
+        ini::DiscardFile(m_target);
     os::Close(m_file);  // ends the lock
     m_file = os::kNoFile;
 }

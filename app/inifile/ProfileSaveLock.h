@@ -8,7 +8,7 @@
 #include <string>
 
 // Holds the save lock of the file at path (a symbolic link's target) from construction to
-// destruction. Every save of a list takes it before it reads the file again and keeps it
+// destruction (rule 6 of StoreRules.h). Every save of a list takes it before it reads the file again and keeps it
 // until the new file is on disk, so that no save writes over another's names unseen.
 //
 // The lock is an advisory one on a byte far beyond any real content (os::TryLock): readers,
@@ -31,11 +31,12 @@ public:
     CProfileSaveLock(const CProfileSaveLock&) = delete;
     CProfileSaveLock& operator=(const CProfileSaveLock&) = delete;
 
-    // False when the save must not go on; Reason() then says why, in the system's words
-    // (no full stop at the end).
+    // False when the save must not go on; Result() then says why (the system's error and its
+    // words, no full stop at the end). Success while held.
     bool IsHeld() const { return m_held; }
-    const std::string& Reason() const { return m_reason; }
-    // The reason when another copy's save held the lock for all of kWaitMilliseconds.
+    const ini::Status& Result() const { return m_status; }
+    // The reason when another copy's save held the lock for all of kWaitMilliseconds
+    // (the error is EAGAIN, as the system gives it for a lock held by another).
     static std::string TimeoutReason();
 
     // The file the lock is on (the path's link target), and its handle while held.
@@ -50,5 +51,5 @@ private:
     os::File m_file = os::kNoFile;
     bool m_held = false;
     bool m_created = false;  // the file was missing, and made to carry the lock
-    std::string m_reason;
+    ini::Status m_status;
 };

@@ -5,8 +5,6 @@
 #include "FileRewrite.h"
 #include "InPlaceJournal.h"
 
-#include <cerrno>
-
 namespace ini {
 namespace {
 // Whether a dead save may have left anything for path's file: its journal, or a replacement's
@@ -23,18 +21,18 @@ bool MayNeedRecovery(const std::string& target) {
 
 Status RecoverInterruptedSave(const CProfileSaveLock& lock) {
     if (!lock.IsHeld())
-        return Status::Failed(EINVAL, lock.Reason());
+        return lock.Result();
     os::FinishDeadReplacement(lock.Target(), BackupName(lock.Target()));
     return FinishInterruptedWrite(lock.File());
 }
 
-void RecoverBeforeLoad(const std::string& path) {
+Status RecoverBeforeLoad(const std::string& path) {
     const std::string target = WriteTarget(path);
     if (!MayNeedRecovery(target))
-        return;
+        return Status();
     CProfileSaveLock lock(target, CProfileSaveLock::Wait::NotAtAll);
-    if (lock.IsHeld())
-        RecoverInterruptedSave(lock);
+    // Not held: another copy is saving now, and its live save leaves the list whole.
+    return lock.IsHeld() ? RecoverInterruptedSave(lock) : Status();
 }
 
 }  // namespace ini

@@ -1,5 +1,5 @@
-// Recovery: what a save of the list that died half-way left behind is finished or undone before
-// the list is read, so that a read finds the list as a whole save left it.
+// Recovery (rule 7 of StoreRules.h): what a save of the list that died half-way left behind is
+// finished or undone before the list is read, so that a read finds the list as a whole save left it.
 #pragma once
 
 #include "ProfileSaveLock.h"
@@ -19,7 +19,8 @@ Status RecoverInterruptedSave(const CProfileSaveLock& lock);
 // At start-up, before the list is read: the same, under the save lock taken without waiting,
 // when anything was left behind; nothing when another copy is saving now (its save is alive,
 // and leaves the list whole) or the lock cannot be had. Nearly every start finds nothing, at
-// the cost of a look or two at the file system.
-void RecoverBeforeLoad(const std::string& path);
+// the cost of a look or two at the file system. A failure says why a dead save could not be
+// finished; the file then holds what that save left, and the next save tries again.
+Status RecoverBeforeLoad(const std::string& path);
 
 }  // namespace ini

@@ -1,12 +1,13 @@
 // What a step of the INI store came to, as a value: success, or the system's error number
-// (errno's values, on every system) and its reason in the system's words.
+// (errno's values, on every system) and its reason in the system's words. A Status is never
+// dropped unread: the compiler says so where one is.
 #pragma once
 
 #include <string>
 
 namespace ini {
 
-class Status {
+class [[nodiscard]] Status {
 public:
     // Success.
     Status() = default;

@@ -2,6 +2,7 @@
 // those of dead writes removed.
 #include "Temporaries.h"
 
+#include "FileRewrite.h"
 #include "PathNames.h"
 
 #include <cerrno>
@@ -39,7 +40,7 @@ void RemoveIfLeftByADeadWrite(const std::string& name) {
     os::FileInfo open, named;
     if (os::InfoOf(file, open) && LooksLeftByADeadWrite(open) && os::InfoAt(name, os::Links::DoNotFollow, named) &&
         open.id.SameNumberAs(named.id) && os::TryLock(file))
-        os::Remove(name);
+        DiscardFile(name);
     os::Close(file);
 }
 
@@ -78,7 +79,7 @@ Status CreateTempBeside(const std::string& path, std::string& name, os::File& fi
         if (locked || locked.Error() != EAGAIN)
             return {};  // locked, or a file system without locks
         os::Close(file);
-        os::Remove(name);
+        DiscardFile(name);
         return locked;
     }
     return created;

@@ -17,7 +17,7 @@ Status CreateTempBeside(const std::string& path, std::string& name, os::File& fi
 // (digits without a leading zero).
 bool IsTempName(const std::string& name, const std::string& path);
 // Removes the temporary files beside path that writes of it which died left behind, and no
-// other file: of that name, a regular file with one link, this user's, mode 0600, not changed
+// other file (rule 8 of StoreRules.h): of that name, a regular file with one link, this user's, mode 0600, not changed
 // for an hour, not locked by a live write, and never through a symbolic link.
 void RemoveStaleTemporaries(const std::string& path);
 

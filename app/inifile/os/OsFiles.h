@@ -7,6 +7,7 @@
 // through the ANSI code page.
 #pragma once
 
+#include "StoreResult.h"
 #include "StoreStatus.h"
 
 #include <cstddef>
@@ -110,8 +111,8 @@ ini::Status PutInPlace(const std::string& temporary, const std::string& path, co
 void FinishDeadReplacement(const std::string& path, const std::string& backup);
 
 // The folder for this user's journals, which this user alone owns and may enter (made, with
-// the folders above it, when make is true); "" when there is none.
-std::string JournalFolder(bool make);
+// the folders above it, when make is true); else why none can be used, naming the folder tried.
+ini::Result<std::string> JournalFolder(bool make);
 std::uint32_t CurrentUser();
 long ProcessId();
 std::int64_t NowSeconds();

@@ -65,7 +65,7 @@ void DieAtPoint(const char* point) {
 void WriteAndDieAt(const char* point, const std::string& path, const std::string& items) {
     g_diePoint = point;
     ini::SetWritePointHook(DieAtPoint);
-    ini::WriteSection("Restaurants", BlockWithList(items).c_str(), path.c_str());
+    static_cast<void>(ini::WriteSection("Restaurants", BlockWithList(items).c_str(), path.c_str()));
     _exit(0);
 }
 
@@ -113,7 +113,7 @@ struct DeathCase {
 };
 void PrintTo(const DeathCase& row, std::ostream* out) { *out << row.point; }
 
-// Each point of each way where a write may die, and what the next start finds.
+// Each point of each way where a write may die, and what the next start finds (rules 2, 3, 7).
 const DeathCase kDeaths[] = {
     {Way::Replace, "partial", false},      // the temporary file holds part of the new text
     {Way::Replace, "complete", false},     // it holds all of it, synced; the list is untouched
@@ -145,7 +145,7 @@ TEST_P(IniWriteDeath, LeavesTheOldFileOrTheNewOneWholeOnceStartedAgain) {
         std::filesystem::create_hard_link(path, dir.File("also-the-list.ini"));
     ASSERT_EXIT(WriteAndDieAt(death.point, path, change.after), testing::ExitedWithCode(kDied), "")
         << "the write never reached " << death.point;
-    ini::RecoverBeforeLoad(path);  // the next start, before it reads the list
+    EXPECT_TRUE(ini::RecoverBeforeLoad(path));  // the next start, before it reads the list
     EXPECT_EQ(dir.Read("list.ini"), death.newListAfterRestart ? newFile : oldFile);
     if (death.way == Way::InPlace) {
         EXPECT_EQ(dir.Read("also-the-list.ini"), dir.Read("list.ini")) << "no longer one file";
@@ -166,8 +166,8 @@ TEST_P(IniWriteDeath, LeavesTheOldFileOrTheNewOneWholeOnceStartedAgain) {
     }
 }
 
-// A file beside the list whose name may look like a temporary file's, and whether the next
-// write, cleaning up after dead writes, removes it.
+// Rule 8. A file beside the list whose name may look like a temporary file's, and whether the
+// next write, cleaning up after dead writes, removes it.
 struct Neighbour {
     const char* name;
     enum Kind { DeadTemporary, File, AnotherUsersFile, HardLink, SymbolicLink } kind;
@@ -261,7 +261,7 @@ TEST(IniWriteDeathInPlace, AFileWrittenOtherwiseSinceIsLeftAsItIs) {
     ASSERT_EXIT(WriteAndDieAt("complete", path, "new one"), testing::ExitedWithCode(kDied), "");
     const std::string edited = FileWithList("edited") + OtherSection("Added");
     std::ofstream(path, std::ios::binary | std::ios::in | std::ios::out) << edited;  // the same inode
-    ini::RecoverBeforeLoad(path);
+    EXPECT_TRUE(ini::RecoverBeforeLoad(path));
     EXPECT_EQ(dir.Read("list.ini"), edited);
     ASSERT_TRUE(ini::WriteSection("Restaurants", BlockWithList("after").c_str(), path.c_str()));
     EXPECT_EQ(dir.Read("list.ini"), FileWithList("after") + OtherSection("Added"));
@@ -323,11 +323,6 @@ const LaterChange kLaterChanges[] = {
          });
          return other;
      }},
-    {"ItsFileSystemKeepsNoBirthTimes",
-     [](const TestFolder&, const std::string& path) {
-         ForgeJournal(path, path, [](ini::JournalHeader& header) { header.birthKnown = header.birthSeconds = header.birthNanoseconds = 0; });
-         return path;
-     }},
     {"AForgedHeaderOfATerabyteFile",
      [](const TestFolder&, const std::string& path) {
          ForgeJournal(path, path, [](ini::JournalHeader& header) { header.newSize = std::uint64_t{1} << 40; });
@@ -344,9 +339,15 @@ const LaterChange kLaterChanges[] = {
      }},
 };
 
+// The journal as a file system without birth times leaves it (a FUSE view, Wine's view of a
+// Linux folder): the file's birth unknown.
+void ForgetBirth(const std::string& path) {
+    ForgeJournal(path, path, [](ini::JournalHeader& header) { header.birthKnown = header.birthSeconds = header.birthNanoseconds = 0; });
+}
+
 class IniJournalAfterDeath : public testing::TestWithParam<std::tuple<const char*, LaterChange>> {};
 
-// A journal finishes only the save that wrote it: once the file is another file, or another
+// Rule 4. A journal finishes only the save that wrote it: once the file is another file, or another
 // save or program has written it, or the journal does not add up, the next start leaves the
 // file as it finds it and drops the journal.
 TEST_P(IniJournalAfterDeath, TheLaterChangeStands) {
@@ -359,10 +360,10 @@ TEST_P(IniJournalAfterDeath, TheLaterChangeStands) {
     ASSERT_TRUE(std::filesystem::exists(ini::JournalPathOf(path))) << "no journal left behind";
     const std::string opened = change.make(dir, path);
     const std::string before = dir.Read(std::filesystem::path(opened).filename().string());
-    ini::RecoverBeforeLoad(opened);
+    EXPECT_TRUE(ini::RecoverBeforeLoad(opened));
     EXPECT_EQ(dir.Read(std::filesystem::path(opened).filename().string()), before);
     EXPECT_FALSE(std::filesystem::exists(ini::JournalPathOf(opened))) << "the journal stayed";
-    ini::RecoverBeforeLoad(path);
+    EXPECT_TRUE(ini::RecoverBeforeLoad(path));
     EXPECT_FALSE(std::filesystem::exists(ini::JournalPathOf(path))) << "the journal stayed";
 }
 INSTANTIATE_TEST_SUITE_P(Changes, IniJournalAfterDeath,
@@ -371,6 +372,30 @@ INSTANTIATE_TEST_SUITE_P(Changes, IniJournalAfterDeath,
                          [](const testing::TestParamInfo<std::tuple<const char*, LaterChange>>& info) {
                              return std::string(std::get<0>(info.param)) + "_" + std::get<1>(info.param).name;
                          });
+
+// Rule 4. Without birth times the bytes alone prove the file: a dead save in place whose journal is
+// whole is finished, and each later change that a kill cannot have made still stands.
+class IniJournalWithoutBirth : public testing::TestWithParam<std::tuple<const char*, int>> {};
+
+TEST_P(IniJournalWithoutBirth, TheBytesFinishTheSaveOrTheLaterChangeStands) {
+    const auto& [point, later] = GetParam();  // later: a row of kLaterChanges, or -1 for none
+    TestFolder dir;
+    const std::string path = dir.File("list.ini");
+    dir.Write("list.ini", FileWithList("old one"));
+    std::filesystem::create_hard_link(path, dir.File("also-the-list.ini"));
+    ASSERT_EXIT(WriteAndDieAt(point, path, "new one,new two"), testing::ExitedWithCode(kDied), "");
+    ForgetBirth(path);
+    const std::string opened = later < 0 ? path : kLaterChanges[later].make(dir, path);
+    const std::string name = std::filesystem::path(opened).filename().string();
+    const std::string expected = later < 0 ? FileWithList("new one,new two") : dir.Read(name);
+    EXPECT_TRUE(ini::RecoverBeforeLoad(opened));
+    EXPECT_EQ(dir.Read(name), expected);
+    EXPECT_FALSE(std::filesystem::exists(ini::JournalPathOf(opened))) << "the journal stayed";
+}
+// The rows of kLaterChanges that rewrite the list or replace it (0 to 3).
+INSTANTIATE_TEST_SUITE_P(Changes, IniJournalWithoutBirth,
+                         testing::Combine(testing::Values("complete", "overwriting", "overwritten"),
+                                          testing::Values(-1, 0, 1, 2, 3)));
 #endif
 
 std::string DeathName(const testing::TestParamInfo<std::tuple<DeathCase, Change>>& info) {

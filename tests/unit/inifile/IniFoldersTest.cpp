@@ -2,8 +2,8 @@
 // a list and reads back the same names, byte for byte, in a folder named outside the ANSI code
 // page or past MAX_PATH, replaced or written in place; and one folder's list is never another's.
 #include "inifile/IniSection.h"
-#include "inifile/ProfileSaveLock.h"
 #include "inifile/Recovery.h"
+#include "inifile/SaveTransaction.h"
 #include "inifile/Temporaries.h"
 #include "inifile/os/OsFiles.h"
 
@@ -59,21 +59,15 @@ ini::SectionRead Read(const std::string& path, std::string& items) {
     return read;
 }
 
-// A save as the program makes one: under the list's lock, after the recovery, then the write.
+// A save as the program makes one: through the save transaction (lock, recovery, read, write).
 ini::Status Save(const std::string& path, const std::string& items) {
-    CProfileSaveLock lock(path);
-    if (!lock.IsHeld())
-        return ini::Status::Failed(EBUSY, lock.Reason());
-    ini::Status recovered = ini::RecoverInterruptedSave(lock);
-    if (!recovered)
-        return recovered;
-    std::string block = items + std::string(2, '\0');
-    return ini::WriteSection("Restaurants", block.c_str(), path);
+    auto plan = [&items](const ini::SectionRead&, const char*) { return std::optional<std::string>(items + '\0'); };
+    return ini::SaveSection({path, "Restaurants", 20480, {}}, plan);
 }
 
 os::Identity IdentityOf(const std::string& path) {
     os::FileInfo info;
-    os::InfoAt(path, os::Links::Follow, info);
+    EXPECT_TRUE(os::InfoAt(path, os::Links::Follow, info)) << path;
     return info.id;
 }
 
@@ -172,7 +166,7 @@ TEST(IniFolderNames, ALookAlikeFolderKeepsItsOwnList) {
     WriteFile(plain, plainFile);
     std::string items;
     EXPECT_EQ(Read(polish, items).outcome, ini::ReadOutcome::Gone);
-    ini::RecoverBeforeLoad(polish);
+    EXPECT_TRUE(ini::RecoverBeforeLoad(polish));
     ASSERT_TRUE(Save(polish, "Items=Zapiekanka"));
     EXPECT_EQ(Read(polish, items).outcome, ini::ReadOutcome::Found);
     EXPECT_EQ(items, "Items=Zapiekanka");
@@ -191,7 +185,7 @@ TEST(IniFolderNames, AHardLinkedListStaysLinked) {
 }
 
 #ifdef _WIN32
-// What a replacement that died half-way leaves beside the list (ReplaceFileW moves the old list
+// Rule 5. What a replacement that died half-way leaves beside the list (ReplaceFileW moves the old list
 // to the backup name, then the new one in, then removes the backup), and the list the next
 // start reads.
 struct DeadSwap {
@@ -210,7 +204,7 @@ TEST_P(IniDeadSwap, TheNextStartReadsTheWholeListAndLeavesNoBackup) {
     WriteFile(backup, "[Restaurants]\r\nItems=old,list\r\n");
     if (GetParam().listThere)
         WriteFile(path, "[Restaurants]\r\nItems=new,list\r\n");
-    ini::RecoverBeforeLoad(path);
+    EXPECT_TRUE(ini::RecoverBeforeLoad(path));
     std::string items;
     EXPECT_EQ(Read(path, items).outcome, ini::ReadOutcome::Found);
     EXPECT_EQ(items, GetParam().expected);
@@ -253,7 +247,7 @@ TEST(IniHiddenFiles, TemporariesAreHiddenAndTheListIsAsItWas) {
     ASSERT_TRUE(ini::CreateTempBeside(path, temporary, file));
     os::Close(file);
     EXPECT_NE(AttributesOf(temporary) & FILE_ATTRIBUTE_HIDDEN, 0u);
-    os::Remove(temporary);
+    ASSERT_TRUE(os::Remove(temporary));
 
     ASSERT_TRUE(Save(path, "Items=new"));
     EXPECT_EQ(AttributesOf(path) & FILE_ATTRIBUTE_HIDDEN, 0u);

@@ -1,4 +1,4 @@
-// The save lock of a list file, on both systems: one holder at a time, a file replaced while
+// The save lock of a list file (rule 6), on both systems: one holder at a time, a file replaced while
 // a copy waits is locked as it now is, readers are never held up, and a file made only to
 // carry the lock does not outlive it.
 #include "inifile/IniSection.h"
@@ -21,11 +21,11 @@ TEST(ProfileSaveLock, ASecondHolderWaitsAndGivesUpWithTheReason) {
     TempDir dir;
     dir.Write("tablespin.ini", kList);
     CProfileSaveLock first(dir.File("tablespin.ini").c_str());
-    ASSERT_TRUE(first.IsHeld()) << first.Reason();
+    ASSERT_TRUE(first.IsHeld()) << first.Result().Reason();
     Clock::time_point start = Clock::now();
     CProfileSaveLock second(dir.File("tablespin.ini").c_str());
     EXPECT_FALSE(second.IsHeld());
-    EXPECT_EQ(second.Reason(), CProfileSaveLock::TimeoutReason());
+    EXPECT_EQ(second.Result().Reason(), CProfileSaveLock::TimeoutReason());
     EXPECT_GE(Clock::now() - start, std::chrono::milliseconds(CProfileSaveLock::kWaitMilliseconds));
 }
 
@@ -95,6 +95,6 @@ TEST(ProfileSaveLock, AFileThatCannotBeOpenedIsNotLockedAndSaysWhy) {
     TempDir dir;
     CProfileSaveLock lock(dir.File("missing/tablespin.ini").c_str());
     EXPECT_FALSE(lock.IsHeld());
-    EXPECT_FALSE(lock.Reason().empty());
+    EXPECT_FALSE(lock.Result().Reason().empty());
 }
 }  // namespace

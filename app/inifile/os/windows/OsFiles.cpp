@@ -278,18 +278,20 @@ ini::Status GiveIdentityOf(File old, File made) {
 ini::Status GiveNewFileMode(File made) { return SetAttributes(made, FILE_ATTRIBUTE_ARCHIVE); }
 
 // <the user's local application data>\Tablespin\Journals, which Windows gives this user alone.
-std::string JournalFolder(bool make) {
+ini::Result<std::string> JournalFolder(bool make) {
     wchar_t data[MAX_PATH] = {};
     std::string folder;
     int flags = CSIDL_LOCAL_APPDATA | (make ? CSIDL_FLAG_CREATE : 0);
     if (FAILED(LocalAppData(flags, data)) ||
         !ProgramText(data, ::wcslen(data), folder))
-        return {};
+        return ini::Status::Failed(ENOENT, "the folder for journals cannot be used: this user has no local application data folder");
     folder = ini::InFolder(folder, "Tablespin");
-    if (!OwnFolder(folder, make))
-        return {};
-    folder = ini::InFolder(folder, "Journals");
-    return OwnFolder(folder, make) ? folder : std::string();
+    if (OwnFolder(folder, make)) {
+        folder = ini::InFolder(folder, "Journals");
+        if (OwnFolder(folder, make))
+            return folder;
+    }
+    return ini::Status::Failed(EACCES, "the folder for journals, " + folder + ", cannot be used");
 }
 
 std::uint32_t CurrentUser() { return 0; }
