@@ -7,13 +7,17 @@
 # installs for the user alone (msiexec /i /qn), its Start-menu shortcut starts the program in
 # the list's folder, where a saved list lands; a newer build installed over it leaves one
 # install, the newer, and an older version is refused; the uninstall (msiexec /x /qn) removes
-# the program and keeps the list.
+# the program and keeps the list. The setup program installs silently (/S) in the same places, its
+# program the tested one too, its installed-apps entry naming the folder, the help page and the
+# size; run again it leaves one install; its uninstaller (/S) removes it and keeps the list.
 # Usage: check-windows-packages.sh Tablespin-<version>-x64.msi Tablespin-<version>-windows-x64.zip TESTED.exe
+#          Tablespin-<version>-setup.exe
 # Exits 77 (skipped) when Wine cannot make a prefix on this machine.
 set -euo pipefail
 msi=$(realpath "$1")
 zip=$(realpath "$2")
 tested=$(realpath "$3")
+setup=$(realpath "$4")
 here=$(cd "$(dirname "$0")" && pwd)
 source_root=$(cd "$here/../.." && pwd)
 work=$(mktemp -d)
@@ -178,6 +182,40 @@ check "one install left, version $patched" same "$(installed)" "Tablespin $patch
 check "msiexec /x Tablespin-$patched-x64.msi /qn uninstalls" msiexec /x "$work/Tablespin-$patched-x64.msi" /qn
 check "no install left" same "$(installed)" ""
 check "the program's folder is gone" test ! -e "$program_folder"
+check "the Start-menu shortcut is gone" test ! -e "$shortcut_file"
+check "the list stays in its folder" saved_list
+
+# --- The setup program, as a deployment runs it: /S, no page shown.
+uninstall_key='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Tablespin'
+entry() {  # entry NAME: the value NAME of the setup program's installed-apps entry
+  timeout 60 "$wine" reg query "$uninstall_key" /v "$1" 2>/dev/null | tr -d '\r' |
+    awk -v name="$1" '$1 == name { sub(/^ *[^ ]+ +[^ ]+ +/, ""); print }'
+}
+setup_run() { (cd "$work" && timeout 180 "$wine" "$@" >/dev/null 2>&1); }
+program_folder_windows=$(timeout 60 "$wine" winepath -w "$program_folder" | tr -d '\r')
+for round in first again; do
+  check "$(basename "$setup") /S installs ($round)" setup_run "$setup" /S
+done
+check "one install, version $version" same "$(installed)" "Tablespin $version"
+check "the setup program's Tablespin.exe is the tested build's, byte for byte" cmp "$program_folder/Tablespin.exe" "$tested"
+for file in help.html LICENSE.txt Uninstall.exe; do
+  check "installs $file in LOCALAPPDATA\\Programs\\Tablespin" test -s "$program_folder/$file"
+done
+check "makes the list's folder APPDATA\\Tablespin" test -d "$list_folder"
+mapfile -t link < <("$here/read-shortcut.py" "$shortcut_file" 2>&1 || true)
+check "its Start-menu shortcut starts Tablespin.exe in the list's folder" \
+  same "${link[0],,} ${link[1]%\\}" "${program_folder_windows,,}\\tablespin.exe $appdata\\Tablespin"
+check "the installed-apps entry's InstallLocation is the program's folder" same "$(entry InstallLocation)" "$program_folder_windows"
+check "its HelpLink is the installed help page" same "$(entry HelpLink)" "$program_folder_windows\\help.html"
+size_kib=$(( $(cat "$program_folder"/* | wc -c) / 1024 ))
+estimated=$(( $(entry EstimatedSize) ))
+check "its EstimatedSize is what the folder holds: $estimated KiB (files: $size_kib KiB)" \
+  test "$estimated" -ge "$size_kib" -a "$estimated" -le $((size_kib + 16))
+check "its UninstallString is the uninstaller" same "$(entry UninstallString)" "\"$program_folder_windows\\Uninstall.exe\""
+# The uninstaller copies itself away and goes on from there: its end is awaited by its work.
+check "Uninstall.exe /S uninstalls" setup_run "$program_folder/Uninstall.exe" /S
+check "the program's folder is gone" eventually 300 test ! -e "$program_folder"
+check "no install left" same "$(installed)" ""
 check "the Start-menu shortcut is gone" test ! -e "$shortcut_file"
 check "the list stays in its folder" saved_list
 exit $failed
