@@ -72,7 +72,7 @@ Status OpenForRewrite(const std::string& path, os::File& file, os::FileInfo& inf
     if (known && info.kind != os::Kind::Regular)
         known = Status::Failed(info.kind == os::Kind::Directory ? EISDIR : EINVAL);
     else if (known && (info.mode & 0222) == 0)
-        known = Status::Failed(EACCES);  // read-only, also for a user who may write anything
+        known = os::ReadOnlyRefusal();  // read-only, also for a user who may write anything
     if (known)
         known = os::Open(path, os::Access::ReadWrite, os::Links::Follow, file);
     if (known)

@@ -25,6 +25,28 @@
 #endif
 
 namespace {
+// The system's words for an error, as a list's messages give them (no full stop): on Windows its
+// own message for the Windows error, elsewhere the C library's.
+#ifdef _WIN32
+std::string SystemWords(DWORD error) {
+    wchar_t units[512] = {};
+    DWORD count = ::FormatMessageW(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS |
+                                       FORMAT_MESSAGE_MAX_WIDTH_MASK, nullptr, error, 0, units, 512, nullptr);
+    while (count > 0 && (units[count - 1] == L' ' || units[count - 1] == L'.'))
+        --count;
+    std::string text(static_cast<size_t>(count) * 3, '\0');
+    text.resize(static_cast<size_t>(::WideCharToMultiByte(CP_UTF8, 0, units, static_cast<int>(count), text.data(),
+                                                          static_cast<int>(text.size()), nullptr, nullptr)));
+    return text;
+}
+// A folder opened as a file is refused as access denied; a folder that is not there.
+const std::string kFolderReason = SystemWords(ERROR_ACCESS_DENIED);
+const std::string kNoFolderReason = SystemWords(ERROR_PATH_NOT_FOUND);
+#else
+const std::string kFolderReason = "Is a directory";
+const std::string kNoFolderReason = "No such file or directory";
+#endif
+
 // The list file of a test, in a fresh directory.
 class ListFileTest : public testing::Test {
 protected:
@@ -271,7 +293,7 @@ TEST_F(ListFileTest, AListLineCutAtTheReadLimitDropsTheFragmentAndSaysSo) {
 // for an empty list. A missing one is an empty list, and says nothing.
 TEST_F(ListFileTest, AListThatCannotBeReadIsToldAtLoad) {
     const std::pair<std::string, const char*> files[] = {
-        {m_dir.Path().string(), "Is a directory"},
+        {m_dir.Path().string(), kFolderReason.c_str()},
         {m_dir.File("missing/tablespin.ini"), nullptr},
     };
     for (const auto& [path, reason] : files) {
@@ -295,9 +317,9 @@ TEST_F(ListFileTest, AFailedSaveSaysWhereAndWhyAndLeavesTheFile) {
     OwnListBox list;
     list.Append({"new"});
     // A list file that is a directory, and one in a directory that does not exist.
-    const std::pair<std::string, const char*> unwritable[] = {
-        {m_dir.Path().string(), "Is a directory"},
-        {m_dir.File("missing/tablespin.ini"), "No such file or directory"},
+    const std::pair<std::string, std::string> unwritable[] = {
+        {m_dir.Path().string(), kFolderReason},
+        {m_dir.File("missing/tablespin.ini"), kNoFolderReason},
     };
     for (const auto& [path, reason] : unwritable) {
         SCOPED_TRACE(path);
@@ -311,13 +333,33 @@ TEST_F(ListFileTest, AFailedSaveSaysWhereAndWhyAndLeavesTheFile) {
             << text;
         EXPECT_NE(text.find(".\n\nFix that and quit again, or quit and answer No to leave without saving."),
                   std::string::npos) << text;
-#ifndef _WIN32
-        // Windows refuses to open a directory as a file with "access denied".
+        // One cause, one reason: a folder in the list's place says at the save what it says as
+        // the window opens.
         EXPECT_NE(text.find(path + ": " + reason + "."), std::string::npos) << text;
-#endif
     }
     EXPECT_EQ(m_dir.Read("tablespin.ini"), old);
 }
+
+#ifdef _WIN32
+// A list marked read-only: the save says so in the system's words, and where the mark is cleared.
+TEST_F(ListFileTest, AReadOnlyListSaysWhereToClearTheMark) {
+    m_dir.Write("tablespin.ini", "[Restaurants]\nItems=old\n");
+    const std::string path = m_dir.File("tablespin.ini");
+    g_strIniPath = path.c_str();
+    OwnListBox list;
+    CLoadedList loaded = LoadRestaurantList(*list);
+    EXPECT_EQ(loaded.unreadable, "") << "a read-only list reads";
+    (*list).AddString("new");
+    ASSERT_TRUE(::SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_READONLY));
+    EXPECT_FALSE(SaveRestaurantList(&m_owner, *list, loaded));
+    ::SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_NORMAL);
+    ASSERT_EQ(m_boxes.shown.size(), 1u);
+    EXPECT_NE(m_boxes.shown[0].text.find(path + ": " + SystemWords(ERROR_ACCESS_DENIED) +
+                                         ". The file is marked read-only: clear Read-only in the file's Properties."),
+              std::string::npos)
+        << m_boxes.shown[0].text;
+}
+#endif
 
 TEST_F(ListFileTest, AddedNamesSaveAtTheirSortedPlaceAndLoadBackThere) {
     m_dir.Write("tablespin.ini", "[Restaurants]\nItems=Zorba,Alpha,Mango\n");

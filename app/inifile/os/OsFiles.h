@@ -118,5 +118,17 @@ long ProcessId();
 std::int64_t NowSeconds();
 // The line end of an INI file that is written new.
 const char* NewFileLineEnd();
+// The system's words for an error number, with no full stop: the C library's (strerror) on
+// POSIX; on Windows the system's own message (FormatMessageW) for the error Windows gives in
+// that case (EISDIR: what opening a folder as a file gives, "Access is denied"), else the C
+// library's.
+std::string ErrorText(int error);
+// Why a file whose mode lets no one write it refuses a write (EACCES): the C library's words on
+// POSIX; on Windows the system's words, that the file is marked read-only and where that mark is
+// cleared (the file's Properties).
+ini::Status ReadOnlyRefusal();
+// The system's own code for an error number: Windows' error for it (as ErrorText takes it), 0 on
+// POSIX, whose code is the number itself.
+std::uint32_t SystemErrorOf(int error);
 
 }  // namespace os

@@ -4,6 +4,7 @@
 #include "PathNames.h"
 
 #include <cerrno>
+#include <cstring>
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -197,5 +198,11 @@ ini::Status PutInPlace(const std::string& temporary, const std::string& path, co
 }
 
 void FinishDeadReplacement(const std::string&, const std::string&) {}
+
+std::string ErrorText(int error) { return std::strerror(error); }
+
+ini::Status ReadOnlyRefusal() { return ini::Status::Failed(EACCES); }
+
+std::uint32_t SystemErrorOf(int) { return 0; }
 
 }  // namespace os

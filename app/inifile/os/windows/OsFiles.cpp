@@ -126,13 +126,34 @@ bool OwnFolder(const std::string& folder, bool make) {
 }
 }  // namespace
 
+namespace {
+// A file marked read-only refuses every write, whoever asks: the reason says so (ReadOnlyRefusal).
+ini::Status NoteReadOnly(const std::string& path, ini::Status refused) {
+    std::wstring wide;
+    if (refused.SystemError() != ERROR_ACCESS_DENIED || !SystemPath(path, wide))
+        return refused;
+    DWORD attributes = ::GetFileAttributesW(wide.c_str());
+    if (attributes == INVALID_FILE_ATTRIBUTES || (attributes & FILE_ATTRIBUTE_DIRECTORY) ||
+        !(attributes & FILE_ATTRIBUTE_READONLY))
+        return refused;
+    return ReadOnlyRefusal();
+}
+}  // namespace
+
+ini::Status ReadOnlyRefusal() {
+    return ini::Status::Failed(EACCES,
+                               MessageOf(ERROR_ACCESS_DENIED) +
+                                   ". The file is marked read-only: clear Read-only in the file's Properties",
+                               ERROR_ACCESS_DENIED);
+}
+
 ini::Status Open(const std::string& path, Access access, Links links, File& file) {
     DWORD rights = access == Access::Read ? GENERIC_READ : GENERIC_READ | GENERIC_WRITE;
     ini::Status status;
     HANDLE opened = OpenAt(path, rights, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL | LinkFlag(links), status);
     if (opened != INVALID_HANDLE_VALUE)
         file = reinterpret_cast<File>(opened);
-    return status;
+    return access == Access::Read ? status : NoteReadOnly(path, status);
 }
 
 // A file for the owner alone (a temporary, a journal) is made hidden, as its leading dot hides
