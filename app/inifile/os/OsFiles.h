@@ -49,6 +49,12 @@ struct FileInfo {
 enum class Access { Read, ReadWrite };
 enum class Links { Follow, DoNotFollow };
 
+// Opens path's file (never through a symbolic link) for reading and writing only where the
+// system proves that no other handle in any process reads or writes it: Windows, sharing only
+// its deletion (ERROR_SHARING_VIOLATION, EACCES, while another has it open); ENOTSUP where the
+// system has no such proof (POSIX).
+ini::Status OpenAlone(const std::string& path, File& file);
+
 // Opens the existing file at path: never waits for a pipe's other end, never becomes a
 // terminal. Links::DoNotFollow: a symbolic link at path is not opened (ELOOP). Others may go on
 // reading, writing and replacing the file.

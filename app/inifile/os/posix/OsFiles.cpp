@@ -199,6 +199,8 @@ ini::Status PutInPlace(const std::string& temporary, const std::string& path, co
 
 void FinishDeadReplacement(const std::string&, const std::string&) {}
 
+ini::Status OpenAlone(const std::string&, File&) { return ini::Status::Failed(ENOTSUP); }
+
 std::string ErrorText(int error) { return std::strerror(error); }
 
 ini::Status ReadOnlyRefusal() { return ini::Status::Failed(EACCES); }

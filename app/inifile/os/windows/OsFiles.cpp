@@ -90,12 +90,13 @@ void DescribeOpen(HANDLE file, const BY_HANDLE_FILE_INFORMATION& from, FileInfo&
 DWORD LinkFlag(Links links) { return links == Links::DoNotFollow ? FILE_FLAG_OPEN_REPARSE_POINT : 0; }
 
 // CreateFileW on the program's path; INVALID_HANDLE_VALUE, with the last error set, when it fails.
-HANDLE OpenAt(const std::string& path, DWORD rights, DWORD disposition, DWORD flags, ini::Status& status) {
+HANDLE OpenAt(const std::string& path, DWORD rights, DWORD disposition, DWORD flags, ini::Status& status,
+              DWORD share = kShareAll) {
     std::wstring wide;
     status = SystemPath(path, wide);
     if (!status)
         return INVALID_HANDLE_VALUE;
-    HANDLE opened = ::CreateFileW(wide.c_str(), rights, kShareAll, nullptr, disposition, flags, nullptr);
+    HANDLE opened = ::CreateFileW(wide.c_str(), rights, share, nullptr, disposition, flags, nullptr);
     if (opened == INVALID_HANDLE_VALUE)
         status = Failure();
     return opened;
@@ -154,6 +155,16 @@ ini::Status Open(const std::string& path, Access access, Links links, File& file
     if (opened != INVALID_HANDLE_VALUE)
         file = reinterpret_cast<File>(opened);
     return access == Access::Read ? status : NoteReadOnly(path, status);
+}
+
+// Sharing its deletion alone, so that the caller may remove it while it holds it.
+ini::Status OpenAlone(const std::string& path, File& file) {
+    ini::Status status;
+    HANDLE opened = OpenAt(path, GENERIC_READ | GENERIC_WRITE, OPEN_EXISTING,
+                           FILE_ATTRIBUTE_NORMAL | LinkFlag(Links::DoNotFollow), status, FILE_SHARE_DELETE);
+    if (opened != INVALID_HANDLE_VALUE)
+        file = reinterpret_cast<File>(opened);
+    return status;
 }
 
 // A file for the owner alone (a temporary, a journal) is made hidden, as its leading dot hides
