@@ -40,6 +40,24 @@ struct State {
 };
 State g_state;
 
+// The common controls' subclassing, looked up at the first dialog rather than imported: an
+// import loads comctl32, and the theming it starts, before the program's first line runs.
+BOOL Subclass(HWND hWnd, SUBCLASSPROC procedure, UINT_PTR id, DWORD_PTR data) {
+    static auto* set = Win32LateFunction<decltype(::SetWindowSubclass)>(L"comctl32.dll", "SetWindowSubclass", kAsManifestSays);
+    return set != nullptr && set(hWnd, procedure, id, data);
+}
+
+BOOL Unsubclass(HWND hWnd, SUBCLASSPROC procedure, UINT_PTR id) {
+    static auto* remove =
+        Win32LateFunction<decltype(::RemoveWindowSubclass)>(L"comctl32.dll", "RemoveWindowSubclass", kAsManifestSays);
+    return remove != nullptr && remove(hWnd, procedure, id);
+}
+
+LRESULT DefaultSubclassProcedure(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    static auto* next = Win32LateFunction<decltype(::DefSubclassProc)>(L"comctl32.dll", "DefSubclassProc", kAsManifestSays);
+    return next(hWnd, message, wParam, lParam);  // only called in a subclass, which Subclass made
+}
+
 // COM's part, from ole32 at the first question.
 IAccPropServices* MakeServices() {
     static auto* initialize = Win32LateFunction<decltype(::CoInitializeEx)>(L"ole32.dll", "CoInitializeEx");
@@ -123,7 +141,7 @@ void Win32Accessibility::MakeLiveRegion(HWND hWnd) {
 void Win32Accessibility::Describe(HWND hDlg, const DialogTemplate& dialogTemplate) {
     g_state.open.push_back({hDlg, &dialogTemplate});
     ForEachDescribed(hDlg, dialogTemplate, [](HWND hWnd, const ControlTemplate& control, const ControlTemplate* label) {
-        ::SetWindowSubclass(hWnd, &Described, IsOutputField(control) ? kOutputField : kNamedControl,
+        Subclass(hWnd, &Described, IsOutputField(control) ? kOutputField : kNamedControl,
                             reinterpret_cast<DWORD_PTR>(label ? label->text : nullptr));
     });
     if (g_state.asked)
@@ -161,8 +179,8 @@ LRESULT CALLBACK Win32Accessibility::Described(HWND hWnd, UINT message, WPARAM w
     if (message == WM_GETOBJECT)
         OnClientAsks();
     if (message == WM_NCDESTROY)
-        ::RemoveWindowSubclass(hWnd, &Described, role);
-    LRESULT result = ::DefSubclassProc(hWnd, message, wParam, lParam);
+        Unsubclass(hWnd, &Described, role);
+    LRESULT result = DefaultSubclassProcedure(hWnd, message, wParam, lParam);
     if (role == kOutputField && message == WM_SETTEXT && result) {
         OnOutputText(hWnd, reinterpret_cast<LPCSTR>(label));
         if (!IsBlank(TextOf(hWnd)))
@@ -191,7 +209,7 @@ void Win32Accessibility::Announce(HWND hAbout, LPCSTR text) {
                                    ::GetModuleHandleW(nullptr), nullptr);
         if (region == nullptr)
             return;
-        ::SetWindowSubclass(region, &Described, kAnnouncement, 0);
+        Subclass(region, &Described, kAnnouncement, 0);
         MakeLiveRegion(region);
     }
     std::wstring wide = Wide(text);

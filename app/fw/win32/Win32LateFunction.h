@@ -5,11 +5,14 @@
 
 #include "Win32Platform.h"
 
-// The function `name` of the system DLL `dll` (loaded from the system folder alone), typed as
-// Function (the declaration's type: decltype(::ShellExecuteW)); nullptr when either is missing.
+// The function `name` of the system DLL `dll` (loaded from the system folder alone, or, with
+// kAsManifestSays, in the version the program's manifest names: the common controls' 6), typed
+// as Function (the declaration's type: decltype(::ShellExecuteW)); nullptr when either is
+// missing.
+constexpr DWORD kAsManifestSays = 0;
 template <class Function>
-Function* Win32LateFunction(const wchar_t* dll, const char* name) {
-    HMODULE module = ::LoadLibraryExW(dll, nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
+Function* Win32LateFunction(const wchar_t* dll, const char* name, DWORD search = LOAD_LIBRARY_SEARCH_SYSTEM32) {
+    HMODULE module = ::LoadLibraryExW(dll, nullptr, search);
     if (module == nullptr)
         return nullptr;
     // Through the generic function type, which converts to any other without a warning.
