@@ -108,6 +108,17 @@ program_folder=$(unix_path "$(windows_folder LOCALAPPDATA)\\Programs\\Tablespin"
 list_folder=$(unix_path "$appdata\\Tablespin")
 shortcut="$appdata\\Microsoft\\Windows\\Start Menu\\Programs\\Tablespin.lnk"
 shortcut_file=$(unix_path "$shortcut")
+# The value NAME of the product's installed-apps entry (whichever installer made it), empty when
+# it has none.
+entry() {
+  local root
+  for root in HKCU HKLM; do
+    timeout 60 "$wine" reg query "$root\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall" /s 2>/dev/null | tr -d '\r' |
+      awk -v want="$1" '/^HKEY_/ { if (name == "Tablespin" && value != "") print value; name = value = "" }
+           $1 == "DisplayName" { name = $3 } $1 == want { sub(/^ *[^ ]+ +[^ ]+ +/, ""); value = $0 }
+           END { if (name == "Tablespin" && value != "") print value }'
+  done
+}
 # Every install of the product Windows knows of, as "NAME VERSION" a line: per user (HKCU) or
 # for the machine (HKLM, where Wine keeps per-user installs too).
 installed() {
@@ -127,6 +138,10 @@ done
 check "the MSI's installed program is the tested build's, byte for byte" cmp "$program_folder/Tablespin.exe" "$tested"
 check "makes the list's folder APPDATA\\Tablespin" test -d "$list_folder"
 check "one install, version $version" same "$(installed)" "Tablespin $version"
+program_folder_windows=$(timeout 60 "$wine" winepath -w "$program_folder" | tr -d '\r')
+check "the MSI's installed-apps entry's InstallLocation is the program's folder" \
+  same "$(entry InstallLocation)" "$program_folder_windows\\"
+check "its HelpLink is the installed help page" same "$(entry HelpLink)" "$program_folder_windows\\help.html"
 mapfile -t link < <("$here/read-shortcut.py" "$shortcut_file" 2>&1 || true)
 check "the Start-menu shortcut starts Tablespin.exe: ${link[0]:-}" \
   same "${link[0],,}" "$(timeout 60 "$wine" winepath -w "$program_folder/Tablespin.exe" | tr -d '\r' | tr '[:upper:]' '[:lower:]')"
@@ -186,13 +201,7 @@ check "the Start-menu shortcut is gone" test ! -e "$shortcut_file"
 check "the list stays in its folder" saved_list
 
 # --- The setup program, as a deployment runs it: /S, no page shown.
-uninstall_key='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Tablespin'
-entry() {  # entry NAME: the value NAME of the setup program's installed-apps entry
-  timeout 60 "$wine" reg query "$uninstall_key" /v "$1" 2>/dev/null | tr -d '\r' |
-    awk -v name="$1" '$1 == name { sub(/^ *[^ ]+ +[^ ]+ +/, ""); print }'
-}
 setup_run() { (cd "$work" && timeout 180 "$wine" "$@" >/dev/null 2>&1); }
-program_folder_windows=$(timeout 60 "$wine" winepath -w "$program_folder" | tr -d '\r')
 for round in first again; do
   check "$(basename "$setup") /S installs ($round)" setup_run "$setup" /S
 done
