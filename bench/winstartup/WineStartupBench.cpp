@@ -48,7 +48,8 @@ bool PrepareWine() {
 
 int main(int argc, char** argv) {
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
-    std::string program = argc > 1 ? argv[1] : (kBuild / "app/fw/win32/Tablespin.exe").string();
+    // Absolute: each start runs in a folder of its own.
+    std::string program = std::filesystem::absolute(argc > 1 ? argv[1] : kBuild / "app/fw/win32/Tablespin.exe").string();
     std::string yardstick = (kBuild / "bench/winstartup/MinimalWin32Dialog.exe").string();
     if (!std::filesystem::exists(program) || !std::filesystem::exists(yardstick)) {
         std::printf("  (the Windows side is not built: scripts/build windows)\n");
