@@ -75,7 +75,7 @@ Status Rewritable(const os::FileInfo& info) {
     if (info.kind != os::Kind::Regular)
         return Status::NotARegularFile(info.kind == os::Kind::Directory);
     if ((info.mode & 0222) == 0)
-        return Status::Failed(EACCES);  // read-only, also for a user who may write anything
+        return os::ReadOnlyRefusal();  // read-only, also for a user who may write anything
     return {};
 }
 

@@ -49,6 +49,16 @@ ini::Result<ini::FileHandle> OpenOrCreate(const std::string& path, bool mayCreat
     return !opened && opened.Why().Error() == EEXIST ? OpenForLock(path) : std::move(opened);
 }
 
+// Why the file at path could not be opened to carry the lock: a folder there is told as what it
+// is, on every system (POSIX says EISDIR, Windows "access denied"), as the reader and the writer
+// tell it.
+ini::Status WhyNotOpened(const std::string& path, const ini::Status& failure) {
+    ini::Result<os::FileInfo> there = ini::InfoAt(path, os::Links::Follow);
+    if (there && there.Value().kind == os::Kind::Directory)
+        return ini::Status::NotARegularFile(true);
+    return failure;
+}
+
 bool IsRegular(os::File file) {
     ini::Result<os::FileInfo> info = ini::InfoOf(file);
     return info && info.Value().kind == os::Kind::Regular;
@@ -88,7 +98,7 @@ void ini::SaveLock::Acquire(Wait wait, const std::function<void()>& onWaiting) {
         }
         missingSince = Clock::now();
         if (!opened) {
-            m_status = opened.Why().Error() == EISDIR ? Status::NotARegularFile(true) : opened.Why();
+            m_status = WhyNotOpened(m_target, opened.Why());
             return;
         }
         ini::FileHandle& file = opened.Value();

@@ -51,5 +51,7 @@
 //
 // 8. Cleaning. Only the store's own dead temporaries are removed: an exact ".NAME.<n>.<n>"
 //    name beside the list, a regular file with one link, this user's, mode 0600, not locked
-//    by a live write, never through a symbolic link, and unchanged for an hour (Temporaries.h).
+//    by a live write, never through a symbolic link, and unchanged for an hour, or, on Windows,
+//    open in no process while the save lock is held (it opens sharing nothing but its
+//    deletion): dead at once (Temporaries.h).
 #pragma once

@@ -23,21 +23,26 @@ std::string TempPrefix(const std::string& path) {
 constexpr std::int64_t kDeadAfterSeconds = 60 * 60;
 
 // Whether the file open is as this program makes its temporary files and leaves them when it
-// dies: a regular file with one link, this user's, private (0600), and not changed lately.
-bool LooksLeftByADeadWrite(const os::FileInfo& open) {
+// dies: a regular file with one link, this user's, private (0600), and not changed lately, or
+// open in no other process (openAlone): a live write keeps its temporary open until it takes the
+// list's place, holding the save lock, which the caller holds now; so one that no process has
+// open is dead at once.
+bool LooksLeftByADeadWrite(const os::FileInfo& open, bool openAlone) {
     return open.kind == os::Kind::Regular && open.links == 1 && open.owner == os::CurrentUser() &&
-           open.mode == 0600 && open.modifiedSeconds <= os::NowSeconds() - kDeadAfterSeconds;
+           open.mode == 0600 && (openAlone || open.modifiedSeconds <= os::NowSeconds() - kDeadAfterSeconds);
 }
 
 // Removes the file name when a write that died left it: as LooksLeftByADeadWrite, not locked
 // (by a live write, whatever machine it runs on), and still the file of that name (never
-// through a symbolic link). Any other file is left.
+// through a symbolic link). Any other file is left. Where the system can prove that no other
+// process has the file open (os::OpenAlone: Windows), that proof stands for the hour.
 void RemoveIfLeftByADeadWrite(const std::string& name) {
     os::File file = os::kNoFile;
-    if (!os::Open(name, os::Access::ReadWrite, os::Links::DoNotFollow, file))
+    const bool alone = os::OpenAlone(name, file).Ok();
+    if (!alone && !os::Open(name, os::Access::ReadWrite, os::Links::DoNotFollow, file))
         return;
     os::FileInfo open, named;
-    if (os::InfoOf(file, open) && LooksLeftByADeadWrite(open) && os::InfoAt(name, os::Links::DoNotFollow, named) &&
+    if (os::InfoOf(file, open) && LooksLeftByADeadWrite(open, alone) && os::InfoAt(name, os::Links::DoNotFollow, named) &&
         open.id.SameNumberAs(named.id) && os::TryLock(file))
         DiscardFile(name);
     os::Close(file);

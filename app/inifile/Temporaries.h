@@ -18,7 +18,8 @@ Status CreateTempBeside(const std::string& path, std::string& name, os::File& fi
 bool IsTempName(const std::string& name, const std::string& path);
 // Removes the temporary files beside path that writes of it which died left behind, and no
 // other file (rule 8 of StoreRules.h): of that name, a regular file with one link, this user's, mode 0600, not changed
-// for an hour, not locked by a live write, and never through a symbolic link.
+// for an hour (on Windows: or open in no process), not locked by a live write, and never
+// through a symbolic link. The caller holds path's save lock.
 void RemoveStaleTemporaries(const std::string& path);
 
 }  // namespace ini

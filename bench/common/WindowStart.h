@@ -21,6 +21,15 @@ struct WindowStart {
 // Nothing when no window appeared.
 std::optional<WindowStart> MeasureWindowStart(Display* display, const char* exe, const std::filesystem::path& directory,
                                               std::chrono::seconds giveUp);
+// The same for a command line: the program and its arguments (a loader such as Wine, and the
+// program it runs).
+std::optional<WindowStart> MeasureWindowStart(Display* display, const std::vector<const char*>& command,
+                                              const std::filesystem::path& directory, std::chrono::seconds giveUp);
+
+// Prints one figure of the program beside the yardstick's, their ratio and whether it is within
+// target times the yardstick.
+void ReportBeside(const char* what, const char* unit, double program, const char* yardstickName, double yardstick,
+                  double target);
 
 template <class T>
 T Median(std::vector<T> values) {

@@ -20,9 +20,7 @@ constexpr double kTarget = 1.05;
 constexpr auto kGiveUp = std::chrono::seconds(20);
 
 void Report(const char* what, const char* unit, double program, const char* yardstickName, double yardstick) {
-    double ratio = program / yardstick;
-    std::printf("%-38s Tablespin %8.1f %s   %s %8.1f %s   ratio %.3f   target <= %.2f   %s\n", what, program, unit,
-                yardstickName, yardstick, unit, ratio, kTarget, ratio <= kTarget ? "met" : "NOT met");
+    ReportBeside(what, unit, program, yardstickName, yardstick, kTarget);
 }
 }  // namespace
 

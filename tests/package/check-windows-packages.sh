@@ -1,17 +1,23 @@
 #!/usr/bin/env bash
-# Checks the Windows program's packages as a Windows user meets them. Without Wine: the zip holds
+# Checks the Windows program's packages as a Windows user meets them. Without Wine: the zip's
+# program is the tested one (TESTED.exe, the Windows tests' build), byte for byte; the zip holds
 # the program, the help page and the licence (CRLF); the program's icon has every size Windows
 # asks for in full colour and its description says what it is; the installer asks for no
 # administrator rights. Under Wine, in a prefix and on a virtual display of their own: the MSI
 # installs for the user alone (msiexec /i /qn), its Start-menu shortcut starts the program in
 # the list's folder, where a saved list lands; a newer build installed over it leaves one
 # install, the newer, and an older version is refused; the uninstall (msiexec /x /qn) removes
-# the program and keeps the list.
-# Usage: check-windows-packages.sh Tablespin-<version>-x64.msi Tablespin-<version>-windows-x64.zip
+# the program and keeps the list. The setup program installs silently (/S) in the same places, its
+# program the tested one too, its installed-apps entry naming the folder, the help page and the
+# size; run again it leaves one install; its uninstaller (/S) removes it and keeps the list.
+# Usage: check-windows-packages.sh Tablespin-<version>-x64.msi Tablespin-<version>-windows-x64.zip TESTED.exe
+#          Tablespin-<version>-setup.exe
 # Exits 77 (skipped) when Wine cannot make a prefix on this machine.
 set -euo pipefail
 msi=$(realpath "$1")
 zip=$(realpath "$2")
+tested=$(realpath "$3")
+setup=$(realpath "$4")
 here=$(cd "$(dirname "$0")" && pwd)
 source_root=$(cd "$here/../.." && pwd)
 work=$(mktemp -d)
@@ -44,6 +50,9 @@ check "the zip holds Tablespin.exe, help.html and LICENSE.txt, nothing else" \
 check "LICENSE.txt is the licence with Windows' line ends" \
   bash -c "cmp <(tr -d '\r' <'$work/zip/LICENSE.txt') '$source_root/LICENSE' && ! grep -qv \$'\r\$' '$work/zip/LICENSE.txt'"
 exe=$work/zip/Tablespin.exe
+check "the zip's Tablespin.exe is the tested build's, byte for byte" cmp "$exe" "$tested"
+echo "     sha256 $(sha256sum <"$exe" | cut -d' ' -f1), shipped and tested"
+echo "     $("$source_root/bench/size/exe-size.sh" "$exe")"
 wrestool -x -t 14 "$exe" >"$work/exe.ico"
 icon_pictures() {  # each picture of the .ico: SIZE BITS, and png for one stored as PNG
   python3 - "$1" <<'EOF'
@@ -63,7 +72,7 @@ text = sys.stdin.buffer.read().decode("utf-16-le", "replace")
 found = re.search(sys.argv[1] + "\0+([^\0]*)\0", text)
 print(found.group(1) if found else "")' "$1"
 }
-check "the version block describes the program" same "$(version_string FileDescription)" "Tablespin lunch picker"
+check "the version block describes the program" same "$(version_string FileDescription)" "Tablespin MFC Application"
 version=$(msiinfo export "$msi" Property | awk -F'\t' '$1 == "ProductVersion" { print $2 }' | tr -d '\r')
 check "the installer's version is the program's: $version" same "$(version_string FileVersion)" "${version//./, }"
 check "the installer sets no ALLUSERS (a per-user install)" \
@@ -99,6 +108,17 @@ program_folder=$(unix_path "$(windows_folder LOCALAPPDATA)\\Programs\\Tablespin"
 list_folder=$(unix_path "$appdata\\Tablespin")
 shortcut="$appdata\\Microsoft\\Windows\\Start Menu\\Programs\\Tablespin.lnk"
 shortcut_file=$(unix_path "$shortcut")
+# The value NAME of the product's installed-apps entry (whichever installer made it), empty when
+# it has none.
+entry() {
+  local root
+  for root in HKCU HKLM; do
+    timeout 60 "$wine" reg query "$root\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall" /s 2>/dev/null | tr -d '\r' |
+      awk -v want="$1" '/^HKEY_/ { if (name == "Tablespin" && value != "") print value; name = value = "" }
+           $1 == "DisplayName" { name = $3 } $1 == want { sub(/^ *[^ ]+ +[^ ]+ +/, ""); value = $0 }
+           END { if (name == "Tablespin" && value != "") print value }'
+  done
+}
 # Every install of the product Windows knows of, as "NAME VERSION" a line: per user (HKCU) or
 # for the machine (HKLM, where Wine keeps per-user installs too).
 installed() {
@@ -115,9 +135,13 @@ check "msiexec /i $(basename "$msi") /qn installs" msiexec /i "$msi" /qn
 for file in Tablespin.exe help.html LICENSE.txt; do
   check "installs $file in LOCALAPPDATA\\Programs\\Tablespin" test -s "$program_folder/$file"
 done
-check "the installed program is the zip's" cmp "$program_folder/Tablespin.exe" "$exe"
+check "the MSI's installed program is the tested build's, byte for byte" cmp "$program_folder/Tablespin.exe" "$tested"
 check "makes the list's folder APPDATA\\Tablespin" test -d "$list_folder"
 check "one install, version $version" same "$(installed)" "Tablespin $version"
+program_folder_windows=$(timeout 60 "$wine" winepath -w "$program_folder" | tr -d '\r')
+check "the MSI's installed-apps entry's InstallLocation is the program's folder" \
+  same "$(entry InstallLocation)" "$program_folder_windows\\"
+check "its HelpLink is the installed help page" same "$(entry HelpLink)" "$program_folder_windows\\help.html"
 mapfile -t link < <("$here/read-shortcut.py" "$shortcut_file" 2>&1 || true)
 check "the Start-menu shortcut starts Tablespin.exe: ${link[0]:-}" \
   same "${link[0],,}" "$(timeout 60 "$wine" winepath -w "$program_folder/Tablespin.exe" | tr -d '\r' | tr '[:upper:]' '[:lower:]')"
@@ -173,6 +197,34 @@ check "one install left, version $patched" same "$(installed)" "Tablespin $patch
 check "msiexec /x Tablespin-$patched-x64.msi /qn uninstalls" msiexec /x "$work/Tablespin-$patched-x64.msi" /qn
 check "no install left" same "$(installed)" ""
 check "the program's folder is gone" test ! -e "$program_folder"
+check "the Start-menu shortcut is gone" test ! -e "$shortcut_file"
+check "the list stays in its folder" saved_list
+
+# --- The setup program, as a deployment runs it: /S, no page shown.
+setup_run() { (cd "$work" && timeout 180 "$wine" "$@" >/dev/null 2>&1); }
+for round in first again; do
+  check "$(basename "$setup") /S installs ($round)" setup_run "$setup" /S
+done
+check "one install, version $version" same "$(installed)" "Tablespin $version"
+check "the setup program's Tablespin.exe is the tested build's, byte for byte" cmp "$program_folder/Tablespin.exe" "$tested"
+for file in help.html LICENSE.txt Uninstall.exe; do
+  check "installs $file in LOCALAPPDATA\\Programs\\Tablespin" test -s "$program_folder/$file"
+done
+check "makes the list's folder APPDATA\\Tablespin" test -d "$list_folder"
+mapfile -t link < <("$here/read-shortcut.py" "$shortcut_file" 2>&1 || true)
+check "its Start-menu shortcut starts Tablespin.exe in the list's folder" \
+  same "${link[0],,} ${link[1]%\\}" "${program_folder_windows,,}\\tablespin.exe $appdata\\Tablespin"
+check "the installed-apps entry's InstallLocation is the program's folder" same "$(entry InstallLocation)" "$program_folder_windows"
+check "its HelpLink is the installed help page" same "$(entry HelpLink)" "$program_folder_windows\\help.html"
+size_kib=$(( $(cat "$program_folder"/* | wc -c) / 1024 ))
+estimated=$(( $(entry EstimatedSize) ))
+check "its EstimatedSize is what the folder holds: $estimated KiB (files: $size_kib KiB)" \
+  test "$estimated" -ge "$size_kib" -a "$estimated" -le $((size_kib + 16))
+check "its UninstallString is the uninstaller" same "$(entry UninstallString)" "\"$program_folder_windows\\Uninstall.exe\""
+# The uninstaller copies itself away and goes on from there: its end is awaited by its work.
+check "Uninstall.exe /S uninstalls" setup_run "$program_folder/Uninstall.exe" /S
+check "the program's folder is gone" eventually 300 test ! -e "$program_folder"
+check "no install left" same "$(installed)" ""
 check "the Start-menu shortcut is gone" test ! -e "$shortcut_file"
 check "the list stays in its folder" saved_list
 exit $failed

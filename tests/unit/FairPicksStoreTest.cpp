@@ -5,6 +5,7 @@
 
 #include "Globals.h"
 #include "RecordingMessageBoxes.h"
+#include "SystemWords.h"
 #include "TempDir.h"
 #include "TestFolder.h"
 #include "fw/CWnd.h"
@@ -81,7 +82,7 @@ TEST_F(FairPicksStoreTest, ARecordLeavesAFileWithoutTheSectionAsItIs) {
 
 TEST_F(FairPicksStoreTest, AFailedWriteSaysWhereAndWhy) {
     g_strIniPath = m_dir.File("missing/tablespin.ini").c_str();
-    const std::string where = m_dir.File("missing/tablespin.ini") + ": No such file or directory.";
+    const std::string where = m_dir.File("missing/tablespin.ini") + ": " + kNoFolderReason + ".";
     struct Row {
         bool (*write)(CWnd*);
         const char* text;

@@ -1,21 +1,43 @@
 // One copy of the program's list handling in a process of its own, driven line by line, for
 // the tests of two copies on one list file. Usage: ListFileCopy LISTFILE; then on standard
-// input "load", "add NAME", "remove NAME", "save", "hold next box", "boxes" or "wait cursors",
-// each answered with one line on standard output ("not saved: CAPTION: TEXT" gives the box that
-// said why, on one line). After "hold next box", the next message box answers "box open:
-// CAPTION" when it opens and stays open until the line "close box" comes. The fair picks:
-// "record DAY NAME" (a spin's pick), and as the Fair Picks dialog does: "fair open", then
-// "fair skip N", "fair out DAY NAME", "fair in DAY NAME", and "fair save DAY".
+// input "load", "add NAME", "remove NAME", "save", "hold next box", "boxes", "wait cursors",
+// "pause at POINT" or "die at POINT", each answered with one line on standard output ("not
+// saved: CAPTION: TEXT" gives the box that said why, on one line). After "hold next box", the
+// next message box answers "box open: CAPTION" when it opens and stays open until the line
+// "close box" comes. After "pause at POINT", a save that reaches that write point (TestSeams.h)
+// answers "paused at POINT" and waits there for the line "go on"; after "die at POINT", the
+// process ends there with exit code 42, as a killed save does. The fair picks: "record DAY
+// NAME" (a spin's pick), and as the Fair Picks dialog does: "fair open", then "fair skip N",
+// "fair out DAY NAME", "fair in DAY NAME", and "fair save DAY".
 #include "Globals.h"
 #include "NullWaitCursor.h"
 #include "OwnListBox.h"
 #include "RecordingMessageBoxes.h"
+#include "inifile/TestSeams.h"
 #include "listfile/FairPicksStore.h"
 #include "listfile/RestaurantList.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <iostream>
 #include <string>
+
+namespace {
+std::string g_point;
+
+void PauseAtPoint(const char* point) {
+    if (g_point != point)
+        return;
+    std::cout << "paused at " << point << std::endl;
+    for (std::string line; std::getline(std::cin, line) && line != "go on";) {
+    }
+}
+
+void DieAtPoint(const char* point) {
+    if (g_point == point)
+        std::_Exit(42);
+}
+}  // namespace
 
 int main(int argc, char** argv) {
     if (argc != 2)
@@ -48,6 +70,11 @@ int main(int argc, char** argv) {
                 }
             });
             std::cout << "holding" << std::endl;
+        } else if (command.rfind("pause at ", 0) == 0 || command.rfind("die at ", 0) == 0) {
+            const bool pause = command[0] == 'p';
+            g_point = command.substr(pause ? 9 : 7);
+            ini::SetWritePointHook(pause ? PauseAtPoint : DieAtPoint);
+            std::cout << "armed" << std::endl;
         } else if (command == "boxes") {
             std::cout << "boxes " << boxes.shown.size() << std::endl;
         } else if (command == "wait cursors") {

@@ -5,6 +5,7 @@
 #include "LiteralBytes.h"
 #include "OwnListBox.h"
 #include "RecordingMessageBoxes.h"
+#include "SystemWords.h"
 #include "TempDir.h"
 #include "fw/CListBox.h"
 #include "fw/WindowStyles.h"
@@ -26,6 +27,9 @@
 #endif
 
 namespace {
+// A folder in the list's place, in the same words on both systems, at the start and at a save.
+const std::string kFolderReason = "is not a regular file";
+
 // The list file of a test, in a fresh directory.
 class ListFileTest : public testing::Test {
 protected:
@@ -272,7 +276,7 @@ TEST_F(ListFileTest, AListLineCutAtTheReadLimitDropsTheFragmentAndSaysSo) {
 // for an empty list. A missing one is an empty list, and says nothing.
 TEST_F(ListFileTest, AListThatCannotBeReadIsToldAtLoad) {
     std::vector<std::pair<std::string, const char*>> files = {
-        {m_dir.Path().string(), "is not a regular file"},
+        {m_dir.Path().string(), kFolderReason.c_str()},
         {m_dir.File("missing/tablespin.ini"), nullptr},
     };
 #ifndef _WIN32
@@ -302,9 +306,9 @@ TEST_F(ListFileTest, AFailedSaveSaysWhereAndWhyAndLeavesTheFile) {
     OwnListBox list;
     list.Append({"new"});
     // A list file that is a directory, and one in a directory that does not exist.
-    std::vector<std::pair<std::string, const char*>> unwritable = {
-        {m_dir.Path().string(), "is not a regular file"},
-        {m_dir.File("missing/tablespin.ini"), "No such file or directory"},
+    std::vector<std::pair<std::string, std::string>> unwritable = {
+        {m_dir.Path().string(), kFolderReason},
+        {m_dir.File("missing/tablespin.ini"), kNoFolderReason},
     };
 #ifndef _WIN32
     ASSERT_EQ(mkfifo(m_dir.File("fifo.ini").c_str(), 0644), 0);
@@ -322,13 +326,33 @@ TEST_F(ListFileTest, AFailedSaveSaysWhereAndWhyAndLeavesTheFile) {
             << text;
         EXPECT_NE(text.find(".\n\nFix that and quit again, or quit and answer No to leave without saving."),
                   std::string::npos) << text;
-#ifndef _WIN32
-        // Windows refuses to open a directory as a file with "access denied".
+        // One cause, one reason: a folder in the list's place says at the save what it says as
+        // the window opens.
         EXPECT_NE(text.find(path + ": " + reason + "."), std::string::npos) << text;
-#endif
     }
     EXPECT_EQ(m_dir.Read("tablespin.ini"), old);
 }
+
+#ifdef _WIN32
+// A list marked read-only: the save says so in the system's words, and where the mark is cleared.
+TEST_F(ListFileTest, AReadOnlyListSaysWhereToClearTheMark) {
+    m_dir.Write("tablespin.ini", "[Restaurants]\nItems=old\n");
+    const std::string path = m_dir.File("tablespin.ini");
+    g_strIniPath = path.c_str();
+    OwnListBox list;
+    CLoadedList loaded = LoadRestaurantList(*list);
+    EXPECT_EQ(loaded.unreadable, "") << "a read-only list reads";
+    (*list).AddString("new");
+    ASSERT_TRUE(::SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_READONLY));
+    EXPECT_FALSE(SaveRestaurantList(&m_owner, *list, loaded));
+    ::SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_NORMAL);
+    ASSERT_EQ(m_boxes.shown.size(), 1u);
+    EXPECT_NE(m_boxes.shown[0].text.find(path + ": " + SystemWords(ERROR_ACCESS_DENIED) +
+                                         ". The file is marked read-only: clear Read-only in the file's Properties."),
+              std::string::npos)
+        << m_boxes.shown[0].text;
+}
+#endif
 
 TEST_F(ListFileTest, AddedNamesSaveAtTheirSortedPlaceAndLoadBackThere) {
     m_dir.Write("tablespin.ini", "[Restaurants]\nItems=Zorba,Alpha,Mango\n");

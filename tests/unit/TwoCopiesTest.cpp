@@ -3,6 +3,7 @@
 // another added.
 #include "TempDir.h"
 #include "inifile/SaveLock.h"
+#include "inifile/Temporaries.h"
 
 #include <gtest/gtest.h>
 
@@ -20,6 +21,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -33,8 +35,10 @@ public:
     ~Copy() {
         std::fclose(m_in);  // the copy ends at the end of its input
         std::fclose(m_out);
-        EXPECT_EQ(Wait(), 0);
+        EXPECT_EQ(Wait(), m_endsWith);
     }
+    // The exit code the copy is to end with: 42 for one killed at a write point.
+    void EndsWith(int code) { m_endsWith = code; }
 
 #ifdef _WIN32
 private:
@@ -117,7 +121,18 @@ public:
 private:
     std::FILE* m_in = nullptr;
     std::FILE* m_out = nullptr;
+    int m_endsWith = 0;
 };
+
+// The save temporaries beside the list file, by name.
+std::vector<std::string> TemporariesIn(const TempDir& dir) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(dir.Path()))
+        if (entry.path().filename().string().rfind(".tablespin.ini.", 0) == 0)
+            names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
 
 TEST(TwoCopies, BothAddAndSaveAndTheFileKeepsBothNames) {
     TempDir dir;
@@ -147,6 +162,53 @@ TEST(TwoCopies, ANameOneRemovesStaysGoneWhenTheOtherSavesLater) {
     EXPECT_EQ(second.Do("save"), "saved");
     EXPECT_EQ(dir.Read("tablespin.ini"), "[Restaurants]\nItems=Deli,Sushi,Wok\n");
 }
+// A save killed in its first moments leaves its temporary. On Windows it goes at the next save
+// (it opens in no process while the save lock is held); elsewhere it stays until it is an hour
+// old. A save in the middle of its own keeps its temporary open and the save lock held: its
+// temporary is never touched, not even by a cleaning that runs then, and the copy saves once it
+// goes on, while another waits for the lock.
+TEST(TwoCopies, ADeadSavesTemporaryGoesAtTheNextSaveALiveOnesStays) {
+    TempDir dir;
+    dir.Write("tablespin.ini", "[Restaurants]\nItems=Deli\n");
+    {
+        Copy killed(dir.File("tablespin.ini"));
+        killed.EndsWith(42);
+        EXPECT_EQ(killed.Do("load"), "loaded 1");
+        EXPECT_EQ(killed.Do("add Lost"), "added");
+        EXPECT_EQ(killed.Do("die at complete"), "armed");
+        EXPECT_EQ(killed.Do("save"), "(no answer)");
+    }
+    const std::vector<std::string> dead = TemporariesIn(dir);
+    ASSERT_EQ(dead.size(), 1u);
+    Copy live(dir.File("tablespin.ini"));
+    Copy other(dir.File("tablespin.ini"));
+    EXPECT_EQ(live.Do("load"), "loaded 1");
+    EXPECT_EQ(other.Do("load"), "loaded 1");
+    EXPECT_EQ(live.Do("add Wok"), "added");
+    EXPECT_EQ(other.Do("add Curry House"), "added");
+    EXPECT_EQ(live.Do("pause at complete"), "armed");
+    EXPECT_EQ(live.Do("save"), "paused at complete");
+    std::vector<std::string> during = TemporariesIn(dir);
+#ifdef _WIN32
+    ASSERT_EQ(during.size(), 1u) << "the dead one stayed past the next save";
+    EXPECT_NE(during, dead);
+#else
+    ASSERT_EQ(during.size(), 2u);
+#endif
+    ini::RemoveStaleTemporaries(dir.File("tablespin.ini"));
+    EXPECT_EQ(TemporariesIn(dir), during) << "a cleaning took the live save's temporary";
+    other.Send("save");  // waits for the live save's lock
+    live.Send("go on");
+    EXPECT_EQ(live.Answer(), "saved");
+    EXPECT_EQ(other.Answer(), "saved");
+    EXPECT_EQ(dir.Read("tablespin.ini"), "[Restaurants]\nItems=Curry House,Deli,Wok\n");
+#ifdef _WIN32
+    EXPECT_EQ(TemporariesIn(dir), std::vector<std::string>{});
+#else
+    EXPECT_EQ(TemporariesIn(dir), dead);
+#endif
+}
+
 // A copy whose save cannot have the lock (another save holds it and never finishes) says so
 // after a few seconds, keeps the file as it was, and can save once the lock is free.
 TEST(TwoCopies, ASaveThatWaitsTooLongForTheLockIsNotSavedAndSaysSo) {

@@ -36,7 +36,7 @@ INT_PTR CDialog::DoModal() {
     const DialogTemplate* source = FindDialogTemplate(m_nIDTemplate);
     if (source == nullptr)
         return -1;
-    Win32CheckList::RegisterClass();
+    Win32CheckList::RegisterClassFor(*source);
     Win32DialogTemplate memoryTemplate(*source, Win32DialogFit::PointSize(*source, ModalOwner(*this)));
     PushRunning();
     INT_PTR result = ::DialogBoxIndirectParamW(::GetModuleHandleW(nullptr), memoryTemplate.Get(), ModalOwner(*this),

@@ -4,15 +4,37 @@
 #include "Win32Platform.h"
 
 #include "CommandLine.h"
+#include "Win32LateFunction.h"
 #include "Win32PathText.h"
 
 #include <shellapi.h>
 
 namespace {
+// Whether anything follows the program's own name on the command line (its first argument is
+// the name, quoted or ending at the first blank, as Windows splits it).
+bool HasArguments(const wchar_t* line) {
+    if (*line == L'"') {
+        for (++line; *line != L'\0' && *line != L'"'; ++line) {
+        }
+        if (*line == L'"')
+            ++line;
+    } else {
+        while (*line != L'\0' && *line != L' ' && *line != L'\t')
+            ++line;
+    }
+    while (*line == L' ' || *line == L'\t')
+        ++line;
+    return *line != L'\0';
+}
+
 std::vector<std::string> Arguments() {
     std::vector<std::string> arguments;
+    const wchar_t* line = ::GetCommandLineW();
+    // The shell's splitter at first use: a start without arguments loads none of shell32.
+    auto* split =
+        HasArguments(line) ? Win32LateFunction<decltype(::CommandLineToArgvW)>(L"shell32.dll", "CommandLineToArgvW") : nullptr;
     int count = 0;
-    LPWSTR* wide = ::CommandLineToArgvW(::GetCommandLineW(), &count);
+    LPWSTR* wide = split ? split(line, &count) : nullptr;
     if (wide == nullptr)
         return arguments;
     for (int i = 1; i < count; ++i) {

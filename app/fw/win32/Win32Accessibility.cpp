@@ -9,9 +9,12 @@
 
 #include "DialogLabels.h"
 #include "DialogTemplates.h"
+#include "Win32LateFunction.h"
+#include "Win32NameText.h"
 
 #include <commctrl.h>
 
+#include <algorithm>
 #include <cwctype>
 #include <vector>
 
@@ -20,26 +23,77 @@ namespace {
 constexpr GUID kLiveSettingProperty = {0xc12bcd8e, 0x2a8e, 0x4950, {0x8a, 0xe7, 0x36, 0x25, 0x11, 0x1d, 0x58, 0xeb}};
 constexpr LONG kPolite = 1;  // LiveSetting's Polite
 
-// The binding's accessibility state: the property services, made on first use and kept for the
-// process's life (the properties they set are taken off each dialog as it closes).
+// A dialog whose windows are described, while it is open.
+struct OpenDialog {
+    HWND hDlg;
+    const DialogTemplate* source;
+};
+
+// The binding's accessibility state: whether a client has asked yet, the property services
+// (made at that first question and kept for the process's life; the properties they set are
+// taken off each dialog as it closes) and the open dialogs to describe then.
 struct State {
     IAccPropServices* services = nullptr;
-    bool tried = false;
+    bool made = false;
+    bool asked = false;
+    std::vector<OpenDialog> open;
 };
 State g_state;
 
-std::wstring Wide(LPCSTR text) {
-    int size = ::MultiByteToWideChar(CP_ACP, 0, text, -1, nullptr, 0);
-    std::wstring wide(static_cast<size_t>(size > 0 ? size : 1), L'\0');
-    ::MultiByteToWideChar(CP_ACP, 0, text, -1, wide.data(), size);
-    wide.resize(wide.size() - 1);
-    return wide;
+// The common controls' subclassing, looked up at the first dialog rather than imported: an
+// import loads comctl32, and the theming it starts, before the program's first line runs.
+BOOL Subclass(HWND hWnd, SUBCLASSPROC procedure, UINT_PTR id, DWORD_PTR data) {
+    static auto* set = Win32LateFunction<decltype(::SetWindowSubclass)>(L"comctl32.dll", "SetWindowSubclass", kAsManifestSays);
+    return set != nullptr && set(hWnd, procedure, id, data);
 }
+
+BOOL Unsubclass(HWND hWnd, SUBCLASSPROC procedure, UINT_PTR id) {
+    static auto* remove =
+        Win32LateFunction<decltype(::RemoveWindowSubclass)>(L"comctl32.dll", "RemoveWindowSubclass", kAsManifestSays);
+    return remove != nullptr && remove(hWnd, procedure, id);
+}
+
+LRESULT DefaultSubclassProcedure(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    static auto* next = Win32LateFunction<decltype(::DefSubclassProc)>(L"comctl32.dll", "DefSubclassProc", kAsManifestSays);
+    return next(hWnd, message, wParam, lParam);  // only called in a subclass, which Subclass made
+}
+
+// COM's part, from ole32 at the first question.
+IAccPropServices* MakeServices() {
+    static auto* initialize = Win32LateFunction<decltype(::CoInitializeEx)>(L"ole32.dll", "CoInitializeEx");
+    static auto* create = Win32LateFunction<decltype(::CoCreateInstance)>(L"ole32.dll", "CoCreateInstance");
+    if (initialize == nullptr || create == nullptr)
+        return nullptr;
+    // The thread's apartment; a second call where it is one already changes nothing.
+    initialize(nullptr, COINIT_APARTMENTTHREADED);
+    IAccPropServices* services = nullptr;
+    if (FAILED(create(CLSID_AccPropServices, nullptr, CLSCTX_INPROC_SERVER, IID_IAccPropServices,
+                      reinterpret_cast<void**>(&services))))
+        return nullptr;
+    return services;
+}
+
+// A text as the controls show a name: UTF-8 where it is valid UTF-8, else the ANSI code page,
+// so that what is heard is what the list shows.
+std::wstring Wide(LPCSTR text) { return Win32NameText::Shown(text); }
 
 std::wstring TextOf(HWND hWnd) {
     std::wstring text(static_cast<size_t>(::GetWindowTextLengthW(hWnd)) + 1, L'\0');
     text.resize(static_cast<size_t>(::GetWindowTextW(hWnd, text.data(), static_cast<int>(text.size()))));
     return text;
+}
+
+// Calls visit(hWnd, control, label) for each window of the dialog that screen readers learn more
+// of: a control that a label names, and an output field (label: its own, or nullptr).
+template <class Visit>
+void ForEachDescribed(HWND hDlg, const DialogTemplate& dialogTemplate, Visit visit) {
+    for (int i = 0; i < dialogTemplate.controlCount; ++i) {
+        const ControlTemplate& control = dialogTemplate.controls[i];
+        const ControlTemplate* label = NamingLabel(dialogTemplate, control);
+        HWND hWnd = control.id != IDC_STATIC ? ::GetDlgItem(hDlg, control.id) : nullptr;
+        if (hWnd != nullptr && (label != nullptr || IsOutputField(control)))
+            visit(hWnd, control, label);
+    }
 }
 
 bool IsBlank(const std::wstring& text) {
@@ -51,21 +105,20 @@ bool IsBlank(const std::wstring& text) {
 }  // namespace
 
 IAccPropServices* Win32Accessibility::Services() {
-    if (!g_state.tried) {
-        g_state.tried = true;
-        // The thread's apartment; a second call where it is one already changes nothing.
-        ::CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
-        if (FAILED(::CoCreateInstance(CLSID_AccPropServices, nullptr, CLSCTX_INPROC_SERVER, IID_IAccPropServices,
-                                      reinterpret_cast<void**>(&g_state.services))))
-            g_state.services = nullptr;
+    if (!g_state.asked)
+        return nullptr;
+    if (!g_state.made) {
+        g_state.made = true;
+        g_state.services = MakeServices();
     }
     return g_state.services;
 }
 
 IAccPropServices* Win32Accessibility::UseServices(IAccPropServices* services) {
-    IAccPropServices* previous = Services();
+    IAccPropServices* previous = g_state.services;
     g_state.services = services;
-    g_state.tried = services != nullptr;
+    g_state.made = services != nullptr;
+    g_state.asked = false;
     return previous;
 }
 
@@ -77,38 +130,58 @@ void Win32Accessibility::SetName(HWND hWnd, const std::wstring& name) {
 
 void Win32Accessibility::MakeLiveRegion(HWND hWnd) {
     if (IAccPropServices* services = Services()) {
-        VARIANT polite;
-        ::VariantInit(&polite);
+        VARIANT polite{};  // VT_EMPTY until set: what VariantInit would do, without oleaut32
         polite.vt = VT_I4;
         polite.lVal = kPolite;
         services->SetHwndProp(hWnd, static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF, kLiveSettingProperty, polite);
     }
 }
 
+// Watches the windows a client may ask about; the properties come at the first question.
 void Win32Accessibility::Describe(HWND hDlg, const DialogTemplate& dialogTemplate) {
-    for (int i = 0; i < dialogTemplate.controlCount; ++i) {
-        const ControlTemplate& control = dialogTemplate.controls[i];
-        const ControlTemplate* label = NamingLabel(dialogTemplate, control);
-        HWND hWnd = control.id != IDC_STATIC ? ::GetDlgItem(hDlg, control.id) : nullptr;
-        if (hWnd == nullptr || (label == nullptr && !IsOutputField(control)))
-            continue;
+    g_state.open.push_back({hDlg, &dialogTemplate});
+    ForEachDescribed(hDlg, dialogTemplate, [](HWND hWnd, const ControlTemplate& control, const ControlTemplate* label) {
+        Subclass(hWnd, &Described, IsOutputField(control) ? kOutputField : kNamedControl,
+                            reinterpret_cast<DWORD_PTR>(label ? label->text : nullptr));
+    });
+    if (g_state.asked)
+        Apply(hDlg, dialogTemplate);
+}
+
+// Names the dialog's controls, makes its output fields and its announcement live regions.
+void Win32Accessibility::Apply(HWND hDlg, const DialogTemplate& dialogTemplate) {
+    ForEachDescribed(hDlg, dialogTemplate, [](HWND hWnd, const ControlTemplate& control, const ControlTemplate* label) {
         if (!IsOutputField(control)) {
             SetName(hWnd, Wide(ReadableLabel(label->text)));
-            continue;
+            return;
         }
         MakeLiveRegion(hWnd);
-        ::SetWindowSubclass(hWnd, &OutputField, 0, reinterpret_cast<DWORD_PTR>(label ? label->text : nullptr));
         OnOutputText(hWnd, label ? label->text : nullptr);
+    });
+    if (HWND region = AnnouncementOf(hDlg)) {
+        MakeLiveRegion(region);
+        SetName(region, TextOf(region));
     }
 }
 
-// An output field's text: its name follows, and a text that is not blank is reported.
-LRESULT CALLBACK Win32Accessibility::OutputField(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
-                                                 DWORD_PTR label) {
+void Win32Accessibility::OnClientAsks() {
+    if (g_state.asked)
+        return;
+    g_state.asked = true;
+    for (const OpenDialog& dialog : g_state.open)
+        Apply(dialog.hDlg, *dialog.source);
+}
+
+// A described window: a client's question comes first; an output field's name follows its text,
+// and a text that is not blank is reported.
+LRESULT CALLBACK Win32Accessibility::Described(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR role,
+                                               DWORD_PTR label) {
+    if (message == WM_GETOBJECT)
+        OnClientAsks();
     if (message == WM_NCDESTROY)
-        ::RemoveWindowSubclass(hWnd, &OutputField, 0);
-    LRESULT result = ::DefSubclassProc(hWnd, message, wParam, lParam);
-    if (message == WM_SETTEXT && result) {
+        Unsubclass(hWnd, &Described, role);
+    LRESULT result = DefaultSubclassProcedure(hWnd, message, wParam, lParam);
+    if (role == kOutputField && message == WM_SETTEXT && result) {
         OnOutputText(hWnd, reinterpret_cast<LPCSTR>(label));
         if (!IsBlank(TextOf(hWnd)))
             ReportChange(hWnd);
@@ -117,6 +190,8 @@ LRESULT CALLBACK Win32Accessibility::OutputField(HWND hWnd, UINT message, WPARAM
 }
 
 void Win32Accessibility::OnOutputText(HWND hWnd, LPCSTR label) {
+    if (Services() == nullptr)
+        return;
     std::wstring name = label != nullptr ? Wide(ReadableLabel(label)) : L"";
     std::wstring text = TextOf(hWnd);
     if (!IsBlank(text))
@@ -134,6 +209,7 @@ void Win32Accessibility::Announce(HWND hAbout, LPCSTR text) {
                                    ::GetModuleHandleW(nullptr), nullptr);
         if (region == nullptr)
             return;
+        Subclass(region, &Described, kAnnouncement, 0);
         MakeLiveRegion(region);
     }
     std::wstring wide = Wide(text);
@@ -143,6 +219,7 @@ void Win32Accessibility::Announce(HWND hAbout, LPCSTR text) {
 }
 
 void Win32Accessibility::Forget(HWND hDlg) {
+    std::erase_if(g_state.open, [hDlg](const OpenDialog& dialog) { return dialog.hDlg == hDlg; });
     IAccPropServices* services = Services();
     if (services == nullptr)
         return;

@@ -5,6 +5,8 @@
 
 #include "Win32Platform.h"
 
+struct DialogTemplate;
+
 class Win32CheckList {
 public:
     // The window class a dialog template names for the check list.
@@ -14,6 +16,8 @@ public:
 
     // Registers the list view's class, once, before a dialog that has one is made.
     static void RegisterClass();
+    // The same, when the dialog made from source has a check list.
+    static void RegisterClassFor(const DialogTemplate& source);
     // Gives a check list made from a template its check boxes and its one column, the list's width.
     static void Prepare(HWND list);
 };

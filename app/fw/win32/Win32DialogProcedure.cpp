@@ -25,6 +25,9 @@ INT_PTR Win32DialogProcedure::Dispatch(CDialog& dialog, HWND hDlg, UINT message,
     switch (message) {
     case WM_INITDIALOG: return InitDialog(dialog, hDlg);
     case WM_HELP: return Help(dialog);
+    case WM_GETOBJECT:
+        Win32Accessibility::OnClientAsks();
+        return FALSE;  // the system's own answer, with the properties in place
     case WM_DESTROY:
         Win32Accessibility::Forget(hDlg);
         return ThroughMessageMaps(dialog, hDlg, message, wParam, lParam);

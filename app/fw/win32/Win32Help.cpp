@@ -1,12 +1,27 @@
 // Help on Windows: where the page is found, its URL, and how it is opened.
 #include "Win32Help.h"
 
+#include "Win32LateFunction.h"
+
 #include <shellapi.h>
 #include <shlwapi.h>
 
 #include <cwchar>
 
 namespace {
+// The shell's functions, loaded at the first F1.
+HRESULT QueryAssociation(ASSOCF flags, ASSOCSTR str, LPCWSTR assoc, LPCWSTR extra, LPWSTR out, DWORD* size) {
+    static auto* query = Win32LateFunction<decltype(::AssocQueryStringW)>(L"shlwapi.dll", "AssocQueryStringW");
+    return query != nullptr ? query(flags, str, assoc, extra, out, size) : E_NOTIMPL;
+}
+
+HINSTANCE OpenWithShell(HWND hOwner, LPCWSTR file, LPCWSTR parameters) {
+    static auto* execute = Win32LateFunction<decltype(::ShellExecuteW)>(L"shell32.dll", "ShellExecuteW");
+    // What ShellExecuteW itself answers when it finds no file: not started.
+    return execute != nullptr ? execute(hOwner, L"open", file, parameters, nullptr, SW_SHOWNORMAL)
+                              : reinterpret_cast<HINSTANCE>(static_cast<INT_PTR>(ERROR_FILE_NOT_FOUND));
+}
+
 // The path's text as UTF-8 bytes.
 std::string Utf8(const std::wstring& text) {
     int size = ::WideCharToMultiByte(CP_UTF8, 0, text.c_str(), static_cast<int>(text.size()), nullptr, 0, nullptr,
@@ -72,7 +87,7 @@ std::wstring Win32Help::PageUrl(const std::wstring& page, UINT uCommand, ULONG_P
 std::wstring Win32Help::DefaultBrowser() {
     wchar_t executable[MAX_PATH] = {};
     DWORD size = MAX_PATH;
-    if (FAILED(::AssocQueryStringW(ASSOCF_NOTRUNCATE, ASSOCSTR_EXECUTABLE, L"http", L"open", executable, &size)))
+    if (FAILED(QueryAssociation(ASSOCF_NOTRUNCATE, ASSOCSTR_EXECUTABLE, L"http", L"open", executable, &size)))
         return {};
     return executable;
 }
@@ -84,10 +99,10 @@ BOOL Win32Help::Open(HWND hOwner, const std::wstring& directory, UINT uCommand, 
     std::wstring browser = DefaultBrowser();
     if (!browser.empty()) {
         std::wstring quotedUrl = L"\"" + PageUrl(page, uCommand, dwData) + L"\"";
-        if (Started(::ShellExecuteW(hOwner, L"open", browser.c_str(), quotedUrl.c_str(), nullptr, SW_SHOWNORMAL)))
+        if (Started(OpenWithShell(hOwner, browser.c_str(), quotedUrl.c_str())))
             return TRUE;
     }
-    return Started(::ShellExecuteW(hOwner, L"open", page.c_str(), nullptr, nullptr, SW_SHOWNORMAL)) ? TRUE : FALSE;
+    return Started(OpenWithShell(hOwner, page.c_str(), nullptr)) ? TRUE : FALSE;
 }
 
 std::wstring Win32Help::ExecutableDirectory() {

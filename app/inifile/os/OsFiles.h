@@ -55,6 +55,12 @@ constexpr std::uint64_t kLockByte = std::uint64_t{1} << 40;
 enum class Access { Read, ReadWrite };
 enum class Links { Follow, DoNotFollow };
 
+// Opens path's file (never through a symbolic link) for reading and writing only where the
+// system proves that no other handle in any process reads or writes it: Windows, sharing only
+// its deletion (ERROR_SHARING_VIOLATION, EACCES, while another has it open); ENOTSUP where the
+// system has no such proof (POSIX).
+ini::Status OpenAlone(const std::string& path, File& file);
+
 // Opens the existing file at path: never waits for a pipe's other end, never becomes a
 // terminal. Links::DoNotFollow: a symbolic link at path is not opened (ELOOP). Others may go on
 // reading, writing and replacing the file.
@@ -122,5 +128,17 @@ long ProcessId();
 std::int64_t NowSeconds();
 // The line end of an INI file that is written new.
 const char* NewFileLineEnd();
+// The system's words for an error number, with no full stop: the C library's (strerror) on
+// POSIX; on Windows the system's own message (FormatMessageW) for the error Windows gives in
+// that case (EISDIR: what opening a folder as a file gives, "Access is denied"), else the C
+// library's.
+std::string ErrorText(int error);
+// Why a file whose mode lets no one write it refuses a write (EACCES): the C library's words on
+// POSIX; on Windows the system's words, that the file is marked read-only and where that mark is
+// cleared (the file's Properties).
+ini::Status ReadOnlyRefusal();
+// The system's own code for an error number: Windows' error for it (as ErrorText takes it), 0 on
+// POSIX, whose code is the number itself.
+std::uint32_t SystemErrorOf(int error);
 
 }  // namespace os

@@ -1,6 +1,8 @@
 // What a screen reader learns of the dialogs on Windows, watched as screen readers watch:
-// through an out-of-context WinEvent hook, and through the accessibility properties the program
-// gives (recorded here: Wine 8.0's own answer E_NOTIMPL to every one). The list box and the
+// through an out-of-context WinEvent hook, asking for a window's accessible object (WM_GETOBJECT)
+// before reading its name, and through the accessibility properties the program gives (recorded
+// here: Wine 8.0's own answer E_NOTIMPL to every one). A reader already running as the window
+// opens reads the names at the first focus; with no reader asking, no property is set. The list box and the
 // edit box are named by the labels above them; the winner field is a polite live region named by
 // its label and its text, which reports one change per rest of a spin, after its text is set; an
 // announcement reports one change of a live region whose name is its text.
@@ -86,6 +88,46 @@ public:
     }
 };
 
+// What a reader does first with a window it heard of: it asks for its accessible object.
+void AskForObject(HWND hwnd) { ::SendMessageW(hwnd, WM_GETOBJECT, 0, static_cast<LPARAM>(OBJID_CLIENT)); }
+
+// A screen reader running before the window opens: for each event it hears of a window (its
+// focus on Windows; Wine 8.0 tells the windows' creation alone) it asks for that window's object
+// and reads its name and live setting then.
+class WindowReader {
+public:
+    explicit WindowReader(const RecordingProperties& properties) : m_properties(properties) {
+        s_reader = this;
+        m_hook = ::SetWinEventHook(EVENT_MIN, EVENT_MAX, nullptr, &Hear, ::GetCurrentProcessId(), 0,
+                                   WINEVENT_OUTOFCONTEXT);
+    }
+    ~WindowReader() {
+        ::UnhookWinEvent(m_hook);
+        s_reader = nullptr;
+    }
+    bool Hooked() const { return m_hook != nullptr; }
+
+    // What it read of each window, the first time it read something there.
+    std::map<HWND, std::string> names;
+    std::map<HWND, LONG> liveSettings;
+
+private:
+    static void CALLBACK Hear(HWINEVENTHOOK, DWORD, HWND hwnd, LONG, LONG, DWORD, DWORD) {
+        if (s_reader == nullptr || hwnd == nullptr || !::IsWindow(hwnd))
+            return;
+        AskForObject(hwnd);
+        const RecordingProperties& properties = s_reader->m_properties;
+        if (auto name = properties.names.find(hwnd); name != properties.names.end())
+            s_reader->names.insert(*name);
+        if (auto live = properties.liveSettings.find(hwnd); live != properties.liveSettings.end())
+            s_reader->liveSettings.insert(*live);
+    }
+
+    static inline WindowReader* s_reader = nullptr;
+    const RecordingProperties& m_properties;
+    HWINEVENTHOOK m_hook = nullptr;
+};
+
 // One WinEvent as a hook got it: the control it came from (its identifier; 0 for another
 // window), and that window's text and recorded name when it arrived.
 struct Heard {
@@ -118,6 +160,7 @@ private:
         for (LiveChangeHook* self : s_hooks) {
             if (self->m_hook != hook || hwnd == nullptr || idObject != OBJID_CLIENT || idChild != CHILDID_SELF)
                 continue;
+            AskForObject(hwnd);
             wchar_t text[256] = {};
             ::GetWindowTextW(hwnd, text, 256);
             auto name = self->m_properties.names.find(hwnd);
@@ -168,7 +211,15 @@ protected:
 };
 
 TEST_F(ScreenReaderTest, ControlsAreNamedByTheirLabelsAndTheWinnerFieldIsPolite) {
+    WindowReader reader(properties);
+    ASSERT_TRUE(reader.Hooked());
     RunMainDialog([&](Driver& driver) {
+        // What the reader read when it first asked, as the window opened.
+        HWND hDlg = driver.Dialog().m_hWnd;
+        EXPECT_EQ(reader.names[::GetDlgItem(hDlg, IDC_RESTAURANT_LIST)], "Restaurant List");
+        EXPECT_EQ(reader.names[::GetDlgItem(hDlg, IDC_NEW_RESTAURANT)], "New Restaurant");
+        EXPECT_EQ(reader.names[::GetDlgItem(hDlg, IDC_WINNER)], "Todays Selection Is...");
+        EXPECT_EQ(reader.liveSettings[::GetDlgItem(hDlg, IDC_WINNER)], 1 /* Polite */);
         EXPECT_EQ(NameOf(driver, IDC_RESTAURANT_LIST), "Restaurant List");
         EXPECT_EQ(NameOf(driver, IDC_NEW_RESTAURANT), "New Restaurant");
         EXPECT_EQ(NameOf(driver, IDC_WINNER), "Todays Selection Is...");
@@ -184,6 +235,8 @@ TEST_F(ScreenReaderTest, ControlsAreNamedByTheirLabelsAndTheWinnerFieldIsPolite)
 // The Fair Picks dialog is told as the main dialog is: its number box and lists by their labels.
 // The entries' names and boxes are the list view's own (Wine 8.0's reports no change of a box).
 TEST_F(ScreenReaderTest, TheFairPicksDialogsControlsAreNamedByTheirLabels) {
+    WindowReader reader(properties);  // a reader running, asking as windows open
+    ASSERT_TRUE(reader.Hooked());
     RunMainDialog([&](Driver& driver) {
         driver.WhenDialogOpens([&](Driver& dialog) {
             EXPECT_EQ(NameOf(dialog, IDC_SKIP_DAYS), "Days, today included:");
@@ -195,6 +248,16 @@ TEST_F(ScreenReaderTest, TheFairPicksDialogsControlsAreNamedByTheirLabels) {
     });
     EXPECT_TRUE(beside.heard.empty()) << Describe(beside.heard);
     EXPECT_FALSE(properties.cleared.empty()) << "the properties stayed on the closed dialog's controls";
+}
+
+// The services, and the DLLs they load, wait for a reader's first question.
+TEST_F(ScreenReaderTest, WithNoReaderAskingNoPropertyIsSet) {
+    RunMainDialog([&](Driver& driver) {
+        EXPECT_EQ(driver.FocusedControl(), IDC_SPIN);
+        EXPECT_TRUE(properties.names.empty());
+        EXPECT_TRUE(properties.liveSettings.empty());
+    });
+    EXPECT_TRUE(properties.cleared.empty());
 }
 
 TEST_F(ScreenReaderTest, EachRestReportsTheWinnerOnceAfterItsTextIsSet) {
@@ -222,11 +285,14 @@ TEST_F(ScreenReaderTest, EachRestReportsTheWinnerOnceAfterItsTextIsSet) {
     }
 }
 
+// A name of a UTF-8 list, "\u0141\u00f3d\u017a Bar", as the announcement of its Add holds it.
+constexpr const char* kUtf8Added = "\xc5\x81\xc3\xb3" "d\xc5\xba Bar added to the list.";
+
 TEST_F(ScreenReaderTest, AnAnnouncementIsOneLiveChangeNamedByItsText) {
     RunMainDialog([&](Driver& driver) {
         CWnd list;
         list.Attach(::GetDlgItem(driver.Dialog().m_hWnd, IDC_RESTAURANT_LIST));
-        for (const char* text : {"Taqueria added", "Taqueria added", "Caf\xe9 removed"}) {
+        for (const char* text : {"Taqueria added", "Taqueria added", "Caf\xe9 removed", kUtf8Added}) {
             AfxAnnounce(&list, text);
             HandleWaitingMessages();
         }
@@ -239,12 +305,13 @@ TEST_F(ScreenReaderTest, AnAnnouncementIsOneLiveChangeNamedByItsText) {
         EXPECT_TRUE(::IsRectEmpty(&place)) << "the announcement is drawn";
         EXPECT_EQ(driver.FocusedControl(), IDC_SPIN);
     });
-    // The same text twice is two announcements; the text is the code page's (Windows-1252 here).
-    const char* expected[] = {"Taqueria added", "Taqueria added", "Caf\xc3\xa9 removed"};
+    // The same text twice is two announcements; a text is read as the list shows a name: UTF-8
+    // where it is valid UTF-8, else the code page's (Windows-1252 here).
+    const char* expected[] = {"Taqueria added", "Taqueria added", "Caf\xc3\xa9 removed", kUtf8Added};
     for (const LiveChangeHook* hook : {&inside, &beside}) {
         SCOPED_TRACE(hook == &inside ? "in context" : "out of context");
-        ASSERT_EQ(hook->heard.size(), 3u) << Describe(hook->heard);
-        for (std::size_t i = 0; i < 3; ++i) {
+        ASSERT_EQ(hook->heard.size(), 4u) << Describe(hook->heard);
+        for (std::size_t i = 0; i < 4; ++i) {
             EXPECT_EQ(hook->heard[i].text, expected[i]);
             EXPECT_EQ(hook->heard[i].name, expected[i]);
         }

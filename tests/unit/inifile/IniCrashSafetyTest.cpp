@@ -152,7 +152,11 @@ const Neighbour kNeighbours[] = {
     {".other.ini.1.2", Neighbour::File, 0600, true, false},
     {"list.ini.1.2", Neighbour::File, 0600, true, false},
     {".list.ini.2024.06", Neighbour::File, 0600, true, false},       // a number this program never writes
+#ifdef _WIN32
+    {".list.ini.123.5", Neighbour::DeadTemporary, 0600, false, true},  // recent, open in no process: dead
+#else
     {".list.ini.123.5", Neighbour::File, 0600, false, false},        // a live write's, on another lock domain
+#endif
 #ifndef _WIN32
     {".list.ini.2024.6", Neighbour::File, 0644, true, false},        // the user's own, not made private
     {".list.ini.124.0", Neighbour::File, 0400, true, false},         // read-only

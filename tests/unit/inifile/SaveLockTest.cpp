@@ -17,7 +17,7 @@ namespace {
 using Clock = std::chrono::steady_clock;
 const std::string kList = "[Restaurants]\nItems=Deli,Pizza\n";
 
-TEST(ProfileSaveLock, ASecondHolderWaitsAndGivesUpWithTheReason) {
+TEST(SaveLock, ASecondHolderWaitsAndGivesUpWithTheReason) {
     TempDir dir;
     dir.Write("tablespin.ini", kList);
     ini::SaveLock first(dir.File("tablespin.ini").c_str());
@@ -30,7 +30,7 @@ TEST(ProfileSaveLock, ASecondHolderWaitsAndGivesUpWithTheReason) {
 }
 
 // Readers, the system's own profile functions among them, read while a save holds the lock.
-TEST(ProfileSaveLock, ReadersAreNotHeldUp) {
+TEST(SaveLock, ReadersAreNotHeldUp) {
     TempDir dir;
     dir.Write("tablespin.ini", kList);
     ini::SaveLock lock(dir.File("tablespin.ini").c_str());
@@ -43,7 +43,7 @@ TEST(ProfileSaveLock, ReadersAreNotHeldUp) {
 
 // A copy that waits while the holder replaces the file gets the lock of the new file once
 // the holder is done, not of the old one, which no longer is the list.
-TEST(ProfileSaveLock, AWaitingCopyLocksTheFileThatReplacedTheOldOne) {
+TEST(SaveLock, AWaitingCopyLocksTheFileThatReplacedTheOldOne) {
     TempDir dir;
     const std::string path = dir.File("tablespin.ini");
     dir.Write("tablespin.ini", kList);
@@ -60,7 +60,7 @@ TEST(ProfileSaveLock, AWaitingCopyLocksTheFileThatReplacedTheOldOne) {
     EXPECT_TRUE(waiter.get());
 }
 
-TEST(ProfileSaveLock, AFileMadeOnlyToCarryTheLockGoesWhenNothingWasSaved) {
+TEST(SaveLock, AFileMadeOnlyToCarryTheLockGoesWhenNothingWasSaved) {
     TempDir dir;
     const std::string path = dir.File("tablespin.ini");
     {
@@ -79,7 +79,7 @@ TEST(ProfileSaveLock, AFileMadeOnlyToCarryTheLockGoesWhenNothingWasSaved) {
 #ifdef _WIN32
 // A process that died inside ReplaceFileW may leave the old list under its backup name and
 // none at the list's own; the next save's lock brings it back before the save reads the list.
-TEST(ProfileSaveLock, AListThatADeadReplacementLeftAsideComesBack) {
+TEST(SaveLock, AListThatADeadReplacementLeftAsideComesBack) {
     TempDir dir;
     dir.Write(".tablespin.ini.backup", kList);
     {
@@ -91,7 +91,7 @@ TEST(ProfileSaveLock, AListThatADeadReplacementLeftAsideComesBack) {
 }
 #endif
 
-TEST(ProfileSaveLock, AFileThatCannotBeOpenedIsNotLockedAndSaysWhy) {
+TEST(SaveLock, AFileThatCannotBeOpenedIsNotLockedAndSaysWhy) {
     TempDir dir;
     ini::SaveLock lock(dir.File("missing/tablespin.ini").c_str());
     EXPECT_FALSE(lock.IsHeld());

@@ -5,6 +5,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -208,5 +209,13 @@ ini::Status MoveNew(const std::string& from, const std::string& to) {
     SyncFolderOf(to);
     return {};
 }
+
+ini::Status OpenAlone(const std::string&, File&) { return ini::Status::Failed(ENOTSUP); }
+
+std::string ErrorText(int error) { return std::strerror(error); }
+
+ini::Status ReadOnlyRefusal() { return ini::Status::Failed(EACCES); }
+
+std::uint32_t SystemErrorOf(int) { return 0; }
 
 }  // namespace os

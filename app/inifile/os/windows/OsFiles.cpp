@@ -27,6 +27,23 @@ OVERLAPPED At(std::uint64_t offset) {
     return at;
 }
 
+// The user's local application data as the shell keeps it for the user (a REG_EXPAND_SZ value,
+// expanded here), read with advapi32, which every process has loaded already; else through the
+// shell's query, whose DLL (shell32, and what it loads) a start would otherwise pay for.
+HRESULT LocalAppData(int flags, wchar_t* path) {
+    DWORD size = MAX_PATH * sizeof(wchar_t);
+    if (::RegGetValueW(HKEY_CURRENT_USER, L"Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\User Shell Folders",
+                       L"Local AppData", RRF_RT_REG_SZ, nullptr, path, &size) == ERROR_SUCCESS &&
+        path[0] != L'\0' && path[1] == L':')
+        return S_OK;
+    static auto query = [] {
+        HMODULE shell = ::LoadLibraryExW(L"shell32.dll", nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
+        auto generic = reinterpret_cast<void (*)()>(shell ? ::GetProcAddress(shell, "SHGetFolderPathW") : nullptr);
+        return reinterpret_cast<decltype(::SHGetFolderPathW)*>(generic);
+    }();
+    return query != nullptr ? query(nullptr, flags, nullptr, SHGFP_TYPE_CURRENT, path) : E_NOTIMPL;
+}
+
 std::uint64_t Join(DWORD high, DWORD low) { return (std::uint64_t{high} << 32) | low; }
 
 // Seconds since 1970 of a FILETIME (100 ns ticks since 1601).
@@ -71,12 +88,13 @@ void DescribeOpen(HANDLE file, const BY_HANDLE_FILE_INFORMATION& from, FileInfo&
 DWORD LinkFlag(Links links) { return links == Links::DoNotFollow ? FILE_FLAG_OPEN_REPARSE_POINT : 0; }
 
 // CreateFileW on the program's path; INVALID_HANDLE_VALUE, with the last error set, when it fails.
-HANDLE OpenAt(const std::string& path, DWORD rights, DWORD disposition, DWORD flags, ini::Status& status) {
+HANDLE OpenAt(const std::string& path, DWORD rights, DWORD disposition, DWORD flags, ini::Status& status,
+              DWORD share = kShareAll) {
     std::wstring wide;
     status = SystemPath(path, wide);
     if (!status)
         return INVALID_HANDLE_VALUE;
-    HANDLE opened = ::CreateFileW(wide.c_str(), rights, kShareAll, nullptr, disposition, flags, nullptr);
+    HANDLE opened = ::CreateFileW(wide.c_str(), rights, share, nullptr, disposition, flags, nullptr);
     if (opened == INVALID_HANDLE_VALUE)
         status = Failure();
     return opened;
@@ -107,10 +125,41 @@ bool OwnFolder(const std::string& folder, bool make) {
 }
 }  // namespace
 
+namespace {
+// A file marked read-only refuses every write, whoever asks: the reason says so (ReadOnlyRefusal).
+ini::Status NoteReadOnly(const std::string& path, ini::Status refused) {
+    std::wstring wide;
+    if (refused.SystemError() != ERROR_ACCESS_DENIED || !SystemPath(path, wide))
+        return refused;
+    DWORD attributes = ::GetFileAttributesW(wide.c_str());
+    if (attributes == INVALID_FILE_ATTRIBUTES || (attributes & FILE_ATTRIBUTE_DIRECTORY) ||
+        !(attributes & FILE_ATTRIBUTE_READONLY))
+        return refused;
+    return ReadOnlyRefusal();
+}
+}  // namespace
+
+ini::Status ReadOnlyRefusal() {
+    return ini::Status::Failed(EACCES,
+                               MessageOf(ERROR_ACCESS_DENIED) +
+                                   ". The file is marked read-only: clear Read-only in the file's Properties",
+                               ERROR_ACCESS_DENIED);
+}
+
 ini::Status Open(const std::string& path, Access access, Links links, File& file) {
     DWORD rights = access == Access::Read ? GENERIC_READ : GENERIC_READ | GENERIC_WRITE;
     ini::Status status;
     HANDLE opened = OpenAt(path, rights, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL | LinkFlag(links), status);
+    if (opened != INVALID_HANDLE_VALUE)
+        file = reinterpret_cast<File>(opened);
+    return access == Access::Read ? status : NoteReadOnly(path, status);
+}
+
+// Sharing its deletion alone, so that the caller may remove it while it holds it.
+ini::Status OpenAlone(const std::string& path, File& file) {
+    ini::Status status;
+    HANDLE opened = OpenAt(path, GENERIC_READ | GENERIC_WRITE, OPEN_EXISTING,
+                           FILE_ATTRIBUTE_NORMAL | LinkFlag(Links::DoNotFollow), status, FILE_SHARE_DELETE);
     if (opened != INVALID_HANDLE_VALUE)
         file = reinterpret_cast<File>(opened);
     return status;
@@ -263,7 +312,7 @@ ini::Result<std::string> JournalFolder(bool make) {
     wchar_t data[MAX_PATH] = {};
     std::string folder;
     int flags = CSIDL_LOCAL_APPDATA | (make ? CSIDL_FLAG_CREATE : 0);
-    if (FAILED(::SHGetFolderPathW(nullptr, flags, nullptr, SHGFP_TYPE_CURRENT, data)) ||
+    if (FAILED(LocalAppData(flags, data)) ||
         !ProgramText(data, ::wcslen(data), folder))
         return ini::Status::Failed(ENOENT, "the folder for journals cannot be used: this user has no local application data folder");
     folder = ini::InFolder(folder, "Tablespin");
