@@ -1,6 +1,7 @@
 // Help on Windows: where the page is found, its URL, and how it is opened.
 #include "Win32Help.h"
 
+#include "Utf16.h"
 #include "Win32LateFunction.h"
 
 #include <shellapi.h>
@@ -22,15 +23,8 @@ HINSTANCE OpenWithShell(HWND hOwner, LPCWSTR file, LPCWSTR parameters) {
                               : reinterpret_cast<HINSTANCE>(static_cast<INT_PTR>(ERROR_FILE_NOT_FOUND));
 }
 
-// The path's text as UTF-8 bytes.
-std::string Utf8(const std::wstring& text) {
-    int size = ::WideCharToMultiByte(CP_UTF8, 0, text.c_str(), static_cast<int>(text.size()), nullptr, 0, nullptr,
-                                     nullptr);
-    std::string bytes(static_cast<size_t>(size), '\0');
-    ::WideCharToMultiByte(CP_UTF8, 0, text.c_str(), static_cast<int>(text.size()), bytes.data(), size, nullptr,
-                          nullptr);
-    return bytes;
-}
+// The path's text as UTF-8 bytes (a lone surrogate as U+FFFD: the address still opens the page).
+std::string Utf8(const std::wstring& text) { return text::Utf16ToUtf8(std::u16string(text.begin(), text.end())); }
 
 // value in hexadecimal, at least digits long, small letters or capitals.
 std::wstring Hex(unsigned long long value, int digits, bool capitals) {
