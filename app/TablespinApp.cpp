@@ -1,7 +1,10 @@
 // CTablespinApp: start-up of Tablespin.
 #include "TablespinApp.h"
 
+#include "DialogTemplates.h"
+#include "fw/ProgramIcon.h"
 #include "Globals.h"
+#include "resource.h"
 #include "fw/SystemServices.h"
 #include "BaseTypes.h"
 #include "ui/TablespinDlg.h"
@@ -11,6 +14,11 @@
 BEGIN_MESSAGE_MAP(CTablespinApp, CWinApp)
     ON_COMMAND(ID_HELP, CWinApp::OnHelp)
 END_MESSAGE_MAP()
+
+CTablespinApp::CTablespinApp() {
+    AfxSetDialogTemplates(FindDialogTemplate);
+    AfxSetProgramIcon(IDR_MAINFRAME);
+}
 
 BOOL CTablespinApp::InitInstance() {
     Enable3dControlsStatic();

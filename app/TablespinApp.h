@@ -5,7 +5,8 @@
 
 class CTablespinApp : public CWinApp {
 public:
-    CTablespinApp() = default;
+    // Hands the program's dialog templates and icon to the framework, before any window.
+    CTablespinApp();
     ~CTablespinApp() override = default;
 
     // Sets g_strIniPath, runs the main dialog modally and returns FALSE, so that the

@@ -1,38 +1,8 @@
-// The program's dialog templates as data: the one source from which each binding builds its
-// windows (the Qt binding as widgets, the Win32 binding as in-memory templates).
-// Positions and sizes are in dialog units.
+// The program's dialog templates as data, in the framework's form (fw/DialogTemplate.h): the
+// one source from which each binding builds its windows.
 #pragma once
 
-#include "Afx.h"
-#include "WindowStyles.h"
-
-// CheckList: a list of names, each with a check box of its own (CCheckListBox).
-enum class ControlKind { Button, Static, ListBox, Edit, CheckList };
-
-struct ControlTemplate {
-    int id;
-    ControlKind kind;
-    LPCSTR text;       // window text; for an SS_ICON static, nullptr (see iconId)
-    int iconId;        // the icon resource of an SS_ICON static, else 0
-    int x, y, cx, cy;
-    DWORD style;       // WS_CHILD | WS_VISIBLE are part of every control's style here
-};
-
-struct DialogTemplate {
-    UINT id;
-    bool extended;     // DLGTEMPLATEEX rather than DLGTEMPLATE
-    int x, y, cx, cy;
-    DWORD style;
-    DWORD exStyle;
-    LPCSTR caption;
-    int pointSize;
-    LPCSTR faceName;
-    int weight;
-    bool italic;
-    int charset;
-    const ControlTemplate* controls;  // in template order, which is also the tab order
-    int controlCount;
-};
+#include "fw/DialogTemplate.h"
 
 // The template with this identifier, or nullptr.
 const DialogTemplate* FindDialogTemplate(UINT id);

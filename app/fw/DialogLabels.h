@@ -3,7 +3,7 @@
 #pragma once
 
 #include "CString.h"
-#include "DialogTemplates.h"
+#include "DialogTemplate.h"
 
 // A static of the shared identifier IDC_STATIC with a text: a label of the control it names.
 bool IsTemplateLabel(const ControlTemplate& control);

@@ -4,6 +4,7 @@
 // framework. It ends with Esc or the close box.
 #include "Win32Platform.h"
 
+#include "DialogTemplates.h"
 #include "Win32DialogTemplate.h"
 #include "resource.h"
 

@@ -1,7 +1,7 @@
 // CDialog on Qt: DoModal builds a QtDialogWindow from the template and runs its modal loop.
 #include "CDialog.h"
 
-#include "DialogTemplates.h"
+#include "DialogTemplate.h"
 #include "QtDialogWindow.h"
 
 #include <QInputDevice>
@@ -24,7 +24,7 @@ QWidget* OwnerWidget(const CDialog* pDialog) {
 }  // namespace
 
 INT_PTR CDialog::DoModal() {
-    const DialogTemplate* dialogTemplate = FindDialogTemplate(m_nIDTemplate);
+    const DialogTemplate* dialogTemplate = AfxFindDialogTemplate(m_nIDTemplate);
     if (dialogTemplate == nullptr || m_hWnd != nullptr)
         return -1;
     QtDialogWindow window(this, *dialogTemplate, OwnerWidget(this));

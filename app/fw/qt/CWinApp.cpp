@@ -2,7 +2,6 @@
 #include "CWinApp.h"
 
 #include "QtIcons.h"
-#include "resource.h"
 
 #include <QApplication>
 #include <QIcon>

@@ -3,7 +3,7 @@
 
 #include "CWnd.h"
 #include "DialogLabels.h"
-#include "DialogTemplates.h"
+#include "DialogTemplate.h"
 #include "QtAccessibleField.h"
 #include "QtAccessibleNameBox.h"
 #include "QtCheckList.h"

@@ -2,7 +2,7 @@
 #include "QtDialogWindow.h"
 
 #include "CDialog.h"
-#include "DialogTemplates.h"
+#include "DialogTemplate.h"
 #include "SystemServices.h"
 #include "QtDialogBuilder.h"
 #include "QtIcons.h"

@@ -1,9 +1,9 @@
-// The program's icons: IDR_MAINFRAME from the .ico file built into the program. Its pictures are
+// The program's icons: its own icon (AfxGetProgramIcon) from the .ico file built into the program. Its pictures are
 // read here directly (16-colour bitmaps with a transparency mask), which spares the start-up
 // Qt's image-format plugins.
 #include "QtIcons.h"
 
-#include "resource.h"
+#include "ProgramIcon.h"
 
 #include <QIcon>
 #include <QIconEngine>
@@ -188,7 +188,7 @@ QIcon ReadIcon(QtIconFile file) {
 }  // namespace
 
 const QIcon* QtLoadIcon(UINT nID) {
-    if (nID != IDR_MAINFRAME)
+    if (nID == 0 || nID != AfxGetProgramIcon())
         return nullptr;
     static const QIcon mainIcon = ReadIcon(QtMainIconFile());
     return &mainIcon;
@@ -212,7 +212,7 @@ void QtShowWithIcon(QWidget& window) {
         return;
     QVariant kept = window.property(kIconProperty);
     window.setProperty(kIconProperty, QVariant());
-    const QIcon* program = QtLoadIcon(IDR_MAINFRAME);
+    const QIcon* program = QtLoadIcon(AfxGetProgramIcon());
     QIcon icon = kept.isValid() ? kept.value<QIcon>() : program != nullptr ? *program : QIcon();
     if (!icon.isNull())
         QTimer::singleShot(0, &window, [&window, icon] { window.setWindowIcon(icon); });

@@ -7,7 +7,7 @@
 
 class QIcon;
 
-// The icon resource nID (IDR_MAINFRAME), or nullptr when the program has no such icon. It holds
+// The icon resource nID (the program's own, AfxGetProgramIcon), or nullptr when the program has no such icon. It holds
 // the same picture at 16, 32, 48, 64, 128 and 256 pixels, so that the window manager and the
 // desktop draw it sharp at any scale.
 const QIcon* QtLoadIcon(UINT nID);

@@ -3,7 +3,7 @@
 #include "Win32Platform.h"
 
 #include "CDialog.h"
-#include "DialogTemplates.h"
+#include "DialogTemplate.h"
 #include "Win32CheckList.h"
 #include "Win32DialogFit.h"
 #include "Win32DialogProcedure.h"
@@ -33,7 +33,7 @@ INT_PTR CDialog::DoModal() {
             return TRUE;
         }
     };
-    const DialogTemplate* source = FindDialogTemplate(m_nIDTemplate);
+    const DialogTemplate* source = AfxFindDialogTemplate(m_nIDTemplate);
     if (source == nullptr)
         return -1;
     Win32CheckList::RegisterClassFor(*source);

@@ -8,7 +8,7 @@
 #include "Win32Accessibility.h"
 
 #include "DialogLabels.h"
-#include "DialogTemplates.h"
+#include "DialogTemplate.h"
 #include "Win32LateFunction.h"
 #include "Win32NameText.h"
 

@@ -1,7 +1,7 @@
 // Win32CheckList: the list view's class, its check boxes and its column.
 #include "Win32CheckList.h"
 
-#include "DialogTemplates.h"
+#include "DialogTemplate.h"
 #include "Win32LateFunction.h"
 
 #include <commctrl.h>

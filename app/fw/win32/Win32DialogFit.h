@@ -6,7 +6,7 @@
 
 #include "Win32Platform.h"
 
-#include "DialogTemplates.h"
+#include "DialogTemplate.h"
 
 namespace Win32DialogFit {
 // The point size for the template's font; owner (or nullptr) chooses the screen, else the primary.

@@ -2,7 +2,7 @@
 #include "Win32DialogProcedure.h"
 
 #include "CDialog.h"
-#include "DialogTemplates.h"
+#include "DialogTemplate.h"
 #include "Win32Accessibility.h"
 #include "Win32CheckList.h"
 #include "Win32SentCommands.h"
@@ -39,7 +39,7 @@ INT_PTR Win32DialogProcedure::Dispatch(CDialog& dialog, HWND hDlg, UINT message,
 INT_PTR Win32DialogProcedure::InitDialog(CDialog& dialog, HWND hDlg) {
     dialog.m_hWnd = hDlg;
     Win32SentCommands::WatchButtons(hDlg);
-    if (const DialogTemplate* source = FindDialogTemplate(dialog.GetTemplateId())) {
+    if (const DialogTemplate* source = AfxFindDialogTemplate(dialog.GetTemplateId())) {
         PrepareCheckLists(hDlg, *source);
         Win32Accessibility::Describe(hDlg, *source);
     }
@@ -87,7 +87,7 @@ void Win32DialogProcedure::ShowIfHidden(HWND hDlg) {
 }
 
 void Win32DialogProcedure::CenterAutomatically(CDialog& dialog, HWND hDlg) {
-    const DialogTemplate* source = FindDialogTemplate(dialog.GetTemplateId());
+    const DialogTemplate* source = AfxFindDialogTemplate(dialog.GetTemplateId());
     if (source == nullptr || source->x != 0 || source->y != 0)
         return;
     RECT window = {};

@@ -5,7 +5,7 @@
 
 #include "Win32Platform.h"
 
-#include "DialogTemplates.h"
+#include "DialogTemplate.h"
 
 #include <vector>
 
