@@ -2,12 +2,14 @@
 // those of dead writes removed.
 #include "Temporaries.h"
 
+#include "FileHandle.h"
 #include "FileRewrite.h"
 #include "PathNames.h"
 #include "TestSeams.h"
 
 #include <cerrno>
 #include <cstdint>
+#include <ctime>
 
 namespace ini {
 namespace {
@@ -29,7 +31,7 @@ constexpr std::int64_t kDeadAfterSeconds = 60 * 60;
 // open is dead at once.
 bool LooksLeftByADeadWrite(const os::FileInfo& open, bool openAlone) {
     return open.kind == os::Kind::Regular && open.links == 1 && open.owner == os::CurrentUser() &&
-           open.mode == 0600 && (openAlone || open.modifiedSeconds <= os::NowSeconds() - kDeadAfterSeconds);
+           open.mode == 0600 && (openAlone || open.modifiedSeconds <= static_cast<std::int64_t>(std::time(nullptr)) - kDeadAfterSeconds);
 }
 
 // Removes the file name when a write that died left it: as LooksLeftByADeadWrite, not locked
@@ -37,15 +39,17 @@ bool LooksLeftByADeadWrite(const os::FileInfo& open, bool openAlone) {
 // through a symbolic link). Any other file is left. Where the system can prove that no other
 // process has the file open (os::OpenAlone: Windows), that proof stands for the hour.
 void RemoveIfLeftByADeadWrite(const std::string& name) {
-    os::File file = os::kNoFile;
-    const bool alone = os::OpenAlone(name, file).Ok();
-    if (!alone && !os::Open(name, os::Access::ReadWrite, os::Links::DoNotFollow, file))
+    os::File opened = os::kNoFile;
+    const bool alone = os::OpenAlone(name, opened).Ok();
+    if (!alone && !os::Open(name, os::Access::ReadWrite, os::Links::DoNotFollow, opened))
         return;
-    os::FileInfo open, named;
-    if (os::InfoOf(file, open) && LooksLeftByADeadWrite(open, alone) && os::InfoAt(name, os::Links::DoNotFollow, named) &&
-        open.id.SameNumberAs(named.id) && os::TryLock(file))
-        DiscardFile(name);
-    os::Close(file);
+    FileHandle file(opened);
+    Result<os::FileInfo> open = InfoOf(file.Get());
+    if (!open || !LooksLeftByADeadWrite(open.Value(), alone))
+        return;
+    Result<os::FileInfo> named = InfoAt(name, os::Links::DoNotFollow);
+    if (named && open.Value().id.SameNumberAs(named.Value().id) && os::TryLock(file.Get()))
+        DiscardFile(name);  // then closed: the lock holds until the name is gone
 }
 
 // A number as this program writes one: digits, no leading zero.

@@ -125,7 +125,6 @@ ini::Status MoveNew(const std::string& from, const std::string& to);
 ini::Result<std::string> JournalFolder(bool make);
 std::uint32_t CurrentUser();
 long ProcessId();
-std::int64_t NowSeconds();
 // The line end of an INI file that is written new.
 const char* NewFileLineEnd();
 // The system's words for an error number, with no full stop: the C library's (strerror) on

@@ -1,8 +1,7 @@
-// The user, the process and the clock on POSIX systems, and the folder for the user's journals.
+// The user and the process on POSIX systems, and the folder for the user's journals.
 #include "os/OsFiles.h"
 
 #include <cerrno>
-#include <ctime>
 
 #include <pwd.h>
 #include <sys/stat.h>
@@ -57,8 +56,6 @@ ini::Result<std::string> JournalFolder(bool make) {
 std::uint32_t CurrentUser() { return static_cast<std::uint32_t>(geteuid()); }
 
 long ProcessId() { return static_cast<long>(getpid()); }
-
-std::int64_t NowSeconds() { return static_cast<std::int64_t>(std::time(nullptr)); }
 
 const char* NewFileLineEnd() { return "\n"; }
 

@@ -6,7 +6,6 @@
 #include "WidePath.h"
 #include "WindowsError.h"
 
-#include <ctime>
 
 #include <windows.h>
 #include <shlobj.h>
@@ -327,8 +326,6 @@ ini::Result<std::string> JournalFolder(bool make) {
 std::uint32_t CurrentUser() { return 0; }
 
 long ProcessId() { return static_cast<long>(::GetCurrentProcessId()); }
-
-std::int64_t NowSeconds() { return static_cast<std::int64_t>(std::time(nullptr)); }
 
 const char* NewFileLineEnd() { return "\r\n"; }
 
