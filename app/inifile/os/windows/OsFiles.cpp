@@ -253,17 +253,22 @@ ini::Status TryLock(File file) {
 
 ini::Status LinkTarget(const std::string&, std::string&) { return ini::Status::Failed(EINVAL); }
 
-ini::Status Rename(const std::string& from, const std::string& to) {
+namespace {
+// MoveFileExW on the program's paths, written through.
+ini::Status Move(const std::string& from, const std::string& to, DWORD flags) {
     std::wstring wideFrom, wideTo;
     ini::Status named = SystemPath(from, wideFrom);
     if (named)
         named = SystemPath(to, wideTo);
     if (!named)
         return named;
-    return ::MoveFileExW(wideFrom.c_str(), wideTo.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)
-               ? ini::Status()
-               : Failure();
+    return ::MoveFileExW(wideFrom.c_str(), wideTo.c_str(), flags | MOVEFILE_WRITE_THROUGH) ? ini::Status() : Failure();
 }
+}  // namespace
+
+ini::Status Rename(const std::string& from, const std::string& to) { return Move(from, to, MOVEFILE_REPLACE_EXISTING); }
+
+ini::Status MoveNew(const std::string& from, const std::string& to) { return Move(from, to, 0); }
 
 ini::Status Remove(const std::string& path) {
     std::wstring wide;

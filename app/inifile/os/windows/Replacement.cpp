@@ -1,6 +1,6 @@
 // Putting a new file in the list's place on Windows, one attempt a call: ReplaceFileW for a
-// file that exists (it keeps the old file's attributes, security descriptor and streams), a
-// move with write-through for a new one. The retries and the backup's fate are the store's
+// file that exists (it keeps the old file's attributes, security descriptor and streams; a new
+// one is moved in by os::MoveNew). The retries and the backup's fate are the store's
 // (app/inifile/Replacement.cpp).
 #include "os/OsFiles.h"
 
@@ -29,16 +29,6 @@ ini::Status Replace(const std::string& temporary, const std::string& path, const
     bool busy = error == ERROR_UNABLE_TO_MOVE_REPLACEMENT || error == ERROR_UNABLE_TO_MOVE_REPLACEMENT_2 ||
                 error == ERROR_SHARING_VIOLATION;
     return busy ? ini::Status::Failed(EBUSY, FailureOf(error).Reason()) : FailureOf(error);
-}
-
-ini::Status MoveNew(const std::string& from, const std::string& to) {
-    std::wstring wideFrom, wideTo;
-    ini::Status named = SystemPath(from, wideFrom);
-    if (named)
-        named = SystemPath(to, wideTo);
-    if (!named)
-        return named;
-    return ::MoveFileExW(wideFrom.c_str(), wideTo.c_str(), MOVEFILE_WRITE_THROUGH) ? ini::Status() : FailureOf(::GetLastError());
 }
 
 }  // namespace os
