@@ -37,6 +37,19 @@ void ini::LineScanner::HeaderName::Take(unsigned char ch) {
     Append(ch);
 }
 
+// Clears the state for the next line; the strings keep their room, since a file of millions of
+// short lines would otherwise spend its time building and freeing them.
+void ini::LineScanner::LineState::Reset() {
+    sawText = cutAtNul = sawEquals = valueStarted = closeBracket = clipped = pendingClipped = false;
+    first = 0;
+    header.name.clear();
+    header.pendingBlanks.clear();
+    header.pendingClipped = header.clipped = header.lastBracketClipped = false;
+    header.atLastBracket = 0;
+    text.clear();
+    pendingBlanks.clear();
+}
+
 void ini::LineScanner::HeaderName::Append(unsigned char ch) {
     if (!clipped && name.size() < kHeaderNameCap)
         name.push_back(static_cast<char>(ch));
@@ -240,7 +253,7 @@ void ini::LineScanner::EndLine(bool hasLineEnd, const char* lineEnd) {
     if (hasLineEnd && m_firstLineEnd.empty())
         m_firstLineEnd = lineEnd;
     ini::Line line = MakeLine(hasLineEnd);
-    m_line = LineState();
+    m_line.Reset();
     m_lineBegin = m_offset;
     m_want = m_handler(line);
 }

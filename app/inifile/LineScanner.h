@@ -95,6 +95,7 @@ private:
         std::string pendingBlanks;    // blanks that stand inside the text only if a byte follows
         bool clipped = false;         // text reached the cap and bytes were lost
         bool pendingClipped = false;  // pendingBlanks reached the cap and blanks were lost
+        void Reset();
     };
 
     void Take(unsigned char ch);
