@@ -142,6 +142,8 @@ Status WriteNewText(FileReader* old, const NewText& text, os::File out) {
         copied = CopyBytes(*old, text.resumeAt - text.keepUpTo, nullptr);
         if (copied)
             copied = CopyToEnd(*old, writer);
+        if (copied)
+            copied = os::SetSize(out, writer.Position());  // a hole at the end is still the file's
     }
     return copied ? os::Flush(out) : copied;
 }

@@ -3,6 +3,7 @@
 
 #include "IniReading.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <vector>
 
@@ -31,9 +32,21 @@ bool FileWriter::Write(const void* bytes, std::size_t count) {
     return true;
 }
 
+std::uint64_t PassOverHole(FileReader& in, std::uint64_t most) {
+    const std::uint64_t at = in.Position();
+    const std::uint64_t hole = std::min(os::NextData(in.File(), at) - at, most);
+    in.Seek(at + hole);
+    return hole;
+}
+
 Status CopyBytes(FileReader& in, std::uint64_t count, FileWriter* out) {
     std::vector<char> chunk(kChunkSize);
     while (count > 0) {
+        std::uint64_t hole = PassOverHole(in, count);
+        if (out)
+            out->Skip(hole);
+        if ((count -= hole) == 0)
+            break;
         std::size_t want = count > chunk.size() ? chunk.size() : static_cast<std::size_t>(count);
         std::size_t got = in.Read(chunk.data(), want);
         if (out && !out->Write(chunk.data(), got))
@@ -48,6 +61,7 @@ Status CopyBytes(FileReader& in, std::uint64_t count, FileWriter* out) {
 Status CopyToEnd(FileReader& in, FileWriter& out) {
     std::vector<char> chunk(kChunkSize);
     for (;;) {
+        out.Skip(PassOverHole(in));
         std::size_t got = in.Read(chunk.data(), chunk.size());
         if (!out.Write(chunk.data(), got))
             return out.Error();

@@ -37,6 +37,9 @@ public:
 
     // All count bytes at the position; false after the first write error (Error()).
     bool Write(const void* bytes, std::size_t count);
+    // Moves the position on by count bytes without writing them: a hole, on a system that keeps
+    // holes, that the file's size must still take in (os::SetSize) when nothing follows it.
+    void Skip(std::uint64_t count) { m_at += count; }
     std::uint64_t Position() const { return m_at; }
     const Status& Error() const { return m_error; }
 
@@ -46,9 +49,12 @@ private:
     Status m_error;
 };
 
-// Copies count bytes from in to out (nullptr: skips them); a short read is EIO.
+// Moves in past the hole of a sparse file at its position (bytes never written, which read as
+// NULs), at most most bytes of it; the bytes passed over.
+std::uint64_t PassOverHole(FileReader& in, std::uint64_t most = ~std::uint64_t{0});
+// Copies count bytes from in to out (nullptr: skips them), a hole as a hole; a short read is EIO.
 Status CopyBytes(FileReader& in, std::uint64_t count, FileWriter* out);
-// Copies everything from in's position to its end to out.
+// Copies everything from in's position to its end to out, a hole as a hole.
 Status CopyToEnd(FileReader& in, FileWriter& out);
 
 }  // namespace ini

@@ -77,6 +77,14 @@ bool ini::LineScanner::Feed(const char* bytes, std::size_t count) {
     return m_want != Stop;
 }
 
+bool ini::LineScanner::FeedNuls(std::uint64_t count) {
+    const char nul = '\0';
+    if (count == 0 || !Feed(&nul, 1))
+        return m_want != Stop;
+    m_offset += count - 1;
+    return true;
+}
+
 // Jumps over the bytes of the current line that cannot change what it gives; returns where
 // byte-by-byte reading goes on.
 std::size_t ini::LineScanner::SkipIdleBytes(LineEndSearch& search, std::size_t from) {

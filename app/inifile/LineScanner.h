@@ -52,6 +52,9 @@ public:
     // Feeds the next bytes of the file. The first call must hold the first three bytes of the
     // file when it has that many (for the byte-order mark). Returns false once stopped.
     bool Feed(const char* bytes, std::size_t count);
+    // Feeds count NUL bytes without their bytes (a sparse file's hole): the first cuts the line
+    // it falls in, and the rest change nothing. Returns false once stopped.
+    bool FeedNuls(std::uint64_t count);
     // The end of the file: delivers a last line that has no line end.
     void Finish();
     // Called before the first Feed for text that is not the file's own bytes (a UTF-16 file's,

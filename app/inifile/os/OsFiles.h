@@ -46,8 +46,8 @@ struct FileInfo {
     std::int64_t modifiedSeconds = 0;  // the last change of its bytes, in seconds since 1970
 };
 
-// The byte that the save lock locks (TryLock): beyond any list (the reader stops at 1 MiB) and
-// any file a user keeps beside one, within the range every system and Samba's mapping of
+// The byte that the save lock locks (TryLock): at 1 TiB, beyond any list file and any file a
+// user keeps beside one, within the range every system and Samba's mapping of
 // Windows' locks carry; the same on both systems, so that a share serving both maps one onto
 // the other.
 constexpr std::uint64_t kLockByte = std::uint64_t{1} << 40;
@@ -72,6 +72,10 @@ void Close(File file);
 
 // Reads up to count bytes at offset; got is less than count only at the file's end.
 ini::Status ReadAt(File file, std::uint64_t offset, void* bytes, std::size_t count, std::size_t& got);
+// The first offset at or after offset where the file holds data, past a hole of a sparse file
+// (bytes never written, which read as NULs): offset itself where no hole starts there or the
+// system cannot tell, the file's size where only a hole follows.
+std::uint64_t NextData(File file, std::uint64_t offset);
 // Writes all count bytes at offset.
 ini::Status WriteAt(File file, std::uint64_t offset, const void* bytes, std::size_t count);
 // Puts what has been written on the disk.

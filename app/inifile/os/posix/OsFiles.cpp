@@ -3,6 +3,7 @@
 
 #include "PathNames.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -86,6 +87,16 @@ ini::Status ReadAt(File file, std::uint64_t offset, void* bytes, std::size_t cou
         got += static_cast<std::size_t>(read);
     }
     return {};
+}
+
+std::uint64_t NextData(File file, std::uint64_t offset) {
+    off_t data = lseek(Fd(file), static_cast<off_t>(offset), SEEK_DATA);
+    if (data >= 0)
+        return std::max(offset, static_cast<std::uint64_t>(data));
+    struct stat st {};
+    if (errno != ENXIO || fstat(Fd(file), &st) != 0)
+        return offset;  // no holes told apart here
+    return std::max(offset, static_cast<std::uint64_t>(st.st_size));
 }
 
 ini::Status WriteAt(File file, std::uint64_t offset, const void* bytes, std::size_t count) {

@@ -9,6 +9,9 @@
 
 #include <windows.h>
 #include <shlobj.h>
+#include <winioctl.h>
+
+#include <algorithm>
 
 namespace os {
 namespace {
@@ -192,6 +195,27 @@ ini::Status ReadAt(File file, std::uint64_t offset, void* bytes, std::size_t cou
         got += read;
     }
     return {};
+}
+
+// Asks only of a file marked sparse: every other file is data from end to end.
+std::uint64_t NextData(File file, std::uint64_t offset) {
+    FILE_BASIC_INFO basic{};
+    LARGE_INTEGER size{};
+    if (!::GetFileInformationByHandleEx(Handle(file), FileBasicInfo, &basic, sizeof basic) ||
+        !(basic.FileAttributes & FILE_ATTRIBUTE_SPARSE_FILE) || !::GetFileSizeEx(Handle(file), &size) ||
+        offset >= static_cast<std::uint64_t>(size.QuadPart))
+        return offset;
+    FILE_ALLOCATED_RANGE_BUFFER query{}, range{};
+    query.FileOffset.QuadPart = static_cast<LONGLONG>(offset);
+    query.Length.QuadPart = size.QuadPart - query.FileOffset.QuadPart;
+    DWORD got = 0;
+    if (!::DeviceIoControl(Handle(file), FSCTL_QUERY_ALLOCATED_RANGES, &query, sizeof query, &range, sizeof range, &got,
+                           nullptr) &&
+        ::GetLastError() != ERROR_MORE_DATA)
+        return offset;
+    if (got < sizeof range)
+        return static_cast<std::uint64_t>(size.QuadPart);  // nothing allocated: a hole to the end
+    return std::max(offset, static_cast<std::uint64_t>(range.FileOffset.QuadPart));
 }
 
 ini::Status WriteAt(File file, std::uint64_t offset, const void* bytes, std::size_t count) {
