@@ -16,7 +16,7 @@ using ini::ReadOutcome;
 
 // The section as a read found it; nothing when the file holds none.
 std::optional<CFairPicks> FairPicksOf(const ini::SectionRead& read, LPCSTR block) {
-    if (read.outcome != ReadOutcome::Found && read.outcome != ReadOutcome::Cut)
+    if (read.outcome != ReadOutcome::Found)
         return std::nullopt;
     return ReadFairPicks(block, read.count);
 }

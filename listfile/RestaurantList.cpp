@@ -37,16 +37,11 @@ bool ReadPastCut(bool& cutInsideName) {
     return true;
 }
 
-// Marks a list cut where the read ended: at the block's end, or (cutShort) where the file's
-// part that is read ends inside the list's line, the block's only line then. The name the cut
-// falls in is a fragment, not a name.
-void NoteCut(LPCSTR block, DWORD count, bool cutShort, CLoadedList& stored) {
+// Marks a list cut at the block's end. The name the cut falls in is a fragment, not a name.
+void NoteCut(LPCSTR block, CLoadedList& stored) {
     bool cutInsideName = false;
-    if (std::strlen(block) == kLongestLine && ReadPastCut(cutInsideName)) {
+    if (std::strlen(block) == kLongestLine && ReadPastCut(cutInsideName))
         stored.cut = true;
-    } else if (cutShort && std::strlen(block) + 1 == count && !stored.names.empty()) {
-        stored.cut = stored.cutShort = cutInsideName = true;
-    }
     if (cutInsideName)
         stored.names.pop_back();
 }
@@ -59,7 +54,7 @@ CLoadedList StoredListOf(const ini::SectionRead& read, LPCSTR block) {
     stored.section.assign(block, read.count);
     ReadRestaurantNames(block, read.count, [&stored](const CString& name) { stored.names.push_back(name); });
     // A first line that fills the block may have been cut there; only a second read tells.
-    NoteCut(block, read.count, read.outcome == ReadOutcome::Cut, stored);
+    NoteCut(block, stored);
     return stored;
 }
 
@@ -149,7 +144,7 @@ SaveStep SaveThroughStore(CWnd* pOwner, CListBox& list, CLoadedList& loaded, boo
         ShowNames(list, plan.written);
     ini::SectionRead after = ReadStoredList(loaded);
     loaded.names = plan.written;
-    loaded.cut = loaded.cutShort = false;
+    loaded.cut = false;
     AfxSetNameEncoding(NameEncodingOf(plan.written, after.text == ini::FileText::Utf8Mark));
     return SaveStep::Saved;
 }
@@ -180,12 +175,8 @@ CLoadedList LoadRestaurantList(CListBox& list) {
 
 void TellListCutAtLoad(CWnd* pOwner, const CLoadedList& loaded) {
     std::string count = std::to_string(loaded.names.size());
-    std::string text = loaded.cutShort
-                           ? "Storage buffer exhausted.  The list runs on past the first 1 MiB of the file, which is "
-                             "all that is read; the first " + count + " names were read, and the list cannot be "
-                             "saved into this file."
-                           : "Storage buffer exhausted.  The list file holds more names than fit; the first " + count +
-                                 " were read, and saving will keep only those.";
+    std::string text = "Storage buffer exhausted.  The list file holds more names than fit; the first " + count +
+                       " were read, and saving will keep only those.";
     pOwner->MessageBox(text.c_str(), kBigListCaption, MB_OK | MB_ICONINFORMATION);
 }
 

@@ -18,7 +18,6 @@ struct CLoadedList {
     std::string section;  // the section block's bytes up to the count GetPrivateProfileSectionA gave
     std::vector<CString> names;
     bool cut = false;  // the list did not fit the block: names holds the whole names that arrived
-    bool cutShort = false;  // with cut: the file went on past the part that is read (its first 1 MiB)
     std::string unreadable;  // at load: why the file could not be read (empty when it could, or is gone)
     std::string unrecovered;  // at load: why a save that died half-way could not be finished (empty: none)
 };
@@ -28,8 +27,7 @@ std::vector<CString> ListEntries(const CListBox& list);
 
 // Appends the stored names to the (empty) list box, in the file's order, selecting none.
 // A missing file or section, or one holding only "Items=", leaves the list empty. A list too
-// long for the section block, or whose line runs on past the part of the file that is read,
-// loads as far as it arrived, without the name the cut falls in.
+// long for the section block loads as far as it arrived, without the name the cut falls in.
 CLoadedList LoadRestaurantList(CListBox& list);
 // For a list cut at load: an information box owned by pOwner saying how many names were read
 // and what saving will do with them.

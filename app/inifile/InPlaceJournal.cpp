@@ -137,15 +137,24 @@ Status WriteJournal(const std::string& journal, const os::FileInfo& file, FileRe
     return {};
 }
 
+// Larger than any file a system holds (their offsets are signed 64-bit numbers), so that no sum
+// of a header's sizes wraps around.
+constexpr std::uint64_t kLargestFile = std::uint64_t{1} << 62;
+
+// Whether a + b + c is total, no partial sum wrapping around.
+bool SumIs(std::uint64_t a, std::uint64_t b, std::uint64_t c, std::uint64_t total) {
+    return a <= total && b <= total - a && c == total - a - b;
+}
+
 // The journal's header, when the journal is whole (its trailer's checksum matches) and the header
-// adds up: sizes that a write of a list can have, and a journal of exactly the size they give.
+// adds up: the old and the new file's sizes made of its parts, and a journal of exactly the
+// size they give.
 bool ReadSoundJournal(os::File journal, JournalHeader& header) {
     if (!ReadExactly(journal, 0, &header, sizeof header) || std::memcmp(header.magic, kJournalMagic, sizeof header.magic) != 0)
         return false;
-    bool addsUp = header.offset <= kReadLimit && header.insertLength <= kReadLimit - header.offset &&
-                  header.oldSectionLength <= kReadLimit + 1 - header.offset &&
-                  header.oldSize == header.offset + header.oldSectionLength + header.tailLength &&
-                  header.newSize == header.offset + header.insertLength + header.tailLength && header.tailLength <= header.oldSize;
+    bool addsUp = header.oldSize < kLargestFile && header.newSize < kLargestFile &&
+                  SumIs(header.offset, header.oldSectionLength, header.tailLength, header.oldSize) &&
+                  SumIs(header.offset, header.insertLength, header.tailLength, header.newSize);
     Result<os::FileInfo> info = addsUp ? InfoOf(journal) : Result<os::FileInfo>(Status::Failed(EINVAL));
     if (!info || info.Value().size != sizeof header + BodyLength(header) + sizeof(Trailer))
         return false;

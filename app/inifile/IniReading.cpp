@@ -93,21 +93,30 @@ private:
     std::string m_pending;     // an odd byte of a UTF-16 unit
     std::u16string m_heldUnit;
 };
+
+// Hands the scanner the NULs of a hole at the file's position (a sparse file's unwritten
+// bytes) without reading them; false once the scanner has stopped.
+bool FeedHole(FileReader& file, ini::LineScanner& scanner) {
+    std::uint64_t hole = PassOverHole(file);
+    return hole == 0 || scanner.FeedNuls(hole);
+}
 }  // namespace
 
-Status ScanFile(FileReader& file, ini::LineScanner& scanner, std::uint64_t limit, Utf16As as, FileText* encoding) {
+Status ScanFile(FileReader& file, ini::LineScanner& scanner, Utf16As as, FileText* encoding) {
     std::vector<char> chunk(kChunkSize);
     ChunkFeed feed(scanner, as);
     bool stopped = false;
-    for (std::uint64_t left = limit;;) {
-        std::size_t want = static_cast<std::size_t>(std::min<std::uint64_t>(chunk.size(), left));
-        std::size_t got = file.Read(chunk.data(), want);
-        left -= got;
+    for (bool first = true;; first = false) {
+        if (!first && !IsUtf16(feed.Encoding()) && !FeedHole(file, scanner)) {
+            stopped = true;
+            break;
+        }
+        std::size_t got = file.Read(chunk.data(), chunk.size());
         if (got > 0 && !feed.Feed(chunk.data(), got)) {
             stopped = true;
             break;
         }
-        if (got < want || left == 0)
+        if (got < chunk.size())
             break;
     }
     if (encoding)
@@ -122,13 +131,11 @@ Status ScanFile(FileReader& file, ini::LineScanner& scanner, std::uint64_t limit
 
 Status ReadSection(FileReader& file, LPCSTR section, DWORD size, SectionBlock& out) {
     SectionSearch search(section);
-    bool lastLineOpen = false;  // the section's last line so far has no line end: the file's last as read
     ini::LineScanner scanner(std::max<std::size_t>(size, kLeastLineCap), Want::HeadersOnly, [&](const ini::Line& line) -> Want {
         switch (search.Place(line)) {
         case SectionSearch::Before:
             return Want::HeadersOnly;
         case SectionSearch::Inside:
-            lastLineOpen = !line.hasLineEnd;
             if (line.kind == ini::Line::Entry && !out.Add(line.text))
                 return Want::Stop;  // the block is full
             return Want::Everything;
@@ -139,13 +146,7 @@ Status ReadSection(FileReader& file, LPCSTR section, DWORD size, SectionBlock& o
         }
         return Want::Stop;  // the section has ended
     });
-    Status scanned = ScanFile(file, scanner, kReadLimit);
-    if (!scanned)
-        return scanned;
-    char next = 0;
-    if (lastLineOpen && file.Read(&next, 1) == 1)
-        return Status::Failed(EFBIG);  // the line goes on past the part that is read
-    return file.Error();
+    return ScanFile(file, scanner);
 }
 
 }  // namespace ini

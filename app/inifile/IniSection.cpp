@@ -15,8 +15,6 @@ namespace {
 SectionRead Outcome(const Status& read, DWORD count) {
     if (read)
         return {ReadOutcome::Found, count, {}};
-    if (read.Error() == EFBIG && count > 0)
-        return {ReadOutcome::Cut, count, {}};
     if (read.Error() == ENOENT || read.Error() == ENOTDIR)
         return {ReadOutcome::Gone, count, {}};
     return {ReadOutcome::Unreadable, count, read};

@@ -17,12 +17,11 @@
 // a UTF-8 byte-order mark at the start is read as nothing; a file that starts with a UTF-16
 // byte-order mark (FF FE or FE FF) is read as UTF-16 text, its lines given in UTF-8 on both
 // systems (os::Utf16ToText), so that every letter of it survives a save.
-// The file is read as a stream in bounded memory and time: reading stops when the section ends, when the block is full, or
-// after the file's first 1 MiB, which is read as though the file ended there (Windows' own
-// reader reads a file of any size whole; the writer's limit is this reader's).
+// The file is read as a stream in bounded memory, whatever its size (as Windows' own reader, the
+// section may stand anywhere in it): reading stops when the section ends or when the block is
+// full; a sparse file's holes are passed over unread.
 //
-// The read gives what it found as a value (SectionRead): the section (Found), or the section
-// cut short because the first 1 MiB ended inside one of its lines (Cut); Gone when the file
+// The read gives what it found as a value (SectionRead): the section (Found); Gone when the file
 // was read and had no such section or the file or its folder is missing; Unreadable, with the
 // system's reason, when the file could not be read (a directory, no permission, a read error),
 // so that a caller can tell a list that is gone from one it could not read.
@@ -35,11 +34,10 @@
 // place, or goes at the end of the file when new; a missing file is created; every other byte
 // of the file stays as it was. A symbolic link is written through; the file is replaced or
 // overwritten in place as RewriteFile (FileRewrite.h) chooses, keeping its owner, group,
-// mode, links and extended attributes. A section is written only where the reader reads it:
-// within the file's first 1 MiB. Returns why, and leaves the old file as it was, when the file
-// could not be written: a path that is a directory or no regular file, a file without write
-// permission, a missing directory, or one that takes no new file when there is none, a full
-// disk, a section past the first 1 MiB (EFBIG).
+// mode, links and extended attributes. Returns why, and leaves the old file as it was, when the
+// file could not be written: a path that is a directory or no regular file, a file without
+// write permission, a missing directory, or one that takes no new file when there is none, a
+// full disk.
 #pragma once
 
 #include "BaseTypes.h"
@@ -50,7 +48,7 @@
 
 namespace ini {
 
-enum class ReadOutcome { Found, Cut, Gone, Unreadable };
+enum class ReadOutcome { Found, Gone, Unreadable };
 
 struct SectionRead {
     ReadOutcome outcome = ReadOutcome::Gone;

@@ -7,7 +7,6 @@
 #include "os/OsFiles.h"
 #include "os/OsText.h"
 
-#include <cerrno>
 #include <cstring>
 
 namespace ini {
@@ -31,11 +30,6 @@ Status PlaceInUtf16File(FileReader& file, SectionPlace& place) {
         return known.Why();
     place.fileSize = known.Value().size & ~std::uint64_t{1};
     return {};
-}
-
-bool ReaderSeesSection(const SectionPlace& place, const NewText& text) {
-    bool scannedToItsEnd = place.ended || place.fileSize <= kReadLimit;
-    return scannedToItsEnd && text.keepUpTo + text.insert.size() <= kReadLimit;
 }
 }  // namespace
 
@@ -69,7 +63,7 @@ Status FindSection(FileReader& file, LPCSTR section, SectionPlace& place) {
         return Want::HeadersOnly;  // kinds and offsets are all the writer needs
     });
     file.Seek(0);
-    Status read = ScanFile(file, scanner, kReadLimit + 1, Utf16As::Units, &place.encoding);
+    Status read = ScanFile(file, scanner, Utf16As::Units, &place.encoding);
     place.fileSize = scanner.Offset();
     place.lineEnd = scanner.FirstLineEnd().empty() ? os::NewFileLineEnd() : scanner.FirstLineEnd();
     if (!read || !IsUtf16(place.encoding))
@@ -101,7 +95,7 @@ Status PlanSectionWrite(FileReader* old, LPCSTR section, LPCSTR block, NewText& 
             return found;
     }
     text = PlanNewText(place, section, block);
-    return ReaderSeesSection(place, text) ? Status() : Status::Failed(EFBIG);
+    return {};
 }
 
 }  // namespace ini

@@ -31,8 +31,8 @@ struct NewText {
     std::uint64_t resumeAt = 0;
 };
 
-// Scans the file from its start for the first section named `section`, no further than the
-// reader reads (and a byte more, to tell whether the file goes on); the read error if any.
+// Scans the file from its start for the first section named `section`, to the end of the
+// section or of the file; the read error if any.
 Status FindSection(FileReader& file, LPCSTR section, SectionPlace& place);
 // The place of a section in a file that does not exist yet.
 SectionPlace PlaceInNewFile();
@@ -40,10 +40,8 @@ SectionPlace PlaceInNewFile();
 // section's place, or in a new section at the end of the file; in a UTF-16 file as UTF-16 in
 // the file's byte order, the program's text converted from the system's code page.
 NewText PlanNewText(const SectionPlace& place, LPCSTR section, LPCSTR block);
-// Plans the write of block as the section of the file old (nullptr: none yet). A read error,
-// or EFBIG (as a file too large) when the reader, which looks at the file's first kReadLimit
-// bytes only, would not read the section written whole: a save never replaces a list that no
-// load could have shown, nor puts one where no load finds it.
+// Plans the write of block as the section of the file old (nullptr: none yet); a read error
+// if any.
 Status PlanSectionWrite(FileReader* old, LPCSTR section, LPCSTR block, NewText& text);
 
 }  // namespace ini

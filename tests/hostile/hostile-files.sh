@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Starts the real program, as a user would, on each hostile list file (noise, NUL bytes, one
-# 1 MB line, no line end at all, a directory, an 8 GB sparse file, a list past the first 1 MiB) and on a normal one. For each it checks that the
-# main window appears, that the list holds what the file allows (read back through the spin's
+# 1 MB line, no line end at all, a directory, an 8 GB sparse file, a list deep in a file) and on
+# a normal one. For each it checks that the main window appears, that the list holds what the file allows (read back through the spin's
 # refusal, whose caption tells 0, 1 or 2 names), that Esc ends the process with status 0, and
 # that the list file is as it was.
 # Usage: hostile-files.sh path/to/tablespin
@@ -31,7 +31,7 @@ cases=(
   # A list file that cannot be read: the window says so, rather than show an empty list unsaid.
   "directory|Empty Restaurant List|List Not Read"
   "sparse|Empty Restaurant List"
-  "late-section|Empty Restaurant List"  # the list past the first 1 MiB is not read
+  "late-section|Heads or Tails"         # the two names, however deep in the file
 )
 # Hang guards, not measurements: generous enough for a sanitizer build on a loaded machine.
 window_wait=60

@@ -34,12 +34,11 @@ head -c 100M /dev/zero > "$(case_dir nul)/tablespin.ini"
 } > "$(case_dir no-newline)/tablespin.ini"
 # 8 GB that hold nothing: a sparse file, which costs no disk space to make.
 truncate -s 8G "$(case_dir sparse)/tablespin.ini"
-# A list past the first 1 MiB, behind a long section of other keys: a hand-made file whose
-# list the reader never reaches.
+# A list behind 1.5 MB of another section's keys: a hand-made file whose list is read all the same.
 {
   printf '[Other]\n'
   for ((i = 0; i < 40000; i++)); do printf 'key%05d=a value of the other section\n' "$i"; done
-  printf '[Restaurants]\nItems=Deli,Noodle Bar,Taco Stand\n'
+  printf '[Restaurants]\nItems=Deli,Noodle Bar\n'
 } > "$(case_dir late-section)/tablespin.ini"
 # The list file's name taken by a directory.
 mkdir -p "$(case_dir directory)/tablespin.ini"

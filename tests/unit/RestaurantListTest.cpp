@@ -245,31 +245,19 @@ const SaveCase kSaveCases[] = {
 INSTANTIATE_TEST_SUITE_P(Cases, Saving, testing::ValuesIn(kSaveCases),
                          [](const testing::TestParamInfo<SaveCase>& info) { return info.param.name; });
 
-// A list line that runs on past the 1 MiB that is read: its cut name is dropped and the user
-// told, as for a list cut at the block; the save is refused, so the file keeps the whole list.
-// Both programs read alike, so both save alike.
-TEST_F(ListFileTest, AListLineCutAtTheReadLimitDropsTheFragmentAndSaysSo) {
-    const std::string head = "[Restaurants]\nItems=Alpha,Bravo,";
-    const std::size_t readLimit = 1024 * 1024;
-    std::string file = "[Other]\nk=";
-    file.append(readLimit - file.size() - 1 - head.size() - 4, 'o').append("\n").append(head);
-    file += "DelicatessenZ,Wok\n";  // the limit falls after "Deli"
-    m_dir.Write("tablespin.ini", file);
-    EXPECT_EQ(Load(), (Names{"Alpha", "Bravo"}));
-    EXPECT_TRUE(m_loaded.cut);
-    TellListCutAtLoad(&m_owner, m_loaded);
-    ASSERT_EQ(m_boxes.shown.size(), 1u);
-    EXPECT_EQ(m_boxes.shown[0].text, "Storage buffer exhausted.  The list runs on past the first 1 MiB of the file, "
-                                     "which is all that is read; the first 2 names were read, and the list cannot be "
-                                     "saved into this file.");
-    EXPECT_EQ(m_boxes.shown[0].caption, "Really Big Restaurant List");
+// A list anywhere in a file of any size is read whole, and a save replaces it where it stands,
+// every byte around it kept.
+TEST_F(ListFileTest, AListDeepInALargeFileIsReadAndSavedInItsPlace) {
+    const std::string before = "[Other]\nk=" + std::string(3 * 1024 * 1024 / 2, 'o') + "\n";
+    const std::string after = "\n[After]\nk=" + std::string(1024 * 1024, 'a') + "\n";
+    m_dir.Write("tablespin.ini", before + "[Restaurants]\nItems=Alpha,Bravo,Delicatessen,Wok\n" + after);
+    EXPECT_EQ(Load(), (Names{"Alpha", "Bravo", "Delicatessen", "Wok"}));
+    EXPECT_FALSE(m_loaded.cut);
     OwnListBox list;
-    list.Append({"Alpha", "Bravo"});
-    m_boxes.shown.clear();
-    EXPECT_FALSE(SaveRestaurantList(&m_owner, *list, m_loaded));
-    ASSERT_EQ(m_boxes.shown.size(), 1u);
-    EXPECT_EQ(m_boxes.shown[0].caption, "List Not Saved");
-    EXPECT_EQ(m_dir.Read("tablespin.ini"), file);
+    list.Append({"Alpha", "Bravo", "Delicatessen", "Wok", "Zulu"});
+    EXPECT_TRUE(SaveRestaurantList(&m_owner, *list, m_loaded));
+    EXPECT_TRUE(m_boxes.shown.empty());
+    EXPECT_EQ(m_dir.Read("tablespin.ini"), before + "[Restaurants]\nItems=Alpha,Bravo,Delicatessen,Wok,Zulu\n" + after);
 }
 
 // A list file that cannot be read opens no names, and says so: an empty window is never taken

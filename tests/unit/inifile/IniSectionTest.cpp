@@ -8,8 +8,13 @@
 
 #include <cerrno>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
+
+#ifndef _WIN32
+#include <sys/stat.h>
+#endif
 
 namespace fs = std::filesystem;
 
@@ -283,49 +288,65 @@ constexpr std::size_t kMiB = 1024 * 1024;
 struct ReachCase {
     const char* name;
     std::string file;
-    std::string block;  // the new section's one line, ended by its NUL (c_str adds the block's)
-    bool written;       // else refused as a file too large, the file as it was
+    std::string line;      // the new section's one line
+    std::string expected;  // the file afterwards
 };
 void PrintTo(const ReachCase& row, std::ostream* out) { *out << row.name; }
 
 class IniWriteReach : public testing::TestWithParam<ReachCase> {};
 
-// The reader looks at a file's first 1 MiB; a write never replaces or adds a section past it,
-// so that a save cannot replace a list that no load showed.
-TEST_P(IniWriteReach, WritesOnlyWhereTheReaderReads) {
+// A section is read and written wherever it stands in a file of any size; every byte around it
+// stays. (The files are compared with EXPECT_TRUE: a diff of megabytes would take minutes.)
+TEST_P(IniWriteReach, WritesTheSectionWhereverItStands) {
     const ReachCase& row = GetParam();
     TempDir dir;
     const std::string path = dir.File("list.ini");
     dir.Write("list.ini", row.file);
-    ini::Status written = ini::WriteSection("Restaurants", row.block.c_str(), path);
-    EXPECT_EQ(written.Ok(), row.written);
-    if (!row.written) {
-        EXPECT_EQ(written.Error(), EFBIG);
-        EXPECT_EQ(dir.Read("list.ini"), row.file);
-        return;
-    }
-    EXPECT_EQ(ReadSection(path, 20480).block, row.block);
+    const std::string block = BlockOf({row.line});  // c_str adds the NUL that ends the block
+    ASSERT_TRUE(ini::WriteSection("Restaurants", block.c_str(), path));
+    EXPECT_TRUE(dir.Read("list.ini") == row.expected);
+    EXPECT_EQ(ReadSection(path, 20480).block, block);
 }
 
-const std::string kShortBlock = BlockOf({"Items=c"});
-const std::string kLongBlock = BlockOf({"Items=" + std::string(20000, 'n')});
+const std::string kShortLine = "Items=c";
+const std::string kLongLine = "Items=" + std::string(20000, 'n');
+const std::string kOtherMiBs = OtherSection(2 * kMiB);
 
 const ReachCase kReachCases[] = {
-    {"AListPastTheFirstMiB", OtherSection(kMiB + kMiB / 2) + "[Restaurants]\nItems=a,b\n", kShortBlock, false},
-    {"NoListInAFileLongerThanAMiB", OtherSection(2 * kMiB), kShortBlock, false},
-    {"AListThatRunsPastTheFirstMiB", "[Restaurants]\nItems=a\n" + OtherSection(2 * kMiB).substr(8), kShortBlock, false},
-    {"AListFirstAndMuchAfterIt", "[Restaurants]\nItems=a\n" + OtherSection(2 * kMiB), kShortBlock, true},
-    {"AListJustWithinTheFirstMiB", OtherSection(kMiB - 200) + "[Restaurants]\nItems=a\n", kShortBlock, true},
-    {"ALongerListWouldEndPastIt", OtherSection(kMiB - 200) + "[Restaurants]\nItems=a\n", kLongBlock, false},
-    {"ANewListAtTheEndOfAFileJustWithin", OtherSection(kMiB - 200), kShortBlock, true},
+    {"AListPastTheFirstMiB", kOtherMiBs + "[Restaurants]\nItems=a,b\n", kShortLine,
+     kOtherMiBs + "[Restaurants]\nItems=c\n"},
+    {"ALongerListPastTheFirstMiBWithMoreAfterIt", kOtherMiBs + "[Restaurants]\nItems=a\n\n" + kOtherMiBs, kLongLine,
+     kOtherMiBs + "[Restaurants]\n" + kLongLine + "\n\n" + kOtherMiBs},
+    {"NoListInAFileOfMiBs", kOtherMiBs, kShortLine, kOtherMiBs + "[Restaurants]\nItems=c\n"},
+    {"AListWithMiBsOfKeys", "[Restaurants]\nItems=a\n" + kOtherMiBs.substr(8), kShortLine, "[Restaurants]\nItems=c\n"},
+    {"AListFirstAndMiBsAfterIt", "[Restaurants]\nItems=a\n" + kOtherMiBs, kShortLine,
+     "[Restaurants]\nItems=c\n" + kOtherMiBs},
 };
 INSTANTIATE_TEST_SUITE_P(Cases, IniWriteReach, testing::ValuesIn(kReachCases),
                          [](const testing::TestParamInfo<ReachCase>& info) { return info.param.name; });
 
-TEST(IniWriteReach, AListPastTheFirstMiBIsNotRead) {
+// A sparse file's hole reads as the NULs it stands for: a line it falls in is cut there, and a
+// section after it is found; a save keeps the hole a hole, not megabytes of NULs written.
+TEST(IniReadHoles, ASectionAfterAHoleIsFound) {
     TempDir dir;
-    dir.Write("list.ini", OtherSection(kMiB + kMiB / 2) + "[Restaurants]\nItems=a,b\n");
-    EXPECT_EQ(ReadSection(dir.File("list.ini"), 20480).count, 0u);
+    const std::string path = dir.File("list.ini");
+    dir.Write("list.ini", "[Restaurants]\nItems=gone");
+    std::filesystem::resize_file(path, 64 * kMiB);
+    {
+        std::ofstream tail(path, std::ios::binary | std::ios::app);
+        tail << "a,b\n[Restaurants]\nItems=late\n[Other]\nk=v\n";
+    }
+    EXPECT_EQ(ReadSection(path, 20480).block, BlockOf({"Items=gone"}));
+    EXPECT_EQ(ReadSection(path, 20480, "Other").block, BlockOf({"k=v"}));
+    const auto size = std::filesystem::file_size(path);
+    ASSERT_TRUE(ini::WriteSection("Other", "k=w\0", path.c_str()));
+    EXPECT_EQ(ReadSection(path, 20480, "Other").block, BlockOf({"k=w"}));
+    EXPECT_EQ(std::filesystem::file_size(path), size);
+#ifndef _WIN32
+    struct stat written {};
+    ASSERT_EQ(stat(path.c_str(), &written), 0);
+    EXPECT_LT(written.st_blocks * 512, 1024 * 1024);
+#endif
 }
 
 TEST(IniWriteThenRead, AWrittenSectionReadsBack) {
