@@ -92,7 +92,7 @@ std::size_t ini::LineScanner::SkipIdleBytes(LineEndSearch& search, std::size_t f
         return from;
     if (RestOfLineIsIdle())
         return search.From(from);
-    if (m_line.clipped && m_line.first == '[' && m_line.header.clipped) {
+    if (TextDone() && m_line.first == '[' && m_line.header.clipped) {
         // Past both caps only a ']' (a header after all) or a NUL (the end of it) still counts.
         std::size_t end = search.From(from);
         NoteBracketOrNul(search.bytes + from, end - from);
@@ -110,6 +110,9 @@ void ini::LineScanner::NoteBracketOrNul(const char* bytes, std::size_t count) {
         m_line.closeBracket = m_line.header.lastBracketClipped = true;
 }
 
+// No more of the line's text is kept: it reached the cap, or only headers are wanted.
+bool ini::LineScanner::TextDone() const { return m_want == HeadersOnly || m_line.clipped; }
+
 // Nothing later on the line can change what it gives: it is cut at a NUL, it is a comment,
 // its text is full and it cannot become a header with a known name, or only headers are wanted
 // and it cannot be one.
@@ -120,7 +123,7 @@ bool ini::LineScanner::RestOfLineIsIdle() const {
     if (!line.sawText)
         return false;
     return line.first == ';' || (m_want == HeadersOnly && line.first != '[') ||
-           (line.clipped && (line.first != '[' || line.header.lastBracketClipped));
+           (TextDone() && (line.first != '[' || line.header.lastBracketClipped));
 }
 
 // The next line end at or after a position, remembering the next LF and CR found so far so
@@ -188,6 +191,12 @@ void ini::LineScanner::TakeContent(unsigned char ch) {
         line.sawText = true;
         line.first = ch;
     }
+    if (m_want == HeadersOnly) {
+        // An entry's text is not given (the want changes only at a line's end); a header's
+        // name is followed apart.
+        line.closeBracket = line.closeBracket || ch == ']';
+        return;
+    }
     if (ch == '=' && !line.sawEquals) {
         // Blanks before the first '=' belong to neither the key nor the value.
         line.sawEquals = true;
@@ -206,7 +215,7 @@ void ini::LineScanner::TakeContent(unsigned char ch) {
 // Blanks wait until a later byte shows they stand inside the text; at the line's end they go.
 void ini::LineScanner::TakeBlank(unsigned char ch) {
     LineState& line = m_line;
-    if (!line.sawText || (line.sawEquals && !line.valueStarted))
+    if (!line.sawText || (line.sawEquals && !line.valueStarted) || m_want == HeadersOnly)
         return;
     if (line.pendingBlanks.size() < m_cap)
         line.pendingBlanks.push_back(static_cast<char>(ch));

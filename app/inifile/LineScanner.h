@@ -118,6 +118,7 @@ private:
     std::size_t SkipIdleBytes(LineEndSearch& search, std::size_t from);
     void NoteBracketOrNul(const char* bytes, std::size_t count);
     bool RestOfLineIsIdle() const;
+    bool TextDone() const;
     void EndLine(bool hasLineEnd, const char* lineEnd);
     Line MakeLine(bool hasLineEnd) const;
 
