@@ -1,8 +1,14 @@
 // Win32NameText: conversions between a name's bytes and the UTF-16 text of Windows' controls.
 #include "Win32NameText.h"
 
+#include "Utf16.h"
+
 namespace {
-std::wstring Decode(const std::string& bytes, UINT codePage) {
+// UTF-16 as Windows' wide text holds it (wchar_t and char16_t are the same units there).
+std::wstring Wide(const std::u16string& units) { return std::wstring(units.begin(), units.end()); }
+
+std::wstring DecodeAnsi(const std::string& bytes) {
+    const UINT codePage = CP_ACP;
     int size = static_cast<int>(bytes.size());
     int length = ::MultiByteToWideChar(codePage, 0, bytes.data(), size, nullptr, 0);
     std::wstring text(static_cast<std::size_t>(length), L'\0');
@@ -10,7 +16,8 @@ std::wstring Decode(const std::string& bytes, UINT codePage) {
     return text;
 }
 
-std::string Encode(const std::wstring& text, UINT codePage) {
+std::string EncodeAnsi(const std::wstring& text) {
+    const UINT codePage = CP_ACP;
     int size = static_cast<int>(text.size());
     int length = ::WideCharToMultiByte(codePage, 0, text.data(), size, nullptr, 0, nullptr, nullptr);
     std::string bytes(static_cast<std::size_t>(length), '\0');
@@ -20,7 +27,7 @@ std::string Encode(const std::wstring& text, UINT codePage) {
 }  // namespace
 
 std::wstring Win32NameText::Shown(const std::string& bytes) {
-    return Decode(bytes, IsUtf8Text(bytes) ? CP_UTF8 : CP_ACP);
+    return IsUtf8Text(bytes) ? Wide(text::Utf8ToUtf16(bytes)) : DecodeAnsi(bytes);
 }
 
 // The ANSI bytes are checked by showing them again: a character outside the code page comes
@@ -28,9 +35,9 @@ std::wstring Win32NameText::Shown(const std::string& bytes) {
 // letters.
 std::string Win32NameText::Bytes(const std::wstring& text, NameEncoding encoding) {
     if (encoding != NameEncoding::Utf8) {
-        std::string ansi = Encode(text, CP_ACP);
+        std::string ansi = EncodeAnsi(text);
         if (Shown(ansi) == text)
             return ansi;
     }
-    return Encode(text, CP_UTF8);
+    return text::Utf16ToUtf8(std::u16string(text.begin(), text.end()));
 }
