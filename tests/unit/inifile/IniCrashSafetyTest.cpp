@@ -34,17 +34,18 @@
 #include <string>
 
 namespace {
-std::string OtherSection(const char* name) {
+std::string OtherSection(const char* name, int lines = 4000) {
     std::string section(1, '[');
     section.append(name).append("]\n");
-    for (int i = 0; i < 4000; ++i)
+    for (int i = 0; i < lines; ++i)
         section += "key" + std::to_string(i) + "=some value of the other section\n";
     return section;
 }
 
-// Other sections around the list, large enough that a write copies them in several pieces.
+// Other sections around the list, large enough that a write copies them in several pieces, and
+// the list more than a MiB into the file.
 std::string FileWithList(const std::string& items) {
-    return OtherSection("Before") + "\n[Restaurants]\nItems=" + items + "\n\n" + OtherSection("After");
+    return OtherSection("Before", 30000) + "\n[Restaurants]\nItems=" + items + "\n\n" + OtherSection("After");
 }
 
 std::string BlockWithList(const std::string& items) { return "Items=" + items + std::string(2, '\0'); }
