@@ -17,6 +17,8 @@ std::size_t FileReader::Read(void* bytes, std::size_t count) {
     if (!read)
         m_error = read;
     m_at += got;
+    if (got > 0)
+        m_mayBeAtHole = static_cast<const char*>(bytes)[got - 1] == '\0';
     return got;
 }
 
@@ -32,17 +34,19 @@ bool FileWriter::Write(const void* bytes, std::size_t count) {
     return true;
 }
 
-std::uint64_t PassOverHole(FileReader& in, std::uint64_t most) {
-    const std::uint64_t at = in.Position();
-    const std::uint64_t hole = std::min(os::NextData(in.File(), at) - at, most);
-    in.Seek(at + hole);
+std::uint64_t FileReader::PassOverHole(std::uint64_t most) {
+    if (!m_mayBeAtHole)
+        return 0;
+    const std::uint64_t hole = std::min(os::NextData(m_file, m_at) - m_at, most);
+    m_at += hole;
+    m_mayBeAtHole = false;
     return hole;
 }
 
 Status CopyBytes(FileReader& in, std::uint64_t count, FileWriter* out) {
     std::vector<char> chunk(kChunkSize);
     while (count > 0) {
-        std::uint64_t hole = PassOverHole(in, count);
+        std::uint64_t hole = in.PassOverHole(count);
         if (out)
             out->Skip(hole);
         if ((count -= hole) == 0)
@@ -61,7 +65,7 @@ Status CopyBytes(FileReader& in, std::uint64_t count, FileWriter* out) {
 Status CopyToEnd(FileReader& in, FileWriter& out) {
     std::vector<char> chunk(kChunkSize);
     for (;;) {
-        out.Skip(PassOverHole(in));
+        out.Skip(in.PassOverHole());
         std::size_t got = in.Read(chunk.data(), chunk.size());
         if (!out.Write(chunk.data(), got))
             return out.Error();

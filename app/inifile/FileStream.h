@@ -18,7 +18,15 @@ public:
     // Up to count bytes from the position on; fewer only at the file's end or after a read
     // error (Error() then tells which).
     std::size_t Read(void* bytes, std::size_t count);
-    void Seek(std::uint64_t at) { m_at = at; }
+    void Seek(std::uint64_t at) {
+        m_at = at;
+        m_mayBeAtHole = true;
+    }
+    // Moves past the hole of a sparse file at the position (bytes never written, which read as
+    // NULs), at most most bytes of it; the bytes passed over. The system is asked only where a
+    // hole may start: after a seek, or after a read whose last byte was a NUL (a hole takes
+    // whole blocks, and the reads end on block boundaries).
+    std::uint64_t PassOverHole(std::uint64_t most = ~std::uint64_t{0});
     std::uint64_t Position() const { return m_at; }
     // The first read error; success while there was none.
     const Status& Error() const { return m_error; }
@@ -28,6 +36,7 @@ private:
     os::File m_file;
     std::uint64_t m_at;
     Status m_error;
+    bool m_mayBeAtHole = true;
 };
 
 class FileWriter {
@@ -49,9 +58,6 @@ private:
     Status m_error;
 };
 
-// Moves in past the hole of a sparse file at its position (bytes never written, which read as
-// NULs), at most most bytes of it; the bytes passed over.
-std::uint64_t PassOverHole(FileReader& in, std::uint64_t most = ~std::uint64_t{0});
 // Copies count bytes from in to out (nullptr: skips them), a hole as a hole; a short read is EIO.
 Status CopyBytes(FileReader& in, std::uint64_t count, FileWriter* out);
 // Copies everything from in's position to its end to out, a hole as a hole.

@@ -97,7 +97,7 @@ private:
 // Hands the scanner the NULs of a hole at the file's position (a sparse file's unwritten
 // bytes) without reading them; false once the scanner has stopped.
 bool FeedHole(FileReader& file, ini::LineScanner& scanner) {
-    std::uint64_t hole = PassOverHole(file);
+    std::uint64_t hole = file.PassOverHole();
     return hole == 0 || scanner.FeedNuls(hole);
 }
 }  // namespace
