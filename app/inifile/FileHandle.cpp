@@ -30,12 +30,18 @@ Result<FileHandle> OpenFile(const std::string& path, os::Access access, os::Link
     return FileHandle(file);
 }
 
-Result<FileHandle> CreateNewFile(const std::string& path, std::uint32_t mode) {
+Result<FileHandle> CreateNewFile(const std::string& path, std::uint32_t mode, os::Visibility visibility) {
     os::File file = os::kNoFile;
-    Status made = os::CreateNew(path, mode, file);
+    Status made = os::CreateNew(path, mode, visibility, file);
     if (!made)
         return made;
     return FileHandle(file);
+}
+
+// Hidden on every system: a temporary's leading dot hides it on POSIX, the attribute on Windows;
+// a replacement gives the temporary the list's own attributes before it takes the list's place.
+Result<FileHandle> CreatePrivateFile(const std::string& path) {
+    return CreateNewFile(path, 0600, os::Visibility::Hidden);
 }
 
 Result<os::FileInfo> InfoOf(os::File file) {

@@ -125,7 +125,7 @@ Status WriteJournalTo(os::File journal, const os::FileInfo& file, FileReader& ol
 
 Status WriteJournal(const std::string& journal, const os::FileInfo& file, FileReader& old, const NewText& text) {
     DiscardFile(journal);  // one that a check found of no use; exclusive creation follows no link
-    Result<FileHandle> out = CreateNewFile(journal, 0600);
+    Result<FileHandle> out = CreatePrivateFile(journal);
     Status written = out ? WriteJournalTo(out.Value().Get(), file, old, text) : out.Why();
     if (out)
         out.Value().Close();

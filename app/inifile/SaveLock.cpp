@@ -44,7 +44,7 @@ ini::Result<ini::FileHandle> OpenOrCreate(const std::string& path, bool mayCreat
         if (opened || opened.Why().Error() != ENOENT)
             return opened;
     }
-    opened = ini::CreateNewFile(path, 0666);
+    opened = ini::CreateNewFile(path, 0666, os::Visibility::Shown);
     created = opened.Ok();
     return !opened && opened.Why().Error() == EEXIST ? OpenForLock(path) : std::move(opened);
 }

@@ -78,7 +78,7 @@ Status CreateTempBeside(const std::string& path, std::string& name, os::File& fi
         std::string hidden = TempPrefix(path);
         hidden.append(std::to_string(os::ProcessId())).append(1, '.').append(std::to_string(counter++));
         name = InFolder(FolderOf(path), hidden);
-        created = os::CreateNew(name, 0600, file);
+        created = os::CreateNew(name, 0600, os::Visibility::Hidden, file);
         if (created.Error() == EEXIST)
             continue;
         if (!created)

@@ -54,6 +54,9 @@ constexpr std::uint64_t kLockByte = std::uint64_t{1} << 40;
 
 enum class Access { Read, ReadWrite };
 enum class Links { Follow, DoNotFollow };
+// Whether a new file shows in the folder's listing: Hidden gives it Windows' hidden attribute;
+// on POSIX, where a name's leading dot hides it, it changes nothing.
+enum class Visibility { Shown, Hidden };
 
 // Opens path's file (never through a symbolic link) for reading and writing only where the
 // system proves that no other handle in any process reads or writes it: Windows, sharing only
@@ -66,8 +69,8 @@ ini::Status OpenAlone(const std::string& path, File& file);
 // reading, writing and replacing the file.
 ini::Status Open(const std::string& path, Access access, Links links, File& file);
 // Creates the file at path for reading and writing, exclusively (EEXIST when the name is
-// taken), with the permission bits mode (on POSIX less the process's umask).
-ini::Status CreateNew(const std::string& path, std::uint32_t mode, File& file);
+// taken), with the permission bits mode (on POSIX less the process's umask), shown or hidden.
+ini::Status CreateNew(const std::string& path, std::uint32_t mode, Visibility visibility, File& file);
 void Close(File file);
 
 // Reads up to count bytes at offset; got is less than count only at the file's end.

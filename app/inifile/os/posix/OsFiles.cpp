@@ -61,7 +61,7 @@ ini::Status Open(const std::string& path, Access access, Links links, File& file
     return {};
 }
 
-ini::Status CreateNew(const std::string& path, std::uint32_t mode, File& file) {
+ini::Status CreateNew(const std::string& path, std::uint32_t mode, Visibility, File& file) {
     int fd = open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, static_cast<mode_t>(mode));
     if (fd < 0)
         return Failure();

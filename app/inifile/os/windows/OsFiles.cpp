@@ -164,10 +164,9 @@ ini::Status OpenAlone(const std::string& path, File& file) {
     return status;
 }
 
-// A file for the owner alone (a temporary, a journal) is made hidden, as its leading dot hides
-// it on POSIX; a replacement gives it the list's attributes before it takes the list's place.
-ini::Status CreateNew(const std::string& path, std::uint32_t mode, File& file) {
-    DWORD attributes = (mode & 077) == 0 ? FILE_ATTRIBUTE_HIDDEN : FILE_ATTRIBUTE_NORMAL;
+// The permission bits stand for nothing here: a new file takes its security from its folder.
+ini::Status CreateNew(const std::string& path, std::uint32_t, Visibility visibility, File& file) {
+    DWORD attributes = visibility == Visibility::Hidden ? FILE_ATTRIBUTE_HIDDEN : FILE_ATTRIBUTE_NORMAL;
     ini::Status status;
     HANDLE made = OpenAt(path, GENERIC_READ | GENERIC_WRITE, CREATE_NEW, attributes, status);
     if (made != INVALID_HANDLE_VALUE)
