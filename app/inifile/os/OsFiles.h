@@ -23,7 +23,8 @@ constexpr File kNoFile = -1;
 
 // Which file a name stands for, as far as the system can tell: its device and number, and its
 // birth time where the file system keeps one (birthKnown; many keep none, FUSE views among them).
-// On Windows birthKnown means that the number itself lasts (NTFS, ReFS), and the birth is 0.
+// The calls here set birthKnown only for a birth time they read (POSIX); where the file system's
+// number itself lasts, the store sets it, the birth left 0 (ini::InfoOf, FileHandle.h).
 struct Identity {
     std::uint64_t device = 0;
     std::uint64_t inode = 0;
@@ -44,6 +45,8 @@ struct FileInfo {
     std::uint32_t owner = 0;       // the owner's user number (0 on Windows)
     std::uint32_t mode = 0;        // the permission bits, 07777 (Windows: 0600, or 0400 when read-only)
     std::int64_t modifiedSeconds = 0;  // the last change of its bytes, in seconds since 1970
+    std::string fileSystem;        // the name of the file system it is on, as the system tells it
+                                   // (Windows: "NTFS", "FAT32"; "" where none is told, POSIX)
 };
 
 // The byte that the save lock locks (TryLock): beyond any list (the reader stops at 1 MiB) and

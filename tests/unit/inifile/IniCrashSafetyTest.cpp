@@ -2,6 +2,7 @@
 // fills up, or two processes writing at once leave the old file or a new one, whole. The
 // deaths are real processes on both systems (GoogleTest's death tests); the full disk and the
 // two writers use POSIX means.
+#include "inifile/FileHandle.h"
 #include "inifile/InPlaceJournal.h"
 #include "inifile/IniSection.h"
 #include "inifile/SaveLock.h"
@@ -369,6 +370,19 @@ INSTANTIATE_TEST_SUITE_P(Changes, IniJournalWithoutBirth,
                          testing::Combine(testing::Values("complete", "overwriting", "overwritten"),
                                           testing::Values(-1, 0, 1, 2, 3)));
 #endif
+
+// Rule 4. Where no birth time is known, a file system's number proves the file only where the
+// number lasts: NTFS's and ReFS's, however the system spells them; never FAT's or exFAT's, whose
+// number is a folder entry's place, nor one whose name the system does not tell.
+TEST(IniFileIdentity, OnlyANumberThatLastsProvesTheFile) {
+    const struct {
+        const char* fileSystem;
+        bool lasts;
+    } kCases[] = {{"NTFS", true}, {"ntfs", true}, {"ReFS", true}, {"REFS", true}, {"FAT32", false},
+                  {"FAT", false}, {"exFAT", false}, {"NTFSX", false}, {"NTF", false}, {"", false}};
+    for (const auto& row : kCases)
+        EXPECT_EQ(ini::NumberLasts(row.fileSystem), row.lasts) << '"' << row.fileSystem << '"';
+}
 
 std::string DeathName(const testing::TestParamInfo<std::tuple<DeathCase, Change>>& info) {
     const DeathCase& death = std::get<0>(info.param);

@@ -59,8 +59,7 @@ void Describe(const BY_HANDLE_FILE_INFORMATION& from, FileInfo& info) {
     info.kind = link ? Kind::Link : directory ? Kind::Directory : Kind::Regular;
     info.id.device = from.dwVolumeSerialNumber;
     info.id.inode = Join(from.nFileIndexHigh, from.nFileIndexLow);
-    // No birth time: Wine (8.0) reports as the creation time one that every write moves. Where
-    // the index itself lasts (IndexLasts), it is the proof a birth time is elsewhere.
+    // No birth time: Wine (8.0) reports as the creation time one that every write moves.
     info.id.birthKnown = false;
     info.size = Join(from.nFileSizeHigh, from.nFileSizeLow);
     info.links = from.nNumberOfLinks;
@@ -68,20 +67,21 @@ void Describe(const BY_HANDLE_FILE_INFORMATION& from, FileInfo& info) {
     info.modifiedSeconds = UnixSeconds(from.ftLastWriteTime);
 }
 
-// Whether the file's index names it for as long as it exists and never names a later file: on
-// NTFS and ReFS, whose index counts the reuses of its record in its high bits (FAT's index is
-// the place of a folder entry, which a later file takes again).
-bool IndexLasts(HANDLE file) {
+// The name of the file system that holds the open file ("NTFS", "FAT32"); "" when the system
+// does not tell it.
+std::string FileSystemOf(HANDLE file) {
     wchar_t system[MAX_PATH + 1] = {};
-    if (!::GetVolumeInformationByHandleW(file, nullptr, 0, nullptr, nullptr, nullptr, system, MAX_PATH + 1))
-        return false;
-    return ::lstrcmpiW(system, L"NTFS") == 0 || ::lstrcmpiW(system, L"ReFS") == 0;
+    std::string name;
+    if (!::GetVolumeInformationByHandleW(file, nullptr, 0, nullptr, nullptr, nullptr, system, MAX_PATH + 1) ||
+        !ProgramText(system, ::wcslen(system), name))
+        return std::string();
+    return name;
 }
 
-// What the file open as file is, its identity proved where its index lasts.
+// What the file open as file is, and the file system it is on.
 void DescribeOpen(HANDLE file, const BY_HANDLE_FILE_INFORMATION& from, FileInfo& info) {
     Describe(from, info);
-    info.id.birthKnown = IndexLasts(file);
+    info.fileSystem = FileSystemOf(file);
 }
 
 DWORD LinkFlag(Links links) { return links == Links::DoNotFollow ? FILE_FLAG_OPEN_REPARSE_POINT : 0; }
