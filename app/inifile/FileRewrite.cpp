@@ -5,6 +5,7 @@
 #include "FileHandle.h"
 #include "IniSection.h"
 #include "InPlaceJournal.h"
+#include "JournalFolder.h"
 #include "PathNames.h"
 #include "Replacement.h"
 #include "Temporaries.h"
@@ -33,7 +34,7 @@ Attempt Discard(FileHandle& file, const std::string& name, Attempt attempt) {
 Attempt Replace(const std::string& path, const os::FileInfo* old, os::File oldFile, FileReader* in, const NewText& text) {
     const Attempt::Outcome otherwise = old ? Attempt::NotThisWay : Attempt::Failed;
     // A replacement would part the names of a file with more than one link (rule 3).
-    if (old && old->links != 1 && os::JournalFolder(true).Ok())
+    if (old && old->links != 1 && JournalFolder(true).Ok())
         return {Attempt::NotThisWay, Status()};
     RemoveStaleTemporaries(path);
     std::string name;

@@ -6,6 +6,7 @@
 #include "FileRewrite.h"
 #include "FileStream.h"
 #include "IniReading.h"
+#include "JournalFolder.h"
 #include "PathNames.h"
 #include "TestSeams.h"
 
@@ -26,7 +27,7 @@ std::uint64_t BodyLength(const JournalHeader& header) {
 }
 
 ini::Result<std::string> JournalPathFor(const os::Identity& id, bool make) {
-    ini::Result<std::string> folder = os::JournalFolder(make);
+    ini::Result<std::string> folder = JournalFolder(make);
     if (!folder)
         return folder;
     return InFolder(folder.Value(), "journal-" + std::to_string(id.device) + "-" + std::to_string(id.inode));

@@ -126,9 +126,25 @@ ini::Status Replace(const std::string& temporary, const std::string& path, const
 // makes the move durable.
 ini::Status MoveNew(const std::string& from, const std::string& to);
 
-// The folder for this user's journals, which this user alone owns and may enter (made, with
-// the folders above it, when make is true); else why none can be used, naming the folder tried.
-ini::Result<std::string> JournalFolder(bool make);
+// Where this system would keep a user's journals; the store chooses among them and decides
+// whether one may be used (ini::JournalFolder).
+struct JournalFolders {
+    // The folder this system keeps the user's own files in (POSIX: the home folder, as the user
+    // database gives it; Windows: the local application data), "" where it names none; what the
+    // system calls that folder; and the folders under it, outermost first, the last of them the
+    // journals' (POSIX .local, state, tablespin; Windows Tablespin, Journals).
+    std::string userFolder;
+    std::string userFolderWords;
+    std::vector<std::string> underUserFolder;
+    // The journals' folder in the folder that every user may write and that outlives a restart
+    // (POSIX: /var/tmp/tablespin-<user>); "" where the system has none (Windows).
+    std::string shared;
+};
+// make: the user's folder made first where the system makes it on request (Windows' shell).
+JournalFolders JournalFolderCandidates(bool make);
+// Makes the folder at path, for its owner alone where the system sets that (POSIX: 0700);
+// EEXIST when something is there.
+ini::Status MakeFolder(const std::string& path);
 std::uint32_t CurrentUser();
 long ProcessId();
 // The line end of an INI file that is written new.

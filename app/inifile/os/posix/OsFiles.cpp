@@ -164,6 +164,8 @@ ini::Status Rename(const std::string& from, const std::string& to) {
 
 ini::Status Remove(const std::string& path) { return unlink(path.c_str()) == 0 ? ini::Status() : Failure(); }
 
+ini::Status MakeFolder(const std::string& path) { return mkdir(path.c_str(), 0700) == 0 ? ini::Status() : Failure(); }
+
 void SyncFolderOf(const std::string& path) {
     std::string folder = ini::FolderOf(path);
     int dir = open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_CLOEXEC | O_DIRECTORY);

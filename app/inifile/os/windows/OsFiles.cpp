@@ -110,18 +110,6 @@ ini::Status SetAttributes(File file, DWORD attributes) {
     basic.FileAttributes = attributes;
     return ::SetFileInformationByHandle(Handle(file), FileBasicInfo, &basic, sizeof basic) ? ini::Status() : Failure();
 }
-
-// Whether folder is a folder (not a link to one), made first when missing and make is true.
-bool OwnFolder(const std::string& folder, bool make) {
-    std::wstring wide;
-    if (!SystemPath(folder, wide))
-        return false;
-    if (make && !::CreateDirectoryW(wide.c_str(), nullptr) && ::GetLastError() != ERROR_ALREADY_EXISTS)
-        return false;
-    DWORD attributes = ::GetFileAttributesW(wide.c_str());
-    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) &&
-           !(attributes & FILE_ATTRIBUTE_REPARSE_POINT);
-}
 }  // namespace
 
 namespace {
@@ -311,20 +299,23 @@ ini::Status GiveIdentityOf(File old, File made) {
 ini::Status GiveNewFileMode(File made) { return SetAttributes(made, FILE_ATTRIBUTE_ARCHIVE); }
 
 // <the user's local application data>\Tablespin\Journals, which Windows gives this user alone.
-ini::Result<std::string> JournalFolder(bool make) {
+JournalFolders JournalFolderCandidates(bool make) {
+    JournalFolders folders;
     wchar_t data[MAX_PATH] = {};
-    std::string folder;
-    int flags = CSIDL_LOCAL_APPDATA | (make ? CSIDL_FLAG_CREATE : 0);
-    if (FAILED(LocalAppData(flags, data)) ||
-        !ProgramText(data, ::wcslen(data), folder))
-        return ini::Status::Failed(ENOENT, "the folder for journals cannot be used: this user has no local application data folder");
-    folder = ini::InFolder(folder, "Tablespin");
-    if (OwnFolder(folder, make)) {
-        folder = ini::InFolder(folder, "Journals");
-        if (OwnFolder(folder, make))
-            return folder;
-    }
-    return ini::Status::Failed(EACCES, "the folder for journals, " + folder + ", cannot be used");
+    if (FAILED(LocalAppData(CSIDL_LOCAL_APPDATA | (make ? CSIDL_FLAG_CREATE : 0), data)) ||
+        !ProgramText(data, ::wcslen(data), folders.userFolder))
+        folders.userFolder.clear();
+    folders.userFolderWords = "local application data folder";
+    folders.underUserFolder = {"Tablespin", "Journals"};
+    return folders;
+}
+
+ini::Status MakeFolder(const std::string& path) {
+    std::wstring wide;
+    ini::Status named = SystemPath(path, wide);
+    if (!named)
+        return named;
+    return ::CreateDirectoryW(wide.c_str(), nullptr) ? ini::Status() : Failure();
 }
 
 std::uint32_t CurrentUser() { return 0; }
