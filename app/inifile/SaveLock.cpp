@@ -39,7 +39,10 @@ ini::Result<ini::FileHandle> OpenOrCreate(const std::string& path, bool mayCreat
     if (HasBackup(path)) {
         if (!settled)
             return ini::Status::Failed(EBUSY);
-        ini::FinishDeadReplacement(path);  // the list a dead replacement left aside
+        // Rule 5: the list a dead replacement left aside goes back before anything is made in
+        // its place: beside a new empty file the backup would look like an old list left by a
+        // finished swap, and a recovery would remove it.
+        ini::FinishDeadReplacement(path);
         opened = OpenForLock(path);
         if (opened || opened.Why().Error() != ENOENT)
             return opened;
