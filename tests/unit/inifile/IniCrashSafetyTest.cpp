@@ -173,9 +173,9 @@ TEST(IniWriteTemporaries, TheNextWriteRemovesTheDeadOnesOnly) {
     TempDir dir;
     const std::string path = dir.File("list.ini");
     dir.Write("list.ini", FileWithList("old"));
-    std::string live;
-    os::File liveFile = os::kNoFile;
-    ASSERT_TRUE(ini::CreateTempBeside(path, live, liveFile));
+    ini::Result<ini::TempFile> made = ini::CreateTempBeside(path);
+    ASSERT_TRUE(made);
+    const std::string& live = made.Value().name;
     AgeFile(live);
     std::filesystem::create_directory(dir.Path() / "elsewhere");
     for (const Neighbour& row : kNeighbours) {
@@ -204,7 +204,6 @@ TEST(IniWriteTemporaries, TheNextWriteRemovesTheDeadOnesOnly) {
         EXPECT_EQ(dir.Read("elsewhere/" + std::string(name)), "[Restaurants]\nItems=half a li") << name;
 #endif
     EXPECT_TRUE(std::filesystem::exists(live)) << "a temporary file still in use was removed";
-    os::Close(liveFile);
 }
 
 // A write that died after its journal was whole is finished by the next save too, before that

@@ -247,10 +247,10 @@ DWORD AttributesOf(const std::string& path) { return ::GetFileAttributesW(PathOf
 TEST(IniHiddenFiles, TemporariesAreHiddenAndTheListIsAsItWas) {
     TempDir dir;
     const std::string path = ListPath(FolderIn(dir, "\xE6\x98\xBC\xE9\xA3\x9F"));
-    std::string temporary;
-    os::File file = os::kNoFile;
-    ASSERT_TRUE(ini::CreateTempBeside(path, temporary, file));
-    os::Close(file);
+    ini::Result<ini::TempFile> made = ini::CreateTempBeside(path);
+    ASSERT_TRUE(made);
+    const std::string temporary = made.Value().name;
+    made.Value().file.Close();
     EXPECT_NE(AttributesOf(temporary) & FILE_ATTRIBUTE_HIDDEN, 0u);
     ASSERT_TRUE(os::Remove(temporary));
 
