@@ -2,13 +2,13 @@
 // fills up, or two processes writing at once leave the old file or a new one, whole. The
 // deaths are real processes on both systems (GoogleTest's death tests); the full disk and the
 // two writers use POSIX means.
-#include "inifile/FileHandle.h"
-#include "inifile/InPlaceJournal.h"
-#include "inifile/IniSection.h"
-#include "inifile/SaveLock.h"
-#include "inifile/Recovery.h"
-#include "inifile/Temporaries.h"
-#include "inifile/TestSeams.h"
+#include "FileHandle.h"
+#include "InPlaceJournal.h"
+#include "IniSection.h"
+#include "SaveLock.h"
+#include "Recovery.h"
+#include "Temporaries.h"
+#include "TestSeams.h"
 
 #include "TempDir.h"
 #include "TestFolder.h"

@@ -1,13 +1,13 @@
 // The store in folders of any name and with lists of every kind of 8-bit text: each case saves
 // a list and reads back the same names, byte for byte, in a folder named outside the ANSI code
 // page or past MAX_PATH, replaced or written in place; and one folder's list is never another's.
-#include "inifile/IniSection.h"
-#include "inifile/JournalFolder.h"
-#include "inifile/Recovery.h"
-#include "inifile/SaveTransaction.h"
-#include "inifile/Temporaries.h"
-#include "inifile/os/OsFiles.h"
-#include "inifile/TestSeams.h"
+#include "IniSection.h"
+#include "JournalFolder.h"
+#include "Recovery.h"
+#include "SaveTransaction.h"
+#include "Temporaries.h"
+#include "os/OsFiles.h"
+#include "TestSeams.h"
 
 #include "TempDir.h"
 
