@@ -3,11 +3,11 @@
 #include "FairPicksStore.h"
 
 #include "FairPicksMerge.h"
-#include "app/Globals.h"
+#include "Globals.h"
 #include "fw/CWaitCursor.h"
 #include "fw/CWnd.h"
-#include "inifile/ProfileSections.h"
-#include "inifile/SaveTransaction.h"
+#include "ProfileSections.h"
+#include "SaveTransaction.h"
 
 #include <vector>
 

@@ -4,14 +4,14 @@
 #include "ListFileReader.h"
 #include "ListFileWriter.h"
 #include "ListMerge.h"
-#include "app/Globals.h"
+#include "Globals.h"
 #include "fw/CListBox.h"
 #include "fw/CWaitCursor.h"
 #include "fw/NameEncoding.h"
-#include "inifile/IniSection.h"
-#include "inifile/ProfileSections.h"
-#include "inifile/Recovery.h"
-#include "inifile/SaveTransaction.h"
+#include "IniSection.h"
+#include "ProfileSections.h"
+#include "Recovery.h"
+#include "SaveTransaction.h"
 
 #include <cstring>
 #include <functional>

@@ -3,7 +3,7 @@
 
 #include "fw/CDataExchange.h"
 #include "fw/SystemServices.h"
-#include "listfile/FairPicksStore.h"
+#include "FairPicksStore.h"
 #include "resource.h"
 
 #include <algorithm>

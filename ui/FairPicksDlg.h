@@ -8,7 +8,7 @@
 #include "fw/CDialog.h"
 #include "fw/CEdit.h"
 #include "fw/CListBox.h"
-#include "listfile/FairPicks.h"
+#include "FairPicks.h"
 
 #include <string>
 #include <vector>

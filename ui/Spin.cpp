@@ -8,9 +8,9 @@
 #include "TablespinDlg.h"
 
 #include "fw/SystemServices.h"
-#include "listfile/EligiblePlaces.h"
-#include "listfile/FairPicksStore.h"
-#include "listfile/RestaurantList.h"
+#include "EligiblePlaces.h"
+#include "FairPicksStore.h"
+#include "RestaurantList.h"
 
 #include <algorithm>
 #include <optional>

@@ -10,8 +10,8 @@
 #include "fw/CWinApp.h"
 #include "fw/SystemServices.h"
 #include "fw/SystemMetrics.h"
-#include "listfile/ListFileFormat.h"
-#include "listfile/RestaurantList.h"
+#include "ListFileFormat.h"
+#include "RestaurantList.h"
 #include "resource.h"
 
 namespace {

@@ -34,9 +34,18 @@ private:
 
 Result<FileHandle> OpenFile(const std::string& path, os::Access access, os::Links links);
 // Exclusively: EEXIST when the name is taken (os::CreateNew).
-Result<FileHandle> CreateNewFile(const std::string& path, std::uint32_t mode);
+Result<FileHandle> CreateNewFile(const std::string& path, std::uint32_t mode, os::Visibility visibility);
+// A file for its owner alone that the store makes for itself, a temporary or a journal (rules 2
+// and 3 of StoreRules.h): exclusively, mode 0600, and hidden.
+Result<FileHandle> CreatePrivateFile(const std::string& path);
+// The description of a file, its identity as the store proves it: where the system knows no
+// birth time, a file number that lasts (NumberLasts) stands for one.
 Result<os::FileInfo> InfoOf(os::File file);
 // Kind::Missing, and success, when nothing is at path.
 Result<os::FileInfo> InfoAt(const std::string& path, os::Links links);
+// Rule 4: whether the file system named (os::FileInfo::fileSystem) gives a file a number for as
+// long as it exists and never gives that number to a later file, so that the number alone
+// proves which file it is.
+bool NumberLasts(const std::string& fileSystem);
 
 }  // namespace ini

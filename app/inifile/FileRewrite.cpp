@@ -5,6 +5,7 @@
 #include "FileHandle.h"
 #include "IniSection.h"
 #include "InPlaceJournal.h"
+#include "JournalFolder.h"
 #include "PathNames.h"
 #include "Replacement.h"
 #include "Temporaries.h"
@@ -22,9 +23,9 @@ struct Attempt {
     Status status;
 };
 
-Attempt Discard(FileHandle& file, const std::string& name, Attempt attempt) {
-    file.Close();
-    DiscardFile(name);
+Attempt Discard(TempFile& temporary, Attempt attempt) {
+    temporary.file.Close();
+    DiscardFile(temporary.name);
     return attempt;
 }
 
@@ -33,29 +34,27 @@ Attempt Discard(FileHandle& file, const std::string& name, Attempt attempt) {
 Attempt Replace(const std::string& path, const os::FileInfo* old, os::File oldFile, FileReader* in, const NewText& text) {
     const Attempt::Outcome otherwise = old ? Attempt::NotThisWay : Attempt::Failed;
     // A replacement would part the names of a file with more than one link (rule 3).
-    if (old && old->links != 1 && os::JournalFolder(true).Ok())
+    if (old && old->links != 1 && JournalFolder(true).Ok())
         return {Attempt::NotThisWay, Status()};
     RemoveStaleTemporaries(path);
-    std::string name;
-    os::File made = os::kNoFile;
-    Status created = CreateTempBeside(path, name, made);
-    if (!created)
-        return {otherwise, created};
-    FileHandle file(made);
-    Status written = WriteNewText(in, text, file.Get());
+    Result<TempFile> made = CreateTempBeside(path);
+    if (!made)
+        return {otherwise, made.Why()};
+    TempFile& temporary = made.Value();
+    Status written = WriteNewText(in, text, temporary.file.Get());
     if (!written)
-        return Discard(file, name, {Attempt::Failed, written});
+        return Discard(temporary, {Attempt::Failed, written});
     // Until here the temporary file is as it was made (private), also when the process dies.
     ReachWritePoint("complete");
-    Status given = old ? os::GiveIdentityOf(oldFile, file.Get()) : os::GiveNewFileMode(file.Get());
+    Status given = old ? os::GiveIdentityOf(oldFile, temporary.file.Get()) : os::GiveNewFileMode(temporary.file.Get());
     if (given)
-        given = os::Flush(file.Get());
+        given = os::Flush(temporary.file.Get());
     if (!given)
-        return Discard(file, name, {otherwise, given});
-    file.Close();
-    Status put = PutInPlace(name, path, old != nullptr);
+        return Discard(temporary, {otherwise, given});
+    temporary.file.Close();
+    Status put = PutInPlace(temporary.name, path, old != nullptr);
     if (!put)
-        return Discard(file, name, {otherwise, put});
+        return Discard(temporary, {otherwise, put});
     ReachWritePoint("renamed");
     return {Attempt::Done, Status()};
 }

@@ -6,6 +6,7 @@
 #include "FileRewrite.h"
 #include "FileStream.h"
 #include "IniReading.h"
+#include "JournalFolder.h"
 #include "PathNames.h"
 #include "TestSeams.h"
 
@@ -26,7 +27,7 @@ std::uint64_t BodyLength(const JournalHeader& header) {
 }
 
 ini::Result<std::string> JournalPathFor(const os::Identity& id, bool make) {
-    ini::Result<std::string> folder = os::JournalFolder(make);
+    ini::Result<std::string> folder = JournalFolder(make);
     if (!folder)
         return folder;
     return InFolder(folder.Value(), "journal-" + std::to_string(id.device) + "-" + std::to_string(id.inode));
@@ -125,7 +126,7 @@ Status WriteJournalTo(os::File journal, const os::FileInfo& file, FileReader& ol
 
 Status WriteJournal(const std::string& journal, const os::FileInfo& file, FileReader& old, const NewText& text) {
     DiscardFile(journal);  // one that a check found of no use; exclusive creation follows no link
-    Result<FileHandle> out = CreateNewFile(journal, 0600);
+    Result<FileHandle> out = CreatePrivateFile(journal);
     Status written = out ? WriteJournalTo(out.Value().Get(), file, old, text) : out.Why();
     if (out)
         out.Value().Close();

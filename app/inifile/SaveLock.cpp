@@ -39,12 +39,15 @@ ini::Result<ini::FileHandle> OpenOrCreate(const std::string& path, bool mayCreat
     if (HasBackup(path)) {
         if (!settled)
             return ini::Status::Failed(EBUSY);
-        ini::FinishDeadReplacement(path);  // the list a dead replacement left aside
+        // Rule 5: the list a dead replacement left aside goes back before anything is made in
+        // its place: beside a new empty file the backup would look like an old list left by a
+        // finished swap, and a recovery would remove it.
+        ini::FinishDeadReplacement(path);
         opened = OpenForLock(path);
         if (opened || opened.Why().Error() != ENOENT)
             return opened;
     }
-    opened = ini::CreateNewFile(path, 0666);
+    opened = ini::CreateNewFile(path, 0666, os::Visibility::Shown);
     created = opened.Ok();
     return !opened && opened.Why().Error() == EEXIST ? OpenForLock(path) : std::move(opened);
 }

@@ -20,8 +20,9 @@
 //    folder that takes no new file, a swap the system refuses) is overwritten in place: the
 //    room it grows by is reserved, and the new bytes, the old bytes they replace and a hash of
 //    the untouched prefix go to a journal in a folder of this user's own, synced, before any
-//    byte of the file changes (InPlaceJournal.h). Without a usable journal folder there is no
-//    write in place, and the reason names that folder.
+//    byte of the file changes (InPlaceJournal.h). That folder is the user's own, else one the
+//    system shares, only when private (JournalFolder.h). Without a usable journal folder there
+//    is no write in place, and the reason names that folder.
 //
 // 4. The journal's proof. A recovery applies a journal only when it is whole (its trailer's
 //    checksum), its header adds up (offset and lengths give the sizes, within the reader's

@@ -67,7 +67,7 @@ bool IsTempName(const std::string& name, const std::string& path) {
     return dot != std::string::npos && IsNumber(rest.substr(0, dot)) && IsNumber(rest.substr(dot + 1));
 }
 
-Status CreateTempBeside(const std::string& path, std::string& name, os::File& file) {
+Result<TempFile> CreateTempBeside(const std::string& path) {
     // Tries at names already taken before a temporary file is given up.
     constexpr unsigned kTempNameTries = 100;
     static unsigned counter = 0;
@@ -77,16 +77,17 @@ Status CreateTempBeside(const std::string& path, std::string& name, os::File& fi
     for (unsigned tries = 0; tries < kTempNameTries; ++tries) {
         std::string hidden = TempPrefix(path);
         hidden.append(std::to_string(os::ProcessId())).append(1, '.').append(std::to_string(counter++));
-        name = InFolder(FolderOf(path), hidden);
-        created = os::CreateNew(name, 0600, file);
+        std::string name = InFolder(FolderOf(path), hidden);
+        Result<FileHandle> made = CreatePrivateFile(name);
+        created = made.Why();
         if (created.Error() == EEXIST)
             continue;
-        if (!created)
+        if (!made)
             return created;
-        Status locked = os::TryLock(file);
+        Status locked = os::TryLock(made.Value().Get());
         if (locked || locked.Error() != EAGAIN)
-            return {};  // locked, or a file system without locks
-        os::Close(file);
+            return TempFile{std::move(name), std::move(made.Value())};  // locked, or a file system without locks
+        made.Value().Close();
         DiscardFile(name);
         return locked;
     }

@@ -2,17 +2,23 @@
 // removal of those that writes which died left behind.
 #pragma once
 
-#include "StoreStatus.h"
-#include "os/OsFiles.h"
+#include "FileHandle.h"
+#include "StoreResult.h"
 
 #include <string>
 
 namespace ini {
 
+// A temporary file made beside a list: its name, and the file, open until the handle goes.
+struct TempFile {
+    std::string name;
+    FileHandle file;
+};
+
 // Creates a temporary file beside path that no other call or process uses, with a hidden name
-// (".name.pid.n") and the owner's access alone, marked in use (locked) for as long as it stays
-// open; the system's reason when the folder takes no new file.
-Status CreateTempBeside(const std::string& path, std::string& name, os::File& file);
+// (".name.pid.n"), hidden and for the owner alone (rule 2 of StoreRules.h), marked in use
+// (locked) for as long as it stays open; the system's reason when the folder takes no new file.
+Result<TempFile> CreateTempBeside(const std::string& path);
 // Whether name is of a temporary file beside path's file: ".name.", a number, ".", a number
 // (digits without a leading zero).
 bool IsTempName(const std::string& name, const std::string& path);

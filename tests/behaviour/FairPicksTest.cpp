@@ -1,6 +1,6 @@
 // The Fair Picks dialog: its system-menu entry, what it shows of the list file's section, what
 // OK writes (the section alone, at once) and what Cancel leaves, its keys and its help context.
-#include "listfile/FairPicks.h"
+#include "FairPicks.h"
 #include "ClosingWays.h"
 #include "DialogSession.h"
 

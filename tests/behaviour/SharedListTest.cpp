@@ -3,7 +3,7 @@
 // shows the same letters. The Linux program writes UTF-8; the Windows one writes a typed name in
 // its ANSI code page where it fits, in UTF-8 where it does not.
 #include "DialogSession.h"
-#include "listfile/FairPicks.h"
+#include "FairPicks.h"
 
 #include <algorithm>
 #include <fstream>

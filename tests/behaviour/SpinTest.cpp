@@ -3,7 +3,7 @@
 // lists and the Final box. The random numbers are fed: for a start delay d and a factor
 // 1.02 + 0.01 r the spin draws d - 33 and r.
 #include "DialogSession.h"
-#include "listfile/FairPicks.h"
+#include "FairPicks.h"
 
 #include <gtest/gtest.h>
 

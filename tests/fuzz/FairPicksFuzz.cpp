@@ -2,8 +2,8 @@
 // bytes, taken as the section's lines, read to values that write a block which reads back to
 // the same block; and whatever the section holds, no place out today is eligible, and every
 // other place is, or at least three are.
-#include "listfile/EligiblePlaces.h"
-#include "listfile/FairPicks.h"
+#include "EligiblePlaces.h"
+#include "FairPicks.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -1,8 +1,8 @@
 // Fuzzes the INI reader: the line scanner must split any bytes the same way however they are
 // fed, and the section reader must fill any block within its size and end it in two NULs.
 #include "FuzzFile.h"
-#include "inifile/LineScanner.h"
-#include "inifile/IniSection.h"
+#include "LineScanner.h"
+#include "IniSection.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -3,9 +3,9 @@
 #include "FuzzFile.h"
 #include "Globals.h"
 #include "fw/CListBox.h"
-#include "inifile/Utf16Text.h"
+#include "Utf16Text.h"
 #include "fw/WindowStyles.h"
-#include "listfile/RestaurantList.h"
+#include "RestaurantList.h"
 
 #include <cstdlib>
 #include <string>

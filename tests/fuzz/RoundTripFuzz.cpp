@@ -6,7 +6,7 @@
 #include "Globals.h"
 #include "fw/CListBox.h"
 #include "fw/WindowStyles.h"
-#include "listfile/RestaurantList.h"
+#include "RestaurantList.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -1,6 +1,6 @@
 // Which of the list's entries a spin may land on: not the places picked in the last days, nor
 // those out today; the longest-ago picks back when fewer than three would remain.
-#include "listfile/EligiblePlaces.h"
+#include "EligiblePlaces.h"
 #include "FairPicksText.h"
 
 #include <gtest/gtest.h>

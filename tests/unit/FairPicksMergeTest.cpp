@@ -1,6 +1,6 @@
 // Two copies' [Fair Picks] sections: what this copy changed since it read the section, carried
 // over to what the file holds now.
-#include "listfile/FairPicksMerge.h"
+#include "FairPicksMerge.h"
 #include "FairPicksText.h"
 
 #include <gtest/gtest.h>

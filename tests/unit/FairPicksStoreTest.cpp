@@ -1,7 +1,7 @@
 // The [Fair Picks] section between the list file and the windows: what a record and the
 // dialog's choices write (the exact bytes), a file without the section left as it is, the
 // messages of a failed write, and a record that a kill interrupts.
-#include "listfile/FairPicksStore.h"
+#include "FairPicksStore.h"
 
 #include "Globals.h"
 #include "RecordingMessageBoxes.h"
@@ -9,8 +9,8 @@
 #include "TempDir.h"
 #include "TestFolder.h"
 #include "fw/CWnd.h"
-#include "inifile/Recovery.h"
-#include "inifile/TestSeams.h"
+#include "Recovery.h"
+#include "TestSeams.h"
 
 #include <gtest/gtest.h>
 

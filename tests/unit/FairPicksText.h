@@ -2,7 +2,7 @@
 // from such text: "skip 5; picks 2027-01-02 Deli, 2027-01-03 Noodle Bar; out 2027-01-03 Taqueria".
 #pragma once
 
-#include "listfile/FairPicks.h"
+#include "FairPicks.h"
 
 #include <string>
 #include <vector>

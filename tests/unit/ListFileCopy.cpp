@@ -13,9 +13,9 @@
 #include "NullWaitCursor.h"
 #include "OwnListBox.h"
 #include "RecordingMessageBoxes.h"
-#include "inifile/TestSeams.h"
-#include "listfile/FairPicksStore.h"
-#include "listfile/RestaurantList.h"
+#include "TestSeams.h"
+#include "FairPicksStore.h"
+#include "RestaurantList.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -1,6 +1,6 @@
 // The list file's reader on section blocks as the profile function leaves them: which names
 // a block gives, in which order.
-#include "listfile/ListFileReader.h"
+#include "ListFileReader.h"
 
 #include "LiteralBytes.h"
 

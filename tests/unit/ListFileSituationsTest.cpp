@@ -1,14 +1,14 @@
 // Saving the list file where it lies, as a user who is not root: read-only directories, shared
 // and linked files, other owners, attributes, a full disk. Each save either keeps the file what
 // it was with the new list in it, or shows why not and leaves the file as it was.
-#include "listfile/RestaurantList.h"
+#include "RestaurantList.h"
 
 #include "Globals.h"
 #include "OwnListBox.h"
 #include "RecordingMessageBoxes.h"
 #include "TempDir.h"
-#include "inifile/IniSection.h"
-#include "inifile/TestSeams.h"
+#include "IniSection.h"
+#include "TestSeams.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // The list file's writer: the section block a list of names gives, and where the block is full.
-#include "listfile/ListFileWriter.h"
+#include "ListFileWriter.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // The restaurant list file: which names a file gives the list box, and what a save writes.
-#include "listfile/RestaurantList.h"
+#include "RestaurantList.h"
 
 #include "Globals.h"
 #include "LiteralBytes.h"

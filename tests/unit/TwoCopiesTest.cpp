@@ -2,8 +2,8 @@
 // their loads and saves, and however close together their saves come, none loses a name
 // another added.
 #include "TempDir.h"
-#include "inifile/SaveLock.h"
-#include "inifile/Temporaries.h"
+#include "SaveLock.h"
+#include "Temporaries.h"
 
 #include <gtest/gtest.h>
 

@@ -23,7 +23,8 @@ constexpr File kNoFile = -1;
 
 // Which file a name stands for, as far as the system can tell: its device and number, and its
 // birth time where the file system keeps one (birthKnown; many keep none, FUSE views among them).
-// On Windows birthKnown means that the number itself lasts (NTFS, ReFS), and the birth is 0.
+// The calls here set birthKnown only for a birth time they read (POSIX); where the file system's
+// number itself lasts, the store sets it, the birth left 0 (ini::InfoOf, FileHandle.h).
 struct Identity {
     std::uint64_t device = 0;
     std::uint64_t inode = 0;
@@ -44,6 +45,8 @@ struct FileInfo {
     std::uint32_t owner = 0;       // the owner's user number (0 on Windows)
     std::uint32_t mode = 0;        // the permission bits, 07777 (Windows: 0600, or 0400 when read-only)
     std::int64_t modifiedSeconds = 0;  // the last change of its bytes, in seconds since 1970
+    std::string fileSystem;        // the name of the file system it is on, as the system tells it
+                                   // (Windows: "NTFS", "FAT32"; "" where none is told, POSIX)
 };
 
 // The byte that the save lock locks (TryLock): at 1 TiB, beyond any list file and any file a
@@ -54,6 +57,9 @@ constexpr std::uint64_t kLockByte = std::uint64_t{1} << 40;
 
 enum class Access { Read, ReadWrite };
 enum class Links { Follow, DoNotFollow };
+// Whether a new file shows in the folder's listing: Hidden gives it Windows' hidden attribute;
+// on POSIX, where a name's leading dot hides it, it changes nothing.
+enum class Visibility { Shown, Hidden };
 
 // Opens path's file (never through a symbolic link) for reading and writing only where the
 // system proves that no other handle in any process reads or writes it: Windows, sharing only
@@ -66,8 +72,8 @@ ini::Status OpenAlone(const std::string& path, File& file);
 // reading, writing and replacing the file.
 ini::Status Open(const std::string& path, Access access, Links links, File& file);
 // Creates the file at path for reading and writing, exclusively (EEXIST when the name is
-// taken), with the permission bits mode (on POSIX less the process's umask).
-ini::Status CreateNew(const std::string& path, std::uint32_t mode, File& file);
+// taken), with the permission bits mode (on POSIX less the process's umask), shown or hidden.
+ini::Status CreateNew(const std::string& path, std::uint32_t mode, Visibility visibility, File& file);
 void Close(File file);
 
 // Reads up to count bytes at offset; got is less than count only at the file's end.
@@ -124,9 +130,25 @@ ini::Status Replace(const std::string& temporary, const std::string& path, const
 // makes the move durable.
 ini::Status MoveNew(const std::string& from, const std::string& to);
 
-// The folder for this user's journals, which this user alone owns and may enter (made, with
-// the folders above it, when make is true); else why none can be used, naming the folder tried.
-ini::Result<std::string> JournalFolder(bool make);
+// Where this system would keep a user's journals; the store chooses among them and decides
+// whether one may be used (ini::JournalFolder).
+struct JournalFolders {
+    // The folder this system keeps the user's own files in (POSIX: the home folder, as the user
+    // database gives it; Windows: the local application data), "" where it names none; what the
+    // system calls that folder; and the folders under it, outermost first, the last of them the
+    // journals' (POSIX .local, state, tablespin; Windows Tablespin, Journals).
+    std::string userFolder;
+    std::string userFolderWords;
+    std::vector<std::string> underUserFolder;
+    // The journals' folder in the folder that every user may write and that outlives a restart
+    // (POSIX: /var/tmp/tablespin-<user>); "" where the system has none (Windows).
+    std::string shared;
+};
+// make: the user's folder made first where the system makes it on request (Windows' shell).
+JournalFolders JournalFolderCandidates(bool make);
+// Makes the folder at path, for its owner alone where the system sets that (POSIX: 0700);
+// EEXIST when something is there.
+ini::Status MakeFolder(const std::string& path);
 std::uint32_t CurrentUser();
 long ProcessId();
 // The line end of an INI file that is written new.

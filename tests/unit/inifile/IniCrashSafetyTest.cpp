@@ -2,12 +2,13 @@
 // fills up, or two processes writing at once leave the old file or a new one, whole. The
 // deaths are real processes on both systems (GoogleTest's death tests); the full disk and the
 // two writers use POSIX means.
-#include "inifile/InPlaceJournal.h"
-#include "inifile/IniSection.h"
-#include "inifile/SaveLock.h"
-#include "inifile/Recovery.h"
-#include "inifile/Temporaries.h"
-#include "inifile/TestSeams.h"
+#include "FileHandle.h"
+#include "InPlaceJournal.h"
+#include "IniSection.h"
+#include "SaveLock.h"
+#include "Recovery.h"
+#include "Temporaries.h"
+#include "TestSeams.h"
 
 #include "TempDir.h"
 #include "TestFolder.h"
@@ -173,9 +174,9 @@ TEST(IniWriteTemporaries, TheNextWriteRemovesTheDeadOnesOnly) {
     TempDir dir;
     const std::string path = dir.File("list.ini");
     dir.Write("list.ini", FileWithList("old"));
-    std::string live;
-    os::File liveFile = os::kNoFile;
-    ASSERT_TRUE(ini::CreateTempBeside(path, live, liveFile));
+    ini::Result<ini::TempFile> made = ini::CreateTempBeside(path);
+    ASSERT_TRUE(made);
+    const std::string& live = made.Value().name;
     AgeFile(live);
     std::filesystem::create_directory(dir.Path() / "elsewhere");
     for (const Neighbour& row : kNeighbours) {
@@ -204,7 +205,6 @@ TEST(IniWriteTemporaries, TheNextWriteRemovesTheDeadOnesOnly) {
         EXPECT_EQ(dir.Read("elsewhere/" + std::string(name)), "[Restaurants]\nItems=half a li") << name;
 #endif
     EXPECT_TRUE(std::filesystem::exists(live)) << "a temporary file still in use was removed";
-    os::Close(liveFile);
 }
 
 // A write that died after its journal was whole is finished by the next save too, before that
@@ -370,6 +370,19 @@ INSTANTIATE_TEST_SUITE_P(Changes, IniJournalWithoutBirth,
                          testing::Combine(testing::Values("complete", "overwriting", "overwritten"),
                                           testing::Values(-1, 0, 1, 2, 3)));
 #endif
+
+// Rule 4. Where no birth time is known, a file system's number proves the file only where the
+// number lasts: NTFS's and ReFS's, however the system spells them; never FAT's or exFAT's, whose
+// number is a folder entry's place, nor one whose name the system does not tell.
+TEST(IniFileIdentity, OnlyANumberThatLastsProvesTheFile) {
+    const struct {
+        const char* fileSystem;
+        bool lasts;
+    } kCases[] = {{"NTFS", true}, {"ntfs", true}, {"ReFS", true}, {"REFS", true}, {"FAT32", false},
+                  {"FAT", false}, {"exFAT", false}, {"NTFSX", false}, {"NTF", false}, {"", false}};
+    for (const auto& row : kCases)
+        EXPECT_EQ(ini::NumberLasts(row.fileSystem), row.lasts) << '"' << row.fileSystem << '"';
+}
 
 std::string DeathName(const testing::TestParamInfo<std::tuple<DeathCase, Change>>& info) {
     const DeathCase& death = std::get<0>(info.param);

@@ -1,12 +1,13 @@
 // The store in folders of any name and with lists of every kind of 8-bit text: each case saves
 // a list and reads back the same names, byte for byte, in a folder named outside the ANSI code
 // page or past MAX_PATH, replaced or written in place; and one folder's list is never another's.
-#include "inifile/IniSection.h"
-#include "inifile/Recovery.h"
-#include "inifile/SaveTransaction.h"
-#include "inifile/Temporaries.h"
-#include "inifile/os/OsFiles.h"
-#include "inifile/TestSeams.h"
+#include "IniSection.h"
+#include "JournalFolder.h"
+#include "Recovery.h"
+#include "SaveTransaction.h"
+#include "Temporaries.h"
+#include "os/OsFiles.h"
+#include "TestSeams.h"
 
 #include "TempDir.h"
 
@@ -15,11 +16,14 @@
 #include <cerrno>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 
 #ifdef _WIN32
 #include <windows.h>
+#else
+#include <unistd.h>
 #endif
 
 namespace fs = std::filesystem;
@@ -243,10 +247,10 @@ DWORD AttributesOf(const std::string& path) { return ::GetFileAttributesW(PathOf
 TEST(IniHiddenFiles, TemporariesAreHiddenAndTheListIsAsItWas) {
     TempDir dir;
     const std::string path = ListPath(FolderIn(dir, "\xE6\x98\xBC\xE9\xA3\x9F"));
-    std::string temporary;
-    os::File file = os::kNoFile;
-    ASSERT_TRUE(ini::CreateTempBeside(path, temporary, file));
-    os::Close(file);
+    ini::Result<ini::TempFile> made = ini::CreateTempBeside(path);
+    ASSERT_TRUE(made);
+    const std::string temporary = made.Value().name;
+    made.Value().file.Close();
     EXPECT_NE(AttributesOf(temporary) & FILE_ATTRIBUTE_HIDDEN, 0u);
     ASSERT_TRUE(os::Remove(temporary));
 
@@ -255,6 +259,104 @@ TEST(IniHiddenFiles, TemporariesAreHiddenAndTheListIsAsItWas) {
     ::SetFileAttributesW(PathOf(path).c_str(), FILE_ATTRIBUTE_HIDDEN);
     ASSERT_TRUE(Save(path, "Items=hidden by its user"));
     EXPECT_NE(AttributesOf(path) & FILE_ATTRIBUTE_HIDDEN, 0u);
+}
+#endif
+
+#ifndef _WIN32
+// Rule 3. Which folder keeps the journals: the user's own where it is this user's and private,
+// else the shared one, only when private; a folder that cannot be used is named in the reason
+// (the list is not what is at fault), and nothing is made unless asked.
+struct JournalFolderCase {
+    const char* name;
+    std::function<void(const fs::path& home, const fs::path& shared)> arrange;
+    bool make;
+    const char* chosen;  // "home", "shared", or nullptr: none, for the reason ("{shared}": its path)
+    const char* reason;
+    bool givesAway = false;  // a folder is given to another user, which only root may do
+};
+void PrintTo(const JournalFolderCase& row, std::ostream* out) { *out << row.name; }
+
+void PrivateFolderAt(const fs::path& folder) {
+    fs::create_directories(folder);
+    fs::permissions(folder, fs::perms::owner_all);
+}
+
+const JournalFolderCase kJournalFolders[] = {
+    {"TheUsersOwnMadeWhenAsked", [](const fs::path& home, const fs::path&) { PrivateFolderAt(home); }, true, "home", nullptr},
+    {"TheSharedOneWithoutAHome", [](const fs::path&, const fs::path&) {}, true, "shared", nullptr},
+    {"TheSharedOneWhenTheHomeIsAnotherUsers",
+     [](const fs::path& home, const fs::path&) {
+         PrivateFolderAt(home);
+         ASSERT_EQ(chown(home.c_str(), 65534, 65534), 0);
+     },
+     true, "shared", nullptr, true},
+    {"TheSharedOneWhenOthersMayEnterTheUsersOwn",
+     [](const fs::path& home, const fs::path&) {
+         PrivateFolderAt(home / ".local/state/tablespin");
+         fs::permissions(home / ".local/state/tablespin", fs::perms::others_exec, fs::perm_options::add);
+     },
+     true, "shared", nullptr},
+    {"NoneWhenOthersMayEnterTheSharedOne",
+     [](const fs::path&, const fs::path& shared) {
+         PrivateFolderAt(shared);
+         fs::permissions(shared, fs::perms::group_exec, fs::perm_options::add);
+     },
+     true, nullptr, "the folder for journals, {shared}, cannot be used: others may enter it"},
+    {"NoneWhenTheSharedOneIsAnotherUsers",
+     [](const fs::path&, const fs::path& shared) {
+         PrivateFolderAt(shared);
+         ASSERT_EQ(chown(shared.c_str(), 65534, 65534), 0);
+     },
+     true, nullptr, "the folder for journals, {shared}, cannot be used: it belongs to another user", true},
+    {"NoneWhenTheSharedOneIsALinkToAPrivateFolder",
+     [](const fs::path&, const fs::path& shared) {
+         PrivateFolderAt(shared.parent_path() / "elsewhere");
+         fs::create_directory_symlink(shared.parent_path() / "elsewhere", shared);
+     },
+     true, nullptr, "the folder for journals, {shared}, cannot be used: it is not a folder"},
+    {"NothingMadeUnlessAsked", [](const fs::path& home, const fs::path&) { PrivateFolderAt(home); }, false, nullptr,
+     "the folder for journals, {shared}, cannot be used: No such file or directory"},
+};
+
+class IniJournalFolder : public testing::TestWithParam<JournalFolderCase> {};
+
+TEST_P(IniJournalFolder, IsTheUsersOwnElseTheSharedOneAndPrivate) {
+    const JournalFolderCase& row = GetParam();
+    if (row.givesAway && geteuid() != 0)
+        GTEST_SKIP() << "giving a folder to another user needs root";
+    TempDir dir;
+    os::JournalFolders candidates;
+    candidates.userFolder = Utf8Of(dir.Path() / "home");
+    candidates.userFolderWords = "home folder";
+    candidates.underUserFolder = {".local", "state", "tablespin"};
+    candidates.shared = Utf8Of(dir.Path() / "tmp" / "tablespin-1000");
+    fs::create_directory(dir.Path() / "tmp");
+    row.arrange(dir.Path() / "home", dir.Path() / "tmp" / "tablespin-1000");
+    const std::string own = Utf8Of(dir.Path() / "home/.local/state/tablespin");
+    ini::Result<std::string> folder = ini::ChooseJournalFolder(candidates, row.make);
+    if (row.chosen == nullptr) {
+        ASSERT_FALSE(folder);
+        std::string reason = row.reason;
+        reason.replace(reason.find("{shared}"), 8, candidates.shared);
+        EXPECT_EQ(folder.Why().Reason(), reason);
+        EXPECT_EQ(fs::exists(own), false) << "made without being asked, or chosen while unusable";
+        return;
+    }
+    ASSERT_TRUE(folder) << folder.Why().Reason();
+    EXPECT_EQ(folder.Value(), std::string(row.chosen) == "home" ? own : candidates.shared);
+    EXPECT_EQ(fs::status(folder.Value()).permissions(), fs::perms::owner_all);
+}
+INSTANTIATE_TEST_SUITE_P(Places, IniJournalFolder, testing::ValuesIn(kJournalFolders),
+                         [](const testing::TestParamInfo<JournalFolderCase>& info) { return std::string(info.param.name); });
+
+// Where the system names no folder to share, a user without a folder of their own is told that.
+TEST(IniJournalFolderAlone, WithoutTheUsersOwnNoneCanBeUsed) {
+    os::JournalFolders candidates;
+    candidates.userFolderWords = "local application data folder";
+    candidates.underUserFolder = {"Tablespin", "Journals"};
+    ini::Result<std::string> folder = ini::ChooseJournalFolder(candidates, true);
+    ASSERT_FALSE(folder);
+    EXPECT_EQ(folder.Why().Reason(), "the folder for journals cannot be used: this user has no local application data folder");
 }
 #endif
 }  // namespace

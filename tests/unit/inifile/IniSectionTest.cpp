@@ -1,5 +1,5 @@
 // The INI section functions: what a reader gets from a file, what a write leaves in it.
-#include "inifile/IniSection.h"
+#include "IniSection.h"
 
 #include "LiteralBytes.h"
 #include "TempDir.h"

@@ -3,10 +3,10 @@
 // own (rules 4 and 8). A copy's cleaning never removes the other domain's live temporary file; a journal
 // written through the view, which keeps no birth times, is applied only to a file that its
 // bytes prove, so a save in place killed at any write leaves the old list or the new one.
-#include "inifile/IniSection.h"
-#include "inifile/InPlaceJournal.h"
-#include "inifile/Recovery.h"
-#include "inifile/TestSeams.h"
+#include "IniSection.h"
+#include "InPlaceJournal.h"
+#include "Recovery.h"
+#include "TestSeams.h"
 
 #include "TempDir.h"
 

@@ -1,8 +1,8 @@
 // The save lock of a list file (rule 6), on both systems: one holder at a time, a file replaced while
 // a copy waits is locked as it now is, readers are never held up, and a file made only to
 // carry the lock does not outlive it.
-#include "inifile/IniSection.h"
-#include "inifile/SaveLock.h"
+#include "IniSection.h"
+#include "SaveLock.h"
 
 #include "TempDir.h"
 

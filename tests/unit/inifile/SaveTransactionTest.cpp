@@ -1,8 +1,8 @@
 // The save transaction (rule 1), on both systems: the plan sees the section as the file holds it under
 // the lock, its block is written and nothing else changes; a plan of nothing writes nothing; a
 // file that cannot be read is never planned over; a lock another copy holds fails the save.
-#include "inifile/SaveLock.h"
-#include "inifile/SaveTransaction.h"
+#include "SaveLock.h"
+#include "SaveTransaction.h"
 
 #include "TempDir.h"
 

@@ -4,8 +4,8 @@
 // read, the same sections found after a write.
 #include "Win32Platform.h"
 
-#include "inifile/IniSection.h"
-#include "inifile/Utf16Text.h"
+#include "IniSection.h"
+#include "Utf16Text.h"
 #include "LiteralBytes.h"
 #include "TempDir.h"
 

@@ -6,7 +6,7 @@
 #include "TablespinApp.h"
 #include "TempDir.h"
 #include "fw/CDialog.h"
-#include "listfile/RestaurantList.h"
+#include "RestaurantList.h"
 
 #include <gtest/gtest.h>
 

@@ -62,7 +62,7 @@ ini::Status Open(const std::string& path, Access access, Links links, File& file
     return {};
 }
 
-ini::Status CreateNew(const std::string& path, std::uint32_t mode, File& file) {
+ini::Status CreateNew(const std::string& path, std::uint32_t mode, Visibility, File& file) {
     int fd = open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, static_cast<mode_t>(mode));
     if (fd < 0)
         return Failure();
@@ -174,6 +174,8 @@ ini::Status Rename(const std::string& from, const std::string& to) {
 }
 
 ini::Status Remove(const std::string& path) { return unlink(path.c_str()) == 0 ? ini::Status() : Failure(); }
+
+ini::Status MakeFolder(const std::string& path) { return mkdir(path.c_str(), 0700) == 0 ? ini::Status() : Failure(); }
 
 void SyncFolderOf(const std::string& path) {
     std::string folder = ini::FolderOf(path);

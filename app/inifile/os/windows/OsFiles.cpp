@@ -62,8 +62,7 @@ void Describe(const BY_HANDLE_FILE_INFORMATION& from, FileInfo& info) {
     info.kind = link ? Kind::Link : directory ? Kind::Directory : Kind::Regular;
     info.id.device = from.dwVolumeSerialNumber;
     info.id.inode = Join(from.nFileIndexHigh, from.nFileIndexLow);
-    // No birth time: Wine (8.0) reports as the creation time one that every write moves. Where
-    // the index itself lasts (IndexLasts), it is the proof a birth time is elsewhere.
+    // No birth time: Wine (8.0) reports as the creation time one that every write moves.
     info.id.birthKnown = false;
     info.size = Join(from.nFileSizeHigh, from.nFileSizeLow);
     info.links = from.nNumberOfLinks;
@@ -71,20 +70,21 @@ void Describe(const BY_HANDLE_FILE_INFORMATION& from, FileInfo& info) {
     info.modifiedSeconds = UnixSeconds(from.ftLastWriteTime);
 }
 
-// Whether the file's index names it for as long as it exists and never names a later file: on
-// NTFS and ReFS, whose index counts the reuses of its record in its high bits (FAT's index is
-// the place of a folder entry, which a later file takes again).
-bool IndexLasts(HANDLE file) {
+// The name of the file system that holds the open file ("NTFS", "FAT32"); "" when the system
+// does not tell it.
+std::string FileSystemOf(HANDLE file) {
     wchar_t system[MAX_PATH + 1] = {};
-    if (!::GetVolumeInformationByHandleW(file, nullptr, 0, nullptr, nullptr, nullptr, system, MAX_PATH + 1))
-        return false;
-    return ::lstrcmpiW(system, L"NTFS") == 0 || ::lstrcmpiW(system, L"ReFS") == 0;
+    std::string name;
+    if (!::GetVolumeInformationByHandleW(file, nullptr, 0, nullptr, nullptr, nullptr, system, MAX_PATH + 1) ||
+        !ProgramText(system, ::wcslen(system), name))
+        return std::string();
+    return name;
 }
 
-// What the file open as file is, its identity proved where its index lasts.
+// What the file open as file is, and the file system it is on.
 void DescribeOpen(HANDLE file, const BY_HANDLE_FILE_INFORMATION& from, FileInfo& info) {
     Describe(from, info);
-    info.id.birthKnown = IndexLasts(file);
+    info.fileSystem = FileSystemOf(file);
 }
 
 DWORD LinkFlag(Links links) { return links == Links::DoNotFollow ? FILE_FLAG_OPEN_REPARSE_POINT : 0; }
@@ -112,18 +112,6 @@ ini::Status SetAttributes(File file, DWORD attributes) {
     FILE_BASIC_INFO basic{};  // times of 0: unchanged
     basic.FileAttributes = attributes;
     return ::SetFileInformationByHandle(Handle(file), FileBasicInfo, &basic, sizeof basic) ? ini::Status() : Failure();
-}
-
-// Whether folder is a folder (not a link to one), made first when missing and make is true.
-bool OwnFolder(const std::string& folder, bool make) {
-    std::wstring wide;
-    if (!SystemPath(folder, wide))
-        return false;
-    if (make && !::CreateDirectoryW(wide.c_str(), nullptr) && ::GetLastError() != ERROR_ALREADY_EXISTS)
-        return false;
-    DWORD attributes = ::GetFileAttributesW(wide.c_str());
-    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) &&
-           !(attributes & FILE_ATTRIBUTE_REPARSE_POINT);
 }
 }  // namespace
 
@@ -167,10 +155,9 @@ ini::Status OpenAlone(const std::string& path, File& file) {
     return status;
 }
 
-// A file for the owner alone (a temporary, a journal) is made hidden, as its leading dot hides
-// it on POSIX; a replacement gives it the list's attributes before it takes the list's place.
-ini::Status CreateNew(const std::string& path, std::uint32_t mode, File& file) {
-    DWORD attributes = (mode & 077) == 0 ? FILE_ATTRIBUTE_HIDDEN : FILE_ATTRIBUTE_NORMAL;
+// The permission bits stand for nothing here: a new file takes its security from its folder.
+ini::Status CreateNew(const std::string& path, std::uint32_t, Visibility visibility, File& file) {
+    DWORD attributes = visibility == Visibility::Hidden ? FILE_ATTRIBUTE_HIDDEN : FILE_ATTRIBUTE_NORMAL;
     ini::Status status;
     HANDLE made = OpenAt(path, GENERIC_READ | GENERIC_WRITE, CREATE_NEW, attributes, status);
     if (made != INVALID_HANDLE_VALUE)
@@ -336,20 +323,23 @@ ini::Status GiveIdentityOf(File old, File made) {
 ini::Status GiveNewFileMode(File made) { return SetAttributes(made, FILE_ATTRIBUTE_ARCHIVE); }
 
 // <the user's local application data>\Tablespin\Journals, which Windows gives this user alone.
-ini::Result<std::string> JournalFolder(bool make) {
+JournalFolders JournalFolderCandidates(bool make) {
+    JournalFolders folders;
     wchar_t data[MAX_PATH] = {};
-    std::string folder;
-    int flags = CSIDL_LOCAL_APPDATA | (make ? CSIDL_FLAG_CREATE : 0);
-    if (FAILED(LocalAppData(flags, data)) ||
-        !ProgramText(data, ::wcslen(data), folder))
-        return ini::Status::Failed(ENOENT, "the folder for journals cannot be used: this user has no local application data folder");
-    folder = ini::InFolder(folder, "Tablespin");
-    if (OwnFolder(folder, make)) {
-        folder = ini::InFolder(folder, "Journals");
-        if (OwnFolder(folder, make))
-            return folder;
-    }
-    return ini::Status::Failed(EACCES, "the folder for journals, " + folder + ", cannot be used");
+    if (FAILED(LocalAppData(CSIDL_LOCAL_APPDATA | (make ? CSIDL_FLAG_CREATE : 0), data)) ||
+        !ProgramText(data, ::wcslen(data), folders.userFolder))
+        folders.userFolder.clear();
+    folders.userFolderWords = "local application data folder";
+    folders.underUserFolder = {"Tablespin", "Journals"};
+    return folders;
+}
+
+ini::Status MakeFolder(const std::string& path) {
+    std::wstring wide;
+    ini::Status named = SystemPath(path, wide);
+    if (!named)
+        return named;
+    return ::CreateDirectoryW(wide.c_str(), nullptr) ? ini::Status() : Failure();
 }
 
 std::uint32_t CurrentUser() { return 0; }
