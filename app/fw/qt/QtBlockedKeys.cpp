@@ -10,10 +10,14 @@ namespace {
 // that are its own (its menu) and popups do; the others (the window behind it) do not.
 bool IsBlocked(const QWindow* window) {
     const QWindow* modal = QGuiApplication::modalWindow();
-    if (modal == nullptr || window == nullptr || window->type() == Qt::Popup)
+    if (modal == nullptr || window->type() == Qt::Popup)
         return false;
     return window != modal && !modal->isAncestorOf(window, QWindow::IncludeTransients);
 }
+
+// Qt hands a key only to a window it still has (a closed menu's is gone at once), and drops it
+// for a window a box blocks; a hidden window, which cannot have the focus, takes none either.
+bool TakesKeys(const QWindow* window) { return window != nullptr && window->isVisible() && !IsBlocked(window); }
 
 QWindow* WindowOf(xcb_window_t id) {
     for (QWindow* window : QGuiApplication::allWindows())
@@ -37,8 +41,9 @@ void QtBlockedKeys::Install() {
     qGuiApp->installNativeEventFilter(keys);
 }
 
-// A key that comes back from being sent again goes its way: the focus was in a window that takes
-// keys when it was sent. While keys are held or on their way back, the keys after them wait too.
+// A key that is held waits for every key before it: it comes back from the X server in the order
+// it was sent, and a key sent again that no longer finds a window that takes it (a box has opened
+// meanwhile) is held once more, before the keys that came after it.
 bool QtBlockedKeys::nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) {
     if (eventType != "xcb_generic_event_t")
         return false;
@@ -46,29 +51,33 @@ bool QtBlockedKeys::nativeEventFilter(const QByteArray& eventType, void* message
     if (!IsKey(event))
         return false;
     const auto* key = reinterpret_cast<const xcb_key_press_event_t*>(event);
-    const bool cameBack = (event->response_type & 0x80) != 0 && m_inFlight > 0;
-    if (cameBack) {
+    const bool takes = TakesKeys(WindowOf(key->event));
+    if ((event->response_type & 0x80) != 0 && m_inFlight > 0) {
         --m_inFlight;
-        return false;
+        if (m_heldAgain == 0 && takes) {
+            SendHeldToFocus();
+            return false;
+        }
+        Hold(key, m_held.begin() + m_heldAgain++);
+    } else {
+        if (m_held.empty() && m_inFlight == 0 && takes)
+            return false;
+        Hold(key, m_held.end());
     }
-    if (m_held.empty() && m_inFlight == 0 && !IsBlocked(WindowOf(key->event)))
-        return false;
-    Hold(*key);
     SendHeldToFocus();
     return true;
 }
 
-void QtBlockedKeys::Hold(const xcb_key_press_event_t& key) {
-    if (m_held.empty())
-        qGuiApp->installEventFilter(this);
-    m_held.push_back(key);
+void QtBlockedKeys::Hold(const xcb_key_press_event_t* key, std::vector<xcb_key_press_event_t>::iterator at) {
+    qGuiApp->installEventFilter(this);
+    m_held.insert(at, *key);
 }
 
-// The X server hands them back in the order they were sent, each as a key sent by a client,
-// to the window that now has the focus.
+// Once all that was sent has come back, the held keys go, in order, to the window that has the
+// focus, if it takes keys; the X server hands each back as a key sent by a client.
 void QtBlockedKeys::SendHeldToFocus() {
     QWindow* focus = QGuiApplication::focusWindow();
-    if (m_held.empty() || focus == nullptr || IsBlocked(focus))
+    if (m_held.empty() || m_inFlight > 0 || !TakesKeys(focus))
         return;
     const auto target = static_cast<xcb_window_t>(focus->winId());
     for (xcb_key_press_event_t key : m_held) {
@@ -76,9 +85,10 @@ void QtBlockedKeys::SendHeldToFocus() {
         key.event = target;
         key.child = XCB_NONE;
         xcb_send_event(m_connection, false, target, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&key));
-        ++m_inFlight;
     }
     xcb_flush(m_connection);
+    m_inFlight = static_cast<int>(m_held.size());
+    m_heldAgain = 0;
     m_held.clear();
     qGuiApp->removeEventFilter(this);
 }

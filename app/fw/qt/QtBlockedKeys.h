@@ -36,10 +36,11 @@ protected:
 
 private:
     explicit QtBlockedKeys(QObject* parent) : QObject(parent) {}
-    void Hold(const xcb_key_press_event_t& key);
+    void Hold(const xcb_key_press_event_t* key, std::vector<xcb_key_press_event_t>::iterator at);
     void SendHeldToFocus();
 
     xcb_connection_t* m_connection = nullptr;
-    std::vector<xcb_key_press_event_t> m_held;
-    int m_inFlight = 0;  // held keys sent again that have not come back yet
+    std::vector<xcb_key_press_event_t> m_held;  // in the order they were typed
+    int m_inFlight = 0;                          // keys sent again that have not come back yet
+    int m_heldAgain = 0;                         // the first of m_held, which came back to be held again
 };
