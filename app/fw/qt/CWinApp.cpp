@@ -1,6 +1,7 @@
 // CWinApp on Qt: the toolkit's start-up, the icons and the 3-D look (which Qt always has).
 #include "CWinApp.h"
 
+#include "QtBlockedKeys.h"
 #include "QtIcons.h"
 
 #include <QApplication>
@@ -17,6 +18,7 @@ void AfxInitToolkit() {
     // Every window is a modal dialog; closing one must not end the others' loops.
     app->setQuitOnLastWindowClosed(false);
     QGuiApplication::setDesktopFileName(QStringLiteral("tablespin"));
+    QtBlockedKeys::Install();
 }
 
 BOOL CWinApp::Enable3dControlsStatic() { return TRUE; }

@@ -3,8 +3,9 @@
 # manager to give it: the keys pressed once it is up answer the box, never the main window behind.
 # The main window is given the focus once, as a click would; after that only keys are pressed.
 # - the About box, from the window's menu: Esc closes it, and the main window stays;
-# - Shift+F10, Down, Return, Esc typed at once (the menu, its About entry, the box's Esc): the Esc
-#   is the About box's, and the main window stays (three times);
+# - Shift+F10, an entry, Return, Esc typed at once (the menu, the entry that opens About or Fair
+#   Picks, the box's Esc), 0 to 5 ms apart: the Esc is the box's, and the main window stays (30
+#   rounds, with no window manager and again under openbox, whose focus comes later);
 # - a refusal (Alt+A with the name box empty): Enter closes "Nothing to add.", and Spin is not pressed;
 # - a refused name: once its box is closed the name is selected in the name box, and what is typed
 #   replaces it;
@@ -22,7 +23,8 @@ if [[ ${1:-} != --inside ]]; then
 fi
 exe=$2
 work=$(mktemp -d)
-trap 'kill "$pid" 2>/dev/null || true; rm -rf "$work"' EXIT
+openbox_pid=""
+trap 'kill "$pid" $openbox_pid 2>/dev/null || true; rm -rf "$work"' EXIT
 cd "$work"
 printf '[Restaurants]\nItems=Deli,Taqueria\n' > tablespin.ini
 failed=0
@@ -85,19 +87,33 @@ else
 fi
 kill -0 "$pid" 2>/dev/null || fail "Esc in the About box closed the program"
 
+# typed_ahead WHERE: Shift+F10, an entry, Return and Esc typed at once, 30 times: Up comes round to
+# About, the last entry, Down goes from Close to Fair Picks; 0, 2 and 5 ms between the keys. Each
+# time the Esc must close the box, and the main window stay.
+typed_ahead() {
+  local lost=0 round entries=(Up Down) delays=(0 2 5)
+  for round in $(seq 30); do
+    xdotool key --delay "${delays[round % 3]}" shift+F10 "${entries[round % 2]}" Return Escape
+    sleep 0.5
+    if ! kill -0 "$pid" 2>/dev/null; then
+      lost=$((lost + 1))
+      wait "$pid" || true
+      start_program
+    elif [[ -n $(visible_titled "Decision Time") ]]; then
+      lost=$((lost + 1))
+      xdotool key Escape
+      sleep 0.5
+    elif ! { wait_gone "About Tablespin" && wait_gone "Fair Picks"; }; then
+      lost=$((lost + 1))
+      xdotool key Escape
+      sleep 0.5
+    fi
+  done
+  [[ $lost -eq 0 ]] || fail "a typed-ahead Esc missed its box in $lost of 30 rounds $1"
+}
+
 # The same keys typed at once, ahead of the menu and of the box.
-for round in 1 2 3; do
-  xdotool key --delay 0 shift+F10 Down Return Escape
-  sleep 1.5
-  if ! kill -0 "$pid" 2>/dev/null; then
-    fail "typed-ahead Esc reached the main window (round $round)"
-    wait "$pid" || true
-    start_program  # for the checks below
-    break
-  fi
-  [[ -z $(visible_titled "Decision Time") ]] || fail "typed-ahead Esc asked to quit (round $round)"
-  [[ -z $(visible_titled "About Tablespin") ]] || { fail "typed-ahead Esc did not close About (round $round)"; xdotool key Escape; sleep 0.5; }
-done
+typed_ahead "with no window manager"
 
 # A refusal's box: Enter closes it, and does not press Spin behind it (two names: "Heads or Tails").
 xdotool key alt+a
@@ -156,6 +172,15 @@ sleep 0.3
 xdotool key Escape Return
 expect_end "Enter typed ahead of the save question did not answer it"
 grep -q '^Items=Deli,Fish,Pho,Ramen,Taqueria' tablespin.ini || fail "the typed-ahead Yes saved nothing: $(cat tablespin.ini)"
+
+# Under openbox the box has the keyboard only once the window manager has given it.
+openbox >/dev/null 2>&1 &
+openbox_pid=$!
+sleep 0.5
+start_program
+typed_ahead "under openbox"
+xdotool key Escape
+expect_end "Esc did not close the program under openbox"
 
 [[ $failed -eq 0 ]] && echo PASS
 exit $failed
