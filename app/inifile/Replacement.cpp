@@ -32,15 +32,18 @@ Status PutInPlace(const std::string& temporary, const std::string& path, bool re
     if (!replacing)
         return os::MoveNew(temporary, path);
     const std::string backup = BackupName(path);
+    // Rule 2: the list keeps the name it has on disk, so that a case-sensitive reader of the same
+    // folder (the Linux program, through a share or Wine) still finds it under that name.
+    const std::string stored = os::StoredName(path);
     Status put;
     for (int tries = 0; tries < kTries; ++tries) {
-        put = os::Replace(temporary, path, backup);
+        put = os::Replace(temporary, stored, backup);
         if (put) {
             if (IsThere(backup, os::Kind::Regular, os::Links::DoNotFollow))
                 DiscardFile(backup);
             return put;
         }
-        if (!PutBackAfterFailure(path, backup) || (put.Error() != EBUSY && put.Error() != EACCES))
+        if (!PutBackAfterFailure(stored, backup) || (put.Error() != EBUSY && put.Error() != EACCES))
             break;
         std::this_thread::sleep_for(kPause);
     }

@@ -112,6 +112,10 @@ ini::Status Remove(const std::string& path);
 void SyncFolderOf(const std::string& path);
 // The names in a folder ("." and ".." left out); none when it cannot be read.
 std::vector<std::string> NamesIn(const std::string& folder);
+// path with its file's name spelled as the folder holds it, where the system matches names
+// without regard to case (Windows finds "Tablespin.ini" as "tablespin.ini"); path itself
+// elsewhere, and where nothing is there.
+std::string StoredName(const std::string& path);
 
 // Gives the new file made the identity of the old one: POSIX its owner, group, extended
 // attributes (its access ACL exactly, or none) and mode; on Windows nothing here (Replace

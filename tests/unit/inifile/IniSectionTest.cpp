@@ -349,6 +349,21 @@ TEST(IniReadHoles, ASectionAfterAHoleIsFound) {
 #endif
 }
 
+#ifdef _WIN32
+// Windows finds a file whatever the case of its name; a save keeps the name as the folder has
+// it, so that the Linux program, which looks for its own spelling, still finds the list there.
+TEST(IniWriteName, AReplacedFileKeepsTheNameItHasOnDisk) {
+    TempDir dir;
+    dir.Write("tablespin.ini", "[Restaurants]\nItems=a\n");
+    ASSERT_TRUE(ini::WriteSection("Restaurants", "Items=b\0", dir.File("Tablespin.ini").c_str()));
+    std::vector<std::string> names;
+    for (const fs::directory_entry& entry : fs::directory_iterator(dir.Path()))
+        names.push_back(entry.path().filename().string());
+    EXPECT_EQ(names, std::vector<std::string>{"tablespin.ini"});
+    EXPECT_EQ(dir.Read("tablespin.ini"), "[Restaurants]\nItems=b\n");
+}
+#endif
+
 TEST(IniWriteThenRead, AWrittenSectionReadsBack) {
     TempDir dir;
     const std::string path = dir.File("list.ini");

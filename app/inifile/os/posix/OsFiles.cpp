@@ -186,6 +186,8 @@ void SyncFolderOf(const std::string& path) {
     close(dir);
 }
 
+std::string StoredName(const std::string& path) { return path; }
+
 std::vector<std::string> NamesIn(const std::string& folder) {
     std::vector<std::string> names;
     DIR* dir = opendir(folder.empty() ? "." : folder.c_str());

@@ -311,6 +311,21 @@ std::vector<std::string> NamesIn(const std::string& folder) {
     return names;
 }
 
+std::string StoredName(const std::string& path) {
+    std::wstring wide;
+    if (!SystemPath(path, wide))
+        return path;
+    WIN32_FIND_DATAW found{};
+    HANDLE search = ::FindFirstFileW(wide.c_str(), &found);
+    if (search == INVALID_HANDLE_VALUE)
+        return path;
+    ::FindClose(search);
+    std::string name;
+    if (!ProgramText(found.cFileName, ::wcslen(found.cFileName), name))
+        return path;
+    return path.substr(0, path.size() - ini::FileNameOf(path).size()) + name;
+}
+
 // The replacement takes the old file's attributes (its security and streams ReplaceFileW keeps).
 ini::Status GiveIdentityOf(File old, File made) {
     BY_HANDLE_FILE_INFORMATION from{};
