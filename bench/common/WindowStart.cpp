@@ -3,6 +3,8 @@
 
 #include <cstdio>
 
+#include <X11/extensions/Xdamage.h>
+
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/resource.h>
@@ -16,18 +18,87 @@ using Clock = std::chrono::steady_clock;
 // After the window is mapped the program runs a little longer, so its first paint is counted.
 constexpr auto kSettle = std::chrono::milliseconds(300);
 
-// Waits for a top-level window larger than 1 x 1 to be mapped; false after giveUp.
-bool WaitForMap(Display* display, Clock::time_point started, std::chrono::seconds giveUp) {
+double MsSince(Clock::time_point started) { return std::chrono::duration<double, std::milli>(Clock::now() - started).count(); }
+
+// Windows of a start that go while they are watched (Wine makes and drops many, some of them
+// input-only) raise errors that are no fault of the measurement.
+int IgnoreXError(Display*, XErrorEvent*) { return 0; }
+
+// Follows the drawing into the windows a start makes, through the X server's damage reports:
+// every change of a window's contents, the server's own fill of a window as it is mapped
+// included (so the first report tells nothing; the last one of the first burst is the paint
+// done).
+class PaintWatch {
+public:
+    explicit PaintWatch(Display* display) : m_display(display) {
+        int errorBase = 0;
+        m_usable = XDamageQueryExtension(display, &m_eventBase, &errorBase);
+    }
+    // Watches window and the windows in it.
+    void Watch(Window window) {
+        if (!m_usable)
+            return;
+        XDamageCreate(m_display, window, XDamageReportRawRectangles);
+        Window root = 0, parent = 0, *children = nullptr;
+        unsigned count = 0;
+        if (XQueryTree(m_display, window, &root, &parent, &children, &count) && children) {
+            for (unsigned i = 0; i < count; ++i)
+                Watch(children[i]);
+            XFree(children);
+        }
+    }
+    // Whether event reports drawing into top or a window in it.
+    bool IsPaintOf(const XEvent& event, Window top) const {
+        if (!m_usable || event.type != m_eventBase + XDamageNotify)
+            return false;
+        for (Window at = reinterpret_cast<const XDamageNotifyEvent&>(event).drawable; at != 0;) {
+            if (at == top)
+                return true;
+            Window root = 0, parent = 0, *children = nullptr;
+            unsigned count = 0;
+            if (!XQueryTree(m_display, at, &root, &parent, &children, &count))
+                return false;
+            if (children)
+                XFree(children);
+            at = parent == root ? 0 : parent;
+        }
+        return false;
+    }
+
+private:
+    Display* m_display;
+    bool m_usable = false;
+    int m_eventBase = 0;
+};
+
+// Waits for a top-level window larger than 1 x 1 to be mapped (mappedMs), then for kSettle,
+// noting when the drawing into it ended (paintedMs: the last change of its contents in that
+// time; the program draws nothing more until it is used); false when no window was mapped
+// before giveUp.
+bool WaitForWindow(Display* display, Clock::time_point started, std::chrono::seconds giveUp, WindowStart& start) {
+    PaintWatch paints(display);
+    Window mapped = 0;
     int fd = ConnectionNumber(display);
-    while (Clock::now() - started < giveUp) {
+    auto waiting = [&] {
+        if (mapped != 0)
+            return MsSince(started) - start.mappedMs < std::chrono::duration<double, std::milli>(kSettle).count();
+        return Clock::now() - started < giveUp;
+    };
+    while (waiting()) {
         while (XPending(display) > 0) {
             XEvent event;
             XNextEvent(display, &event);
-            if (event.type != MapNotify)
-                continue;
             XWindowAttributes attributes;
-            if (XGetWindowAttributes(display, event.xmap.window, &attributes) && attributes.width > 1)
-                return true;
+            if (event.type == CreateNotify)
+                paints.Watch(event.xcreatewindow.window);
+            else if (event.type == MapNotify && mapped == 0 &&
+                     XGetWindowAttributes(display, event.xmap.window, &attributes) && attributes.width > 1) {
+                mapped = event.xmap.window;
+                start.mappedMs = MsSince(started);
+                paints.Watch(mapped);  // and the windows made in it since
+            } else if (mapped != 0 && paints.IsPaintOf(event, mapped)) {
+                start.paintedMs = MsSince(started);
+            }
         }
         fd_set readable;
         FD_ZERO(&readable);
@@ -35,7 +106,7 @@ bool WaitForMap(Display* display, Clock::time_point started, std::chrono::second
         timeval wait = {0, 2000};
         select(fd + 1, &readable, nullptr, nullptr, &wait);
     }
-    return false;
+    return mapped != 0;
 }
 
 // The child: in directory, its output silenced (Qt's notes would drown the figures), the program.
@@ -58,20 +129,23 @@ std::optional<WindowStart> MeasureWindowStart(Display* display, const char* exe,
 std::optional<WindowStart> MeasureWindowStart(Display* display, const std::vector<const char*>& command,
                                               const std::filesystem::path& directory, std::chrono::seconds giveUp) {
     XSync(display, True);  // forget what earlier runs left
+    XErrorHandler previous = XSetErrorHandler(IgnoreXError);
     Clock::time_point started = Clock::now();
     pid_t pid = fork();
     if (pid == 0)
         StartProgram(command, directory);
-    bool mapped = WaitForMap(display, started, giveUp);
-    double mappedMs = std::chrono::duration<double, std::milli>(Clock::now() - started).count();
-    usleep(static_cast<useconds_t>(std::chrono::microseconds(kSettle).count()));
+    WindowStart start{-1, -1, 0};
+    bool mapped = WaitForWindow(display, started, giveUp, start);
+    XSync(display, False);
+    XSetErrorHandler(previous);
     kill(pid, SIGTERM);
     int status = 0;
     rusage usage = {};
     wait4(pid, &status, 0, &usage);
     if (!mapped)
         return std::nullopt;
-    return WindowStart{mappedMs, usage.ru_maxrss};
+    start.peakKb = usage.ru_maxrss;
+    return start;
 }
 
 void ReportBeside(const char* what, const char* unit, double program, const char* yardstickName, double yardstick,

@@ -1,5 +1,7 @@
 // One start of a program on the X display: the time from process start to its first window
-// being mapped, and the peak resident memory of that start. Shared by the start-up benchmarks.
+// being mapped and to the window's first paint (what a user first sees of it: a window mapped
+// before it draws shows nothing yet), and the peak resident memory of that start. Shared by the
+// start-up benchmarks.
 #pragma once
 
 #include <X11/Xlib.h>
@@ -12,6 +14,7 @@
 
 struct WindowStart {
     double mappedMs;
+    double paintedMs;  // negative when no paint came before the program was stopped
     long peakKb;
 };
 

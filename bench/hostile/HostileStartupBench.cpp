@@ -28,6 +28,7 @@ constexpr std::size_t kCaseCount = sizeof kCases / sizeof kCases[0];
 
 struct Samples {
     std::vector<double> mappedMs;
+    std::vector<double> paintedMs;
     std::vector<long> peakKb;
 };
 
@@ -43,6 +44,8 @@ std::vector<Samples> Measure(Display* display, const fs::path& files) {
                 std::fprintf(stderr, "hostile_startup_bench: no window with %s\n", kCases[which]);
             else if (round > 0) {
                 samples[which].mappedMs.push_back(start->mappedMs);
+                if (start->paintedMs >= 0)
+                    samples[which].paintedMs.push_back(start->paintedMs);
                 samples[which].peakKb.push_back(start->peakKb);
             }
         }
@@ -73,6 +76,8 @@ bool Report(const std::vector<Samples>& samples) {
             continue;
         }
         ReportFigure("start to window", "ms", Median(these.mappedMs), normalMs);
+        if (!these.paintedMs.empty() && !normal.paintedMs.empty())
+            ReportFigure("start to paint", "ms", Median(these.paintedMs), Median(normal.paintedMs));
         ReportFigure("peak resident", "KiB", static_cast<double>(Median(these.peakKb)), normalKb);
     }
     return complete;

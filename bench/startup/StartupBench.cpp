@@ -37,12 +37,14 @@ int main() {
 
     constexpr int kPrograms = 3;
     const char* programs[kPrograms] = {TABLESPIN_EXE, MINIMAL_DIALOG_EXE, MINIMAL_DIALOG_SOUND_EXE};
-    std::vector<double> mapped[kPrograms];
+    std::vector<double> mapped[kPrograms], painted[kPrograms];
     std::vector<long> peak[kPrograms];
     for (int run = 0; run < kPrograms * kRunsEach; ++run) {
         int which = run % kPrograms;  // alternate, so that all meet the same machine
         if (std::optional<WindowStart> start = MeasureWindowStart(display, programs[which], directory, kGiveUp)) {
             mapped[which].push_back(start->mappedMs);
+            if (start->paintedMs >= 0)
+                painted[which].push_back(start->paintedMs);
             peak[which].push_back(start->peakKb);
         }
     }
@@ -54,6 +56,8 @@ int main() {
     }
     std::printf("start-up, medians of %zu, %zu and %zu runs\n", mapped[0].size(), mapped[1].size(), mapped[2].size());
     Report("process start to window mapped", "ms", Median(mapped[0]), "minimal dialog", Median(mapped[1]));
+    if (!painted[0].empty() && !painted[1].empty())
+        Report("process start to first paint", "ms", Median(painted[0]), "minimal dialog", Median(painted[1]));
     auto peakOf = [&](int which) { return static_cast<double>(Median(peak[which])); };
     Report("peak resident memory", "KiB", peakOf(0), "minimal dialog", peakOf(1));
     Report("peak resident memory, sound connected", "KiB", peakOf(0), "minimal dialog with sound", peakOf(2));

@@ -68,13 +68,15 @@ int main(int argc, char** argv) {
 
     std::string wine = Wine();
     const std::vector<const char*> commands[2] = {{wine.c_str(), program.c_str()}, {wine.c_str(), yardstick.c_str()}};
-    std::vector<double> mapped[2];
+    std::vector<double> mapped[2], painted[2];
     std::vector<long> peak[2];
     for (int run = -2; run < 2 * kRunsEach; ++run) {
         int which = (run + 2) % 2;  // alternate, so that both meet the same machine
         std::optional<WindowStart> start = MeasureWindowStart(display, commands[which], directory, kGiveUp);
         if (start && run >= 0) {  // the first start of each readies Wine's caches: not counted
             mapped[which].push_back(start->mappedMs);
+            if (start->paintedMs >= 0)
+                painted[which].push_back(start->paintedMs);
             peak[which].push_back(start->peakKb);
         }
     }
@@ -89,6 +91,9 @@ int main(int argc, char** argv) {
                 mapped[1].size());
     ReportBeside("process start to window mapped", "ms", Median(mapped[0]), "minimal Win32 dialog", Median(mapped[1]),
                  kTarget);
+    if (!painted[0].empty() && !painted[1].empty())
+        ReportBeside("process start to first paint", "ms", Median(painted[0]), "minimal Win32 dialog",
+                     Median(painted[1]), kTarget);
     ReportBeside("peak resident memory", "KiB", static_cast<double>(Median(peak[0])), "minimal Win32 dialog",
                  static_cast<double>(Median(peak[1])), kTarget);
     return 0;
