@@ -8,6 +8,7 @@
 #include "Win32DialogFit.h"
 #include "Win32DialogProcedure.h"
 #include "Win32DialogTemplate.h"
+#include "Win32ProgramIcon.h"
 
 namespace {
 // The owner's window (CDialog::GetModalOwner); DialogBox disables the owner for the run and
@@ -39,6 +40,8 @@ INT_PTR CDialog::DoModal() {
     Win32CheckList::RegisterClassFor(*source);
     Win32DialogTemplate memoryTemplate(*source, Win32DialogFit::PointSize(*source, ModalOwner(*this)));
     PushRunning();
+    // A dialog that its template shows (the main window) has the program's icon from its first frame.
+    Win32ProgramIcon::AtCreation programIcon((source->style & WS_VISIBLE) != 0);
     INT_PTR result = ::DialogBoxIndirectParamW(::GetModuleHandleW(nullptr), memoryTemplate.Get(), ModalOwner(*this),
                                                &Procedure::Run, reinterpret_cast<LPARAM>(this));
     PopRunning();
