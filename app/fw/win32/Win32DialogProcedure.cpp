@@ -8,6 +8,21 @@
 #include "Win32SentCommands.h"
 
 #include <algorithm>
+#include <vector>
+
+namespace {
+// A dialog shown before its own initialisation, until that has run.
+struct PendingInit {
+    HWND hDlg;
+    HWND defaultFocus;  // the control the dialog manager gave the focus
+};
+std::vector<PendingInit> g_pendingInits;
+
+std::vector<PendingInit>::iterator FindPendingInit(HWND hDlg) {
+    return std::find_if(g_pendingInits.begin(), g_pendingInits.end(),
+                        [hDlg](const PendingInit& init) { return init.hDlg == hDlg; });
+}
+}  // namespace
 
 CDialog* Win32DialogProcedure::DialogOf(HWND hDlg, UINT message, LPARAM lParam) {
     if (message == WM_INITDIALOG) {
@@ -23,12 +38,15 @@ INT_PTR Win32DialogProcedure::Dispatch(CDialog& dialog, HWND hDlg, UINT message,
         return TRUE;
     Win32SentCommands::HandlerScope handler;
     switch (message) {
-    case WM_INITDIALOG: return InitDialog(dialog, hDlg);
+    case WM_INITDIALOG: return InitDialog(dialog, hDlg, reinterpret_cast<HWND>(wParam));
+    case kInitMessage: return FinishInit(dialog, hDlg);
     case WM_HELP: return Help(dialog);
     case WM_GETOBJECT:
+        FinishInit(dialog, hDlg);  // what a client reads is what the dialog is
         Win32Accessibility::OnClientAsks();
         return FALSE;  // the system's own answer, with the properties in place
     case WM_DESTROY:
+        ForgetPendingInit(hDlg);
         Win32Accessibility::Forget(hDlg);
         return ThroughMessageMaps(dialog, hDlg, message, wParam, lParam);
     case WM_NCDESTROY: dialog.m_hWnd = nullptr; return FALSE;
@@ -36,17 +54,58 @@ INT_PTR Win32DialogProcedure::Dispatch(CDialog& dialog, HWND hDlg, UINT message,
     }
 }
 
-INT_PTR Win32DialogProcedure::InitDialog(CDialog& dialog, HWND hDlg) {
+INT_PTR Win32DialogProcedure::InitDialog(CDialog& dialog, HWND hDlg, HWND defaultFocus) {
     dialog.m_hWnd = hDlg;
     Win32SentCommands::WatchButtons(hDlg);
-    if (const DialogTemplate* source = AfxFindDialogTemplate(dialog.GetTemplateId())) {
+    const DialogTemplate* source = AfxFindDialogTemplate(dialog.GetTemplateId());
+    if (source != nullptr) {
         PrepareCheckLists(hDlg, *source);
         Win32Accessibility::Describe(hDlg, *source);
+        if (source->style & WS_VISIBLE)
+            return InitAfterShow(dialog, hDlg, defaultFocus);
     }
     BOOL setDefaultFocus = dialog.OnInitDialog();
     CenterAutomatically(dialog, hDlg);
     ::PostMessageA(hDlg, kShownMessage, 0, 0);
     return setDefaultFocus;
+}
+
+// The dialog manager shows such a dialog as WM_INITDIALOG returns, with the focus on its first
+// tab stop. Its own initialisation (OnInitDialog: the data exchange, the icons, the program's
+// reads) then comes as the first posted message: on screen sooner, yet before any input the
+// user types and before the first WM_PAINT, which the queue hands out only after posted
+// messages, so that no one sees or acts on the dialog without it. What the show itself draws is
+// set before it: the place, and the icon (given as the window is made, Win32ProgramIcon).
+// Commands that other programs send meanwhile wait for it, as they wait for a handler
+// (Win32SentCommands); a screen reader's first question (WM_GETOBJECT) runs it at once, so that
+// the reader hears the dialog as it is to be; other questions are answered as they come.
+INT_PTR Win32DialogProcedure::InitAfterShow(CDialog& dialog, HWND hDlg, HWND defaultFocus) {
+    CenterAutomatically(dialog, hDlg);
+    g_pendingInits.push_back({hDlg, defaultFocus});
+    Win32SentCommands::BeginHandler();
+    ::PostMessageA(hDlg, kInitMessage, 0, 0);
+    return TRUE;
+}
+
+INT_PTR Win32DialogProcedure::FinishInit(CDialog& dialog, HWND hDlg) {
+    auto pending = FindPendingInit(hDlg);
+    if (pending == g_pendingInits.end())
+        return TRUE;
+    HWND defaultFocus = pending->defaultFocus;
+    ForgetPendingInit(hDlg);
+    // TRUE asks for the focus on the first tab stop, where the show put it.
+    if (dialog.OnInitDialog() && defaultFocus != nullptr && ::GetFocus() != defaultFocus)
+        ::SendMessageW(hDlg, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(defaultFocus), TRUE);
+    ::PostMessageA(hDlg, kShownMessage, 0, 0);
+    return TRUE;
+}
+
+void Win32DialogProcedure::ForgetPendingInit(HWND hDlg) {
+    auto pending = FindPendingInit(hDlg);
+    if (pending == g_pendingInits.end())
+        return;
+    g_pendingInits.erase(pending);
+    Win32SentCommands::EndHandler();
 }
 
 void Win32DialogProcedure::PrepareCheckLists(HWND hDlg, const DialogTemplate& source) {

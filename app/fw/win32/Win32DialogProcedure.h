@@ -12,6 +12,9 @@ class Win32DialogProcedure {
 public:
     // Posted from WM_INITDIALOG: arrives once the modal loop runs; the dialog is then shown.
     static constexpr UINT kShownMessage = WM_APP + 0x3A1;
+    // Posted from WM_INITDIALOG of a dialog that its template shows: its own initialisation,
+    // unless that has run already. Sent, it runs the initialisation now if it is still to come.
+    static constexpr UINT kInitMessage = WM_APP + 0x3A2;
 
     // The dialog object of the window; WM_INITDIALOG brings it in lParam and binds it.
     static CDialog* DialogOf(HWND hDlg, UINT message, LPARAM lParam);
@@ -21,7 +24,11 @@ public:
     static void ShowIfHidden(HWND hDlg);
 
 private:
-    static INT_PTR InitDialog(CDialog& dialog, HWND hDlg);
+    static INT_PTR InitDialog(CDialog& dialog, HWND hDlg, HWND defaultFocus);
+    // A dialog that its template shows: the show first, then its own initialisation.
+    static INT_PTR InitAfterShow(CDialog& dialog, HWND hDlg, HWND defaultFocus);
+    static INT_PTR FinishInit(CDialog& dialog, HWND hDlg);
+    static void ForgetPendingInit(HWND hDlg);
     // Before the dialog's own initialisation fills them.
     static void PrepareCheckLists(HWND hDlg, const DialogTemplate& source);
     static INT_PTR Help(CDialog& dialog);
