@@ -5,9 +5,11 @@
 #include "DialogTemplate.h"
 #include "Win32Accessibility.h"
 #include "Win32CheckList.h"
+#include "Win32DialogFit.h"
 #include "Win32SentCommands.h"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -17,12 +19,15 @@ struct PendingInit {
     HWND defaultFocus;  // the control the dialog manager gave the focus
 };
 std::vector<PendingInit> g_pendingInits;
+bool g_measureNextDialog = false;
 
 std::vector<PendingInit>::iterator FindPendingInit(HWND hDlg) {
     return std::find_if(g_pendingInits.begin(), g_pendingInits.end(),
                         [hDlg](const PendingInit& init) { return init.hDlg == hDlg; });
 }
 }  // namespace
+
+void Win32DialogProcedure::MeasureNextDialog(bool measure) { g_measureNextDialog = measure; }
 
 CDialog* Win32DialogProcedure::DialogOf(HWND hDlg, UINT message, LPARAM lParam) {
     if (message == WM_INITDIALOG) {
@@ -56,6 +61,11 @@ INT_PTR Win32DialogProcedure::Dispatch(CDialog& dialog, HWND hDlg, UINT message,
 
 INT_PTR Win32DialogProcedure::InitDialog(CDialog& dialog, HWND hDlg, HWND defaultFocus) {
     dialog.m_hWnd = hDlg;
+    const bool measure = std::exchange(g_measureNextDialog, false);
+    if (measure && !Win32DialogFit::Fits(hDlg)) {
+        ::EndDialog(hDlg, kTooBig);  // destroyed before it is shown, and before OnInitDialog
+        return FALSE;
+    }
     Win32SentCommands::WatchButtons(hDlg);
     const DialogTemplate* source = AfxFindDialogTemplate(dialog.GetTemplateId());
     if (source != nullptr) {

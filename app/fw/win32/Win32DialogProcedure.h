@@ -16,6 +16,13 @@ public:
     // unless that has run already. Sent, it runs the initialisation now if it is still to come.
     static constexpr UINT kInitMessage = WM_APP + 0x3A2;
 
+    // The end of a dialog ended by its WM_INITDIALOG, before it was shown: the window, made at the
+    // template's own size, does not fit the screen (Win32DialogFit::Fits).
+    static constexpr INT_PTR kTooBig = 0x7F3A0001;
+    // Whether the next WM_INITDIALOG measures its window, and ends the dialog with kTooBig when it
+    // does not fit: for a window made at its template's size, which DoModal may make again.
+    static void MeasureNextDialog(bool measure);
+
     // The dialog object of the window; WM_INITDIALOG brings it in lParam and binds it.
     static CDialog* DialogOf(HWND hDlg, UINT message, LPARAM lParam);
     static INT_PTR Dispatch(CDialog& dialog, HWND hDlg, UINT message, WPARAM wParam, LPARAM lParam);
