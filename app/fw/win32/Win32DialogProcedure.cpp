@@ -17,6 +17,8 @@ namespace {
 struct PendingInit {
     HWND hDlg;
     HWND defaultFocus;  // the control the dialog manager gave the focus
+    bool placeOnShow;   // centred by the show, at place
+    POINT place;
 };
 std::vector<PendingInit> g_pendingInits;
 bool g_measureNextDialog = false;
@@ -54,6 +56,9 @@ INT_PTR Win32DialogProcedure::Dispatch(CDialog& dialog, HWND hDlg, UINT message,
         ForgetPendingInit(hDlg);
         Win32Accessibility::Forget(hDlg);
         return ThroughMessageMaps(dialog, hDlg, message, wParam, lParam);
+    case WM_WINDOWPOSCHANGING:
+        PlaceOnShow(hDlg, *reinterpret_cast<WINDOWPOS*>(lParam));
+        return ThroughMessageMaps(dialog, hDlg, message, wParam, lParam);
     case WM_NCDESTROY: dialog.m_hWnd = nullptr; return FALSE;
     default: return ThroughMessageMaps(dialog, hDlg, message, wParam, lParam);
     }
@@ -85,13 +90,15 @@ INT_PTR Win32DialogProcedure::InitDialog(CDialog& dialog, HWND hDlg, HWND defaul
 // reads) then comes as the first posted message: on screen sooner, yet before any input the
 // user types and before the first WM_PAINT, which the queue hands out only after posted
 // messages, so that no one sees or acts on the dialog without it. What the show itself draws is
-// set before it: the place, and the icon (given as the window is made, Win32ProgramIcon).
+// set before it: the place (given with the show itself), and the icon (given as the window is
+// made, Win32ProgramIcon).
 // Commands that other programs send meanwhile wait for it, as they wait for a handler
 // (Win32SentCommands); a screen reader's first question (WM_GETOBJECT) runs it at once, so that
 // the reader hears the dialog as it is to be; other questions are answered as they come.
 INT_PTR Win32DialogProcedure::InitAfterShow(CDialog& dialog, HWND hDlg, HWND defaultFocus) {
-    CenterAutomatically(dialog, hDlg);
-    g_pendingInits.push_back({hDlg, defaultFocus});
+    PendingInit pending = {hDlg, defaultFocus, false, {}};
+    pending.placeOnShow = CentredPlace(dialog, hDlg, pending.place);
+    g_pendingInits.push_back(pending);
     Win32SentCommands::BeginHandler();
     ::PostMessageA(hDlg, kInitMessage, 0, 0);
     return TRUE;
@@ -102,6 +109,9 @@ INT_PTR Win32DialogProcedure::FinishInit(CDialog& dialog, HWND hDlg) {
     if (pending == g_pendingInits.end())
         return TRUE;
     HWND defaultFocus = pending->defaultFocus;
+    if (pending->placeOnShow)  // not shown by the dialog manager after all
+        ::SetWindowPos(hDlg, nullptr, pending->place.x, pending->place.y, 0, 0,
+                       SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     ForgetPendingInit(hDlg);
     // TRUE asks for the focus on the first tab stop, where the show put it.
     if (dialog.OnInitDialog() && defaultFocus != nullptr && ::GetFocus() != defaultFocus)
@@ -156,9 +166,15 @@ void Win32DialogProcedure::ShowIfHidden(HWND hDlg) {
 }
 
 void Win32DialogProcedure::CenterAutomatically(CDialog& dialog, HWND hDlg) {
+    POINT place = {};
+    if (CentredPlace(dialog, hDlg, place))
+        ::SetWindowPos(hDlg, nullptr, place.x, place.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+bool Win32DialogProcedure::CentredPlace(CDialog& dialog, HWND hDlg, POINT& place) {
     const DialogTemplate* source = AfxFindDialogTemplate(dialog.GetTemplateId());
     if (source == nullptr || source->x != 0 || source->y != 0)
-        return;
+        return false;
     RECT window = {};
     ::GetWindowRect(hDlg, &window);
     MONITORINFO monitor = {};
@@ -173,7 +189,19 @@ void Win32DialogProcedure::CenterAutomatically(CDialog& dialog, HWND hDlg) {
     LONG height = window.bottom - window.top;
     LONG left = (around.left + around.right - width) / 2;
     LONG top = (around.top + around.bottom - height) / 2;
-    left = std::max(work.left, std::min(left, work.right - width));
-    top = std::max(work.top, std::min(top, work.bottom - height));
-    ::SetWindowPos(hDlg, nullptr, left, top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    place.x = std::max(work.left, std::min(left, work.right - width));
+    place.y = std::max(work.top, std::min(top, work.bottom - height));
+    return true;
+}
+
+// The dialog manager's show of a dialog still to be placed moves it there too: one step, rather
+// than a move of the hidden window before it.
+void Win32DialogProcedure::PlaceOnShow(HWND hDlg, WINDOWPOS& position) {
+    auto pending = FindPendingInit(hDlg);
+    if (pending == g_pendingInits.end() || !pending->placeOnShow || !(position.flags & SWP_SHOWWINDOW))
+        return;
+    pending->placeOnShow = false;
+    position.x = pending->place.x;
+    position.y = pending->place.y;
+    position.flags &= ~SWP_NOMOVE;
 }

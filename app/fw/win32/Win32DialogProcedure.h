@@ -42,4 +42,7 @@ private:
     static INT_PTR ThroughMessageMaps(CDialog& dialog, HWND hDlg, UINT message, WPARAM wParam, LPARAM lParam);
     // A dialog whose template lies at 0, 0 opens centred over its owner, or the work area.
     static void CenterAutomatically(CDialog& dialog, HWND hDlg);
+    // Where CenterAutomatically puts it; false for a template with a place of its own.
+    static bool CentredPlace(CDialog& dialog, HWND hDlg, POINT& place);
+    static void PlaceOnShow(HWND hDlg, WINDOWPOS& position);
 };
