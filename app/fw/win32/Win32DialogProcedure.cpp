@@ -90,11 +90,11 @@ INT_PTR Win32DialogProcedure::InitDialog(CDialog& dialog, HWND hDlg, HWND defaul
 // reads) then comes as the first posted message: on screen sooner, yet before any input the
 // user types and before the first WM_PAINT, which the queue hands out only after posted
 // messages, so that no one sees or acts on the dialog without it. What the show itself draws is
-// set before it: the place (given with the show itself), and the icon (given as the window is
-// made, Win32ProgramIcon).
-// Commands that other programs send meanwhile wait for it, as they wait for a handler
-// (Win32SentCommands); a screen reader's first question (WM_GETOBJECT) runs it at once, so that
-// the reader hears the dialog as it is to be; other questions are answered as they come.
+// set before it: the place (given with the show itself) and the icon (given as the window is
+// made, Win32ProgramIcon). Commands that other programs send meanwhile wait for it, as they wait
+// for a handler (Win32SentCommands); a screen reader's first question (WM_GETOBJECT) runs it at
+// once, so that the reader hears the dialog as it is to be; other questions are answered as
+// they come.
 INT_PTR Win32DialogProcedure::InitAfterShow(CDialog& dialog, HWND hDlg, HWND defaultFocus) {
     PendingInit pending = {hDlg, defaultFocus, false, {}};
     pending.placeOnShow = CentredPlace(dialog, hDlg, pending.place);
