@@ -5,6 +5,7 @@
 #include "DialogTemplate.h"
 #include "Win32Accessibility.h"
 #include "Win32CheckList.h"
+#include "Win32DefaultButton.h"
 #include "Win32DialogFit.h"
 #include "Win32SentCommands.h"
 
@@ -71,7 +72,6 @@ INT_PTR Win32DialogProcedure::InitDialog(CDialog& dialog, HWND hDlg, HWND defaul
         ::EndDialog(hDlg, kTooBig);  // destroyed before it is shown, and before OnInitDialog
         return FALSE;
     }
-    Win32SentCommands::WatchButtons(hDlg);
     const DialogTemplate* source = AfxFindDialogTemplate(dialog.GetTemplateId());
     if (source != nullptr) {
         PrepareCheckLists(hDlg, *source);
@@ -79,6 +79,7 @@ INT_PTR Win32DialogProcedure::InitDialog(CDialog& dialog, HWND hDlg, HWND defaul
         if (source->style & WS_VISIBLE)
             return InitAfterShow(dialog, hDlg, defaultFocus);
     }
+    Win32SentCommands::WatchButtons(hDlg);
     BOOL setDefaultFocus = dialog.OnInitDialog();
     CenterAutomatically(dialog, hDlg);
     ::PostMessageA(hDlg, kShownMessage, 0, 0);
@@ -91,10 +92,10 @@ INT_PTR Win32DialogProcedure::InitDialog(CDialog& dialog, HWND hDlg, HWND defaul
 // user types and before the first WM_PAINT, which the queue hands out only after posted
 // messages, so that no one sees or acts on the dialog without it. What the show itself draws is
 // set before it: the place (given with the show itself) and the icon (given as the window is
-// made, Win32ProgramIcon). Commands that other programs send meanwhile wait for it, as they wait
-// for a handler (Win32SentCommands); a screen reader's first question (WM_GETOBJECT) runs it at
-// once, so that the reader hears the dialog as it is to be; other questions are answered as
-// they come.
+// made, Win32ProgramIcon); the buttons are watched from the initialisation on. Commands that
+// other programs send meanwhile wait for it, as they wait for a handler (Win32SentCommands); a
+// screen reader's first question (WM_GETOBJECT) runs it at once, so that the reader hears the
+// dialog as it is to be; other questions are answered as they come.
 INT_PTR Win32DialogProcedure::InitAfterShow(CDialog& dialog, HWND hDlg, HWND defaultFocus) {
     PendingInit pending = {hDlg, defaultFocus, false, {}};
     pending.placeOnShow = CentredPlace(dialog, hDlg, pending.place);
@@ -113,6 +114,9 @@ INT_PTR Win32DialogProcedure::FinishInit(CDialog& dialog, HWND hDlg) {
         ::SetWindowPos(hDlg, nullptr, pending->place.x, pending->place.y, 0, 0,
                        SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     ForgetPendingInit(hDlg);
+    // Watched from here on; the focus the show gave is followed as if it came now.
+    Win32SentCommands::WatchButtons(hDlg);
+    Win32DefaultButton::FollowFocus(::GetFocus(), WM_SETFOCUS, 0);
     // TRUE asks for the focus on the first tab stop, where the show put it.
     if (dialog.OnInitDialog() && defaultFocus != nullptr && ::GetFocus() != defaultFocus)
         ::SendMessageW(hDlg, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(defaultFocus), TRUE);
