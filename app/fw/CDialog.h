@@ -14,7 +14,8 @@ public:
 
     // Creates the window from the template, calls OnInitDialog, shows the window and runs
     // its modal loop until EndDialog; destroys the window and returns the end code,
-    // or -1 when the window could not be made.
+    // or -1 when the window could not be made. A binding may show the window first, when
+    // OnInitDialog still runs before any input and before the window's first paint.
     virtual INT_PTR DoModal();
     void EndDialog(int nResult);
     // WM_NEXTDLGCTL: the focus to a control of this dialog, as Tab would move it there: an edit

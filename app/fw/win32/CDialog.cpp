@@ -8,6 +8,9 @@
 #include "Win32DialogFit.h"
 #include "Win32DialogProcedure.h"
 #include "Win32DialogTemplate.h"
+#include "Win32ProgramIcon.h"
+
+#include <algorithm>
 
 namespace {
 // The owner's window (CDialog::GetModalOwner); DialogBox disables the owner for the run and
@@ -37,10 +40,24 @@ INT_PTR CDialog::DoModal() {
     if (source == nullptr)
         return -1;
     Win32CheckList::RegisterClassFor(*source);
-    Win32DialogTemplate memoryTemplate(*source, Win32DialogFit::PointSize(*source, ModalOwner(*this)));
+    auto run = [this, source](int pointSize) {
+        Win32DialogTemplate memoryTemplate(*source, pointSize);
+        // A dialog that its template shows (the main window) has the program's icon from its
+        // first frame.
+        Win32ProgramIcon::AtCreation programIcon((source->style & WS_VISIBLE) != 0);
+        return ::DialogBoxIndirectParamW(::GetModuleHandleW(nullptr), memoryTemplate.Get(), ModalOwner(*this),
+                                         &Procedure::Run, reinterpret_cast<LPARAM>(this));
+    };
     PushRunning();
-    INT_PTR result = ::DialogBoxIndirectParamW(::GetModuleHandleW(nullptr), memoryTemplate.Get(), ModalOwner(*this),
-                                               &Procedure::Run, reinterpret_cast<LPARAM>(this));
+    // At the template's own size first, as nearly every screen takes it: the window the dialog
+    // manager makes is measured, and one too big for the screen is made again with a smaller font.
+    Win32DialogProcedure::MeasureNextDialog((source->style & DS_SETFONT) != 0);
+    INT_PTR result = run(source->pointSize);
+    if (result == Win32DialogProcedure::kTooBig) {
+        int smaller = std::min(Win32DialogFit::PointSize(*source, ModalOwner(*this)), source->pointSize - 1);
+        Win32DialogProcedure::MeasureNextDialog(false);
+        result = run(std::max(1, smaller));
+    }
     PopRunning();
     m_hWnd = nullptr;
     return result;

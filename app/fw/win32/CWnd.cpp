@@ -4,6 +4,7 @@
 #include "CMenu.h"
 #include "CWnd.h"
 #include "Win32NameText.h"
+#include "Win32ProgramIcon.h"
 
 #include <string>
 #include <vector>
@@ -51,8 +52,11 @@ void CWnd::GetClientRect(CRect* rect) const {
 
 namespace {
 // The title bar's icon drawn from the resource's own small picture: LoadIcon gives the large
-// one, which the system would scale down. One copy per icon, kept for the process's life.
+// one, which the system would scale down. The program's icon has its own (Win32ProgramIcon);
+// another gets one copy per icon, kept for the process's life.
 HICON SmallPictureOf(HICON hIcon) {
+    if (hIcon == Win32ProgramIcon::Large() && Win32ProgramIcon::Small() != nullptr)
+        return Win32ProgramIcon::Small();
     static HICON s_source = nullptr;
     static HICON s_small = nullptr;
     if (hIcon != s_source) {
@@ -64,9 +68,14 @@ HICON SmallPictureOf(HICON hIcon) {
 }
 }  // namespace
 
+// An icon the window has already (the program's, given as the window was made) is not set
+// again: the system would only hand the same pictures to the screen once more.
 void CWnd::SetIcon(HICON hIcon, BOOL bBigIcon) {
     HICON shown = bBigIcon || hIcon == nullptr ? hIcon : SmallPictureOf(hIcon);
-    ::SendMessageA(m_hWnd, WM_SETICON, bBigIcon ? ICON_BIG : ICON_SMALL, reinterpret_cast<LPARAM>(shown));
+    WPARAM size = bBigIcon ? ICON_BIG : ICON_SMALL;
+    if (shown != nullptr && reinterpret_cast<HICON>(::SendMessageW(m_hWnd, WM_GETICON, size, 0)) == shown)
+        return;
+    ::SendMessageA(m_hWnd, WM_SETICON, size, reinterpret_cast<LPARAM>(shown));
 }
 
 void CWnd::SetRedraw(BOOL bRedraw) { ::SendMessageA(m_hWnd, WM_SETREDRAW, static_cast<WPARAM>(bRedraw), 0); }

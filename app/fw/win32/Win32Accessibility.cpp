@@ -9,6 +9,7 @@
 
 #include "DialogLabels.h"
 #include "DialogTemplate.h"
+#include "Win32DialogProcedure.h"
 #include "Win32LateFunction.h"
 #include "Win32NameText.h"
 
@@ -176,8 +177,12 @@ void Win32Accessibility::OnClientAsks() {
 // and a text that is not blank is reported.
 LRESULT CALLBACK Win32Accessibility::Described(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR role,
                                                DWORD_PTR label) {
-    if (message == WM_GETOBJECT)
+    if (message == WM_GETOBJECT) {
+        // The dialog's own initialisation first, where it is still to come (a dialog shown
+        // before it): a reader reads the texts it sets.
+        ::SendMessageW(::GetAncestor(hWnd, GA_ROOT), Win32DialogProcedure::kInitMessage, 0, 0);
         OnClientAsks();
+    }
     if (message == WM_NCDESTROY)
         Unsubclass(hWnd, &Described, role);
     LRESULT result = DefaultSubclassProcedure(hWnd, message, wParam, lParam);

@@ -9,16 +9,22 @@ struct Screen {
     int dpi;
 };
 
+HMONITOR MonitorOf(HWND owner) {
+    return owner != nullptr ? ::MonitorFromWindow(owner, MONITOR_DEFAULTTOPRIMARY)
+                            : ::MonitorFromPoint(POINT{0, 0}, MONITOR_DEFAULTTOPRIMARY);
+}
+
+RECT WorkAreaOf(HMONITOR monitor) {
+    MONITORINFO info{};
+    info.cbSize = sizeof info;
+    return ::GetMonitorInfoW(monitor, &info) ? info.rcWork : RECT{0, 0, 0, 0};
+}
+
 // The screen's work area and its scale: GetDpiForMonitor where the system has it (Windows 8.1
 // and later), else the system's.
 Screen ScreenOf(HWND owner) {
-    HMONITOR monitor = owner != nullptr ? ::MonitorFromWindow(owner, MONITOR_DEFAULTTOPRIMARY)
-                                        : ::MonitorFromPoint(POINT{0, 0}, MONITOR_DEFAULTTOPRIMARY);
-    MONITORINFO info{};
-    info.cbSize = sizeof info;
-    Screen screen{{0, 0, 0, 0}, 96};
-    if (::GetMonitorInfoW(monitor, &info))
-        screen.work = info.rcWork;
+    HMONITOR monitor = MonitorOf(owner);
+    Screen screen{WorkAreaOf(monitor), 96};
     using GetDpiForMonitorFunction = HRESULT(WINAPI*)(HMONITOR, int, UINT*, UINT*);
     HMODULE shcore = ::LoadLibraryW(L"shcore.dll");
     auto getDpi = shcore != nullptr ? reinterpret_cast<GetDpiForMonitorFunction>(
@@ -59,6 +65,15 @@ SIZE WindowSize(const DialogTemplate& source, int pointSize, int dpi) {
     return SIZE{rect.right - rect.left, rect.bottom - rect.top};
 }
 }  // namespace
+
+bool Win32DialogFit::Fits(HWND hDlg) {
+    const RECT work = WorkAreaOf(MonitorOf(::GetWindow(hDlg, GW_OWNER)));
+    RECT window{};
+    ::GetWindowRect(hDlg, &window);
+    const LONG roomX = work.right - work.left;
+    const LONG roomY = work.bottom - work.top;
+    return roomX <= 0 || roomY <= 0 || (window.right - window.left <= roomX && window.bottom - window.top <= roomY);
+}
 
 int Win32DialogFit::PointSize(const DialogTemplate& source, HWND owner) {
     if (!(source.style & DS_SETFONT))

@@ -11,4 +11,8 @@
 namespace Win32DialogFit {
 // The point size for the template's font; owner (or nullptr) chooses the screen, else the primary.
 int PointSize(const DialogTemplate& source, HWND owner);
+// Whether the window that the dialog manager made fits the work area of the screen it opens on
+// (its owner's, else the primary): measured, as the cheaper way for the usual dialog that does;
+// one that does not is made again at PointSize.
+bool Fits(HWND hDlg);
 }  // namespace Win32DialogFit

@@ -53,9 +53,13 @@ BOOL CALLBACK WatchIfButton(HWND hChild, LPARAM) {
 }
 }  // namespace
 
-HandlerScope::HandlerScope() { ++TheState().handlerDepth; }
+void BeginHandler() { ++TheState().handlerDepth; }
 
-HandlerScope::~HandlerScope() { --TheState().handlerDepth; }
+void EndHandler() { --TheState().handlerDepth; }
+
+HandlerScope::HandlerScope() { BeginHandler(); }
+
+HandlerScope::~HandlerScope() { EndHandler(); }
 
 bool PostBackIfSentDuringHandler(HWND hDlg, UINT message, WPARAM wParam, LPARAM lParam) {
     if (!IsCommand(message) || !SentDuringHandler())

@@ -2,7 +2,9 @@
 // while one of this program's handlers runs (a spin above all).
 //
 // What it covers:
-//  [x] the handlers of the program, counted while they run (the dialog procedure's messages)
+//  [x] the handlers of the program, counted while they run (the dialog procedure's messages), and
+//      a dialog's initialisation that ends in a message of its own, counted from its start to
+//      that message's end
 //  [x] WM_COMMAND, WM_SYSCOMMAND and WM_CLOSE sent from another thread or process while a handler
 //      runs: posted back to the dialog, in the order they came, and answered 0 at once, so that
 //      they run after the handler, from the modal loop, as a user's input does
@@ -23,6 +25,10 @@ public:
     HandlerScope(const HandlerScope&) = delete;
     HandlerScope& operator=(const HandlerScope&) = delete;
 };
+
+// Counts a handler as running from Begin to its End, across messages.
+void BeginHandler();
+void EndHandler();
 
 // True when the dialog procedure must leave this message for later: it has then been posted
 // back to hDlg, and the sender's SendMessage returns 0.
