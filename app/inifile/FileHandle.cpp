@@ -50,8 +50,8 @@ Result<FileHandle> CreatePrivateFile(const std::string& path) {
 
 namespace {
 // The identity as the store proves it (rule 4): a lasting number in place of a birth time.
-Result<os::FileInfo> Proved(os::FileInfo info) {
-    if (!info.id.birthKnown && NumberLasts(info.fileSystem))
+Result<os::FileInfo> Proved(os::FileInfo info, os::File file) {
+    if (!info.id.birthKnown && NumberLasts(os::FileSystemOf(file)))
         info.id.birthKnown = true;  // the birth stays 0: the number alone tells the file
     return info;
 }
@@ -62,7 +62,7 @@ Result<os::FileInfo> InfoOf(os::File file) {
     Status known = os::InfoOf(file, info);
     if (!known)
         return known;
-    return Proved(std::move(info));
+    return Proved(std::move(info), file);
 }
 
 Result<os::FileInfo> InfoAt(const std::string& path, os::Links links) {
@@ -70,7 +70,7 @@ Result<os::FileInfo> InfoAt(const std::string& path, os::Links links) {
     Status known = os::InfoAt(path, links, info);
     if (!known)
         return known;
-    return Proved(std::move(info));
+    return info;
 }
 
 // NTFS and ReFS count the reuses of a file's record in the high bits of its number; FAT's and

@@ -41,9 +41,10 @@ Result<FileHandle> CreatePrivateFile(const std::string& path);
 // The description of a file, its identity as the store proves it: where the system knows no
 // birth time, a file number that lasts (NumberLasts) stands for one.
 Result<os::FileInfo> InfoOf(os::File file);
-// Kind::Missing, and success, when nothing is at path.
+// The description of what is at path, its identity by number alone (a proof of identity is
+// taken of an open file: InfoOf); Kind::Missing, and success, when nothing is there.
 Result<os::FileInfo> InfoAt(const std::string& path, os::Links links);
-// Rule 4: whether the file system named (os::FileInfo::fileSystem) gives a file a number for as
+// Rule 4: whether the file system named (os::FileSystemOf) gives a file a number for as
 // long as it exists and never gives that number to a later file, so that the number alone
 // proves which file it is.
 bool NumberLasts(const std::string& fileSystem);

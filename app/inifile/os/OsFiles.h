@@ -45,8 +45,6 @@ struct FileInfo {
     std::uint32_t owner = 0;       // the owner's user number (0 on Windows)
     std::uint32_t mode = 0;        // the permission bits, 07777 (Windows: 0600, or 0400 when read-only)
     std::int64_t modifiedSeconds = 0;  // the last change of its bytes, in seconds since 1970
-    std::string fileSystem;        // the name of the file system it is on, as the system tells it
-                                   // (Windows: "NTFS", "FAT32"; "" where none is told, POSIX)
 };
 
 // The byte that the save lock locks (TryLock): at 1 TiB, beyond any list file and any file a
@@ -91,6 +89,10 @@ ini::Status SetSize(File file, std::uint64_t size);
 // full disk shows before anything is written; ENOTSUP where the file system cannot.
 ini::Status Reserve(File file, std::uint64_t from, std::uint64_t count);
 ini::Status InfoOf(File file, FileInfo& info);
+// The name of the file system that holds the open file, as the system tells it (Windows:
+// "NTFS", "FAT32"); "" where none is told (POSIX). A call of its own: asking costs a round
+// trip that a look at a file's kind or size does not need.
+std::string FileSystemOf(File file);
 // What is at path (Kind::Missing, and success, when nothing is).
 ini::Status InfoAt(const std::string& path, Links links, FileInfo& info);
 

@@ -133,6 +133,8 @@ ini::Status InfoOf(File file, FileInfo& info) {
     return {};
 }
 
+std::string FileSystemOf(File) { return std::string(); }
+
 ini::Status InfoAt(const std::string& path, Links links, FileInfo& info) {
     struct stat status {};
     info = FileInfo();

@@ -70,23 +70,6 @@ void Describe(const BY_HANDLE_FILE_INFORMATION& from, FileInfo& info) {
     info.modifiedSeconds = UnixSeconds(from.ftLastWriteTime);
 }
 
-// The name of the file system that holds the open file ("NTFS", "FAT32"); "" when the system
-// does not tell it.
-std::string FileSystemOf(HANDLE file) {
-    wchar_t system[MAX_PATH + 1] = {};
-    std::string name;
-    if (!::GetVolumeInformationByHandleW(file, nullptr, 0, nullptr, nullptr, nullptr, system, MAX_PATH + 1) ||
-        !ProgramText(system, ::wcslen(system), name))
-        return std::string();
-    return name;
-}
-
-// What the file open as file is, and the file system it is on.
-void DescribeOpen(HANDLE file, const BY_HANDLE_FILE_INFORMATION& from, FileInfo& info) {
-    Describe(from, info);
-    info.fileSystem = FileSystemOf(file);
-}
-
 DWORD LinkFlag(Links links) { return links == Links::DoNotFollow ? FILE_FLAG_OPEN_REPARSE_POINT : 0; }
 
 // CreateFileW on the program's path; INVALID_HANDLE_VALUE, with the last error set, when it fails.
@@ -232,8 +215,17 @@ ini::Status InfoOf(File file, FileInfo& info) {
     if (!::GetFileInformationByHandle(Handle(file), &from))
         return Failure();
     info = FileInfo();
-    DescribeOpen(Handle(file), from, info);
+    Describe(from, info);
     return {};
+}
+
+std::string FileSystemOf(File file) {
+    wchar_t system[MAX_PATH + 1] = {};
+    std::string name;
+    if (!::GetVolumeInformationByHandleW(Handle(file), nullptr, 0, nullptr, nullptr, nullptr, system, MAX_PATH + 1) ||
+        !ProgramText(system, ::wcslen(system), name))
+        return std::string();
+    return name;
 }
 
 ini::Status InfoAt(const std::string& path, Links links, FileInfo& info) {
@@ -247,7 +239,7 @@ ini::Status InfoAt(const std::string& path, Links links, FileInfo& info) {
     DWORD type = ::GetFileType(opened);
     status = known ? ini::Status() : Failure();
     if (known)
-        DescribeOpen(opened, from, info);
+        Describe(from, info);
     ::CloseHandle(opened);
     if (known && type != FILE_TYPE_DISK)
         info.kind = Kind::Other;
