@@ -26,11 +26,15 @@ std::uint64_t BodyLength(const JournalHeader& header) {
     return header.insertLength + header.oldSectionLength + header.tailLength;
 }
 
+std::string JournalName(const os::Identity& id) {
+    return "journal-" + std::to_string(id.device) + "-" + std::to_string(id.inode);
+}
+
 ini::Result<std::string> JournalPathFor(const os::Identity& id, bool make) {
     ini::Result<std::string> folder = JournalFolder(make);
     if (!folder)
         return folder;
-    return InFolder(folder.Value(), "journal-" + std::to_string(id.device) + "-" + std::to_string(id.inode));
+    return InFolder(folder.Value(), JournalName(id));
 }
 
 // Where the journal of the file described by info is kept; "" when this user has no folder for journals.
@@ -322,10 +326,15 @@ Status FinishInterruptedWrite(os::File file) {
     return done;
 }
 
+// The journal's name in each folder that may keep it; the folders' checks wait for the recovery
+// that reads it (FinishInterruptedWrite), which a start pays for only when one is there.
 bool HasJournal(const os::FileInfo& info) {
-    std::string journal = JournalPathOf(info);
-    Result<os::FileInfo> there = journal.empty() ? Result<os::FileInfo>(Status::Failed(ENOENT)) : InfoAt(journal, os::Links::DoNotFollow);
-    return there && there.Value().kind != os::Kind::Missing;
+    for (const std::string& folder : PossibleJournalFolders(os::JournalFolderCandidates(false))) {
+        Result<os::FileInfo> there = InfoAt(InFolder(folder, JournalName(info.id)), os::Links::DoNotFollow);
+        if (there && there.Value().kind != os::Kind::Missing)
+            return true;
+    }
+    return false;
 }
 
 }  // namespace ini

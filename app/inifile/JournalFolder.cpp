@@ -70,6 +70,19 @@ Result<std::string> ChooseJournalFolder(const os::JournalFolders& candidates, bo
     return candidates.shared;
 }
 
+std::vector<std::string> PossibleJournalFolders(const os::JournalFolders& candidates) {
+    std::vector<std::string> folders;
+    if (!candidates.userFolder.empty()) {
+        std::string folder = candidates.userFolder;
+        for (const std::string& name : candidates.underUserFolder)
+            folder = InFolder(folder, name);
+        folders.push_back(folder);
+    }
+    if (!candidates.shared.empty())
+        folders.push_back(candidates.shared);
+    return folders;
+}
+
 Result<std::string> JournalFolder(bool make) { return ChooseJournalFolder(os::JournalFolderCandidates(make), make); }
 
 }  // namespace ini

@@ -6,6 +6,7 @@
 #include "os/OsFiles.h"
 
 #include <string>
+#include <vector>
 
 namespace ini {
 
@@ -18,5 +19,8 @@ namespace ini {
 Result<std::string> JournalFolder(bool make);
 // The same choice among the candidates given.
 Result<std::string> ChooseJournalFolder(const os::JournalFolders& candidates, bool make);
+// Every folder the choice may give, unchecked, in its order: where a cheap look for a journal
+// (one name in each) goes before the choice's checks are paid for.
+std::vector<std::string> PossibleJournalFolders(const os::JournalFolders& candidates);
 
 }  // namespace ini
