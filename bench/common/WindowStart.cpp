@@ -128,6 +128,10 @@ std::optional<WindowStart> MeasureWindowStart(Display* display, const char* exe,
 
 std::optional<WindowStart> MeasureWindowStart(Display* display, const std::vector<const char*>& command,
                                               const std::filesystem::path& directory, std::chrono::seconds giveUp) {
+    // The pointer in the screen's far corner, off every window a start shows: a control under it
+    // would repaint for the hover and move the end of the first paint.
+    Screen* screen = DefaultScreenOfDisplay(display);
+    XWarpPointer(display, None, RootWindowOfScreen(screen), 0, 0, 0, 0, WidthOfScreen(screen) - 1, HeightOfScreen(screen) - 1);
     XSync(display, True);  // forget what earlier runs left
     XErrorHandler previous = XSetErrorHandler(IgnoreXError);
     Clock::time_point started = Clock::now();
