@@ -5,9 +5,10 @@
 // sent. Qt's names the last key pressed, so when keys come fast (the opening key released, the
 // next one pressed before the menu's request arrives) the compositor closes the menu at once, and
 // the keys typed for it would go to the window behind it, where Return presses its default button.
-// Left open, the menu takes them (Qt gives a program's keys to its open menu) and is shown all
-// the same, without the compositor's grab. Closed by the user (Esc, a choice, a click elsewhere),
-// a menu was on the screen.
+// Left open, the menu takes them (Qt gives a program's keys to its open menu), though the
+// compositor no longer shows it, until a key or a click in the program closes it. The user's Esc
+// or choice closes a menu in the program, and a click elsewhere only one that was on the screen;
+// the program itself never closes its menu otherwise.
 #pragma once
 
 #include <QObject>
@@ -28,4 +29,5 @@ protected:
 private:
     QMenu& m_menu;
     bool m_seen = false;
+    bool m_handlingInput = false;
 };
