@@ -3,6 +3,7 @@
 
 #include "QtBlockedKeys.h"
 #include "QtIcons.h"
+#include "QtWaylandBlockedKeys.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -19,6 +20,7 @@ void AfxInitToolkit() {
     app->setQuitOnLastWindowClosed(false);
     QGuiApplication::setDesktopFileName(QStringLiteral("tablespin"));
     QtBlockedKeys::Install();
+    QtWaylandBlockedKeys::Install();
 }
 
 BOOL CWinApp::Enable3dControlsStatic() { return TRUE; }

@@ -14,8 +14,7 @@
 //      that they stay in their order
 //  [x] once the focus is in a window that takes keys (the box, or the window behind once the box
 //      has gone), the held keys are sent again, in order, to that window through the X server
-//  [ ] Wayland: Qt's Wayland platform shows no filter its key events; the keys the compositor
-//      sends to the window behind a box before the box has the keyboard are still dropped there
+//  [x] Wayland, where Qt's platform shows no filter its key events: QtWaylandBlockedKeys
 #pragma once
 
 #include <QAbstractNativeEventFilter>
