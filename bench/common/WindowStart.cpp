@@ -2,6 +2,7 @@
 #include "WindowStart.h"
 
 #include <cstdio>
+#include <set>
 
 #include <X11/extensions/Xdamage.h>
 
@@ -34,41 +35,34 @@ public:
         int errorBase = 0;
         m_usable = XDamageQueryExtension(display, &m_eventBase, &errorBase);
     }
-    // Watches window and the windows in it.
+    // Watches window's contents (once however often asked).
     void Watch(Window window) {
-        if (!m_usable)
-            return;
-        XDamageCreate(m_display, window, XDamageReportRawRectangles);
+        if (m_usable && m_watched.insert(window).second)
+            XDamageCreate(m_display, window, XDamageReportRawRectangles);
+    }
+    // Counts the drawing into top and the windows in it now as top's paints, and watches them.
+    void Follow(Window top) {
+        m_followed.insert(top);
+        Watch(top);
         Window root = 0, parent = 0, *children = nullptr;
         unsigned count = 0;
-        if (XQueryTree(m_display, window, &root, &parent, &children, &count) && children) {
+        if (XQueryTree(m_display, top, &root, &parent, &children, &count) && children) {
             for (unsigned i = 0; i < count; ++i)
-                Watch(children[i]);
+                Follow(children[i]);
             XFree(children);
         }
     }
-    // Whether event reports drawing into top or a window in it.
-    bool IsPaintOf(const XEvent& event, Window top) const {
-        if (!m_usable || event.type != m_eventBase + XDamageNotify)
-            return false;
-        for (Window at = reinterpret_cast<const XDamageNotifyEvent&>(event).drawable; at != 0;) {
-            if (at == top)
-                return true;
-            Window root = 0, parent = 0, *children = nullptr;
-            unsigned count = 0;
-            if (!XQueryTree(m_display, at, &root, &parent, &children, &count))
-                return false;
-            if (children)
-                XFree(children);
-            at = parent == root ? 0 : parent;
-        }
-        return false;
+    // Whether event reports drawing into a followed window.
+    bool IsPaintOfFollowed(const XEvent& event) const {
+        return m_usable && event.type == m_eventBase + XDamageNotify &&
+               m_followed.count(reinterpret_cast<const XDamageNotifyEvent&>(event).drawable) != 0;
     }
 
 private:
     Display* m_display;
     bool m_usable = false;
     int m_eventBase = 0;
+    std::set<Window> m_watched, m_followed;
 };
 
 // Waits for a top-level window larger than 1 x 1 to be mapped (mappedMs), then for kSettle,
@@ -95,8 +89,8 @@ bool WaitForWindow(Display* display, Clock::time_point started, std::chrono::sec
                      XGetWindowAttributes(display, event.xmap.window, &attributes) && attributes.width > 1) {
                 mapped = event.xmap.window;
                 start.mappedMs = MsSince(started);
-                paints.Watch(mapped);  // and the windows made in it since
-            } else if (mapped != 0 && paints.IsPaintOf(event, mapped)) {
+                paints.Follow(mapped);
+            } else if (mapped != 0 && paints.IsPaintOfFollowed(event)) {
                 start.paintedMs = MsSince(started);
             }
         }
