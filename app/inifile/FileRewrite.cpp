@@ -153,13 +153,15 @@ bool StillNames(os::File file, const std::string& path) {
     return open && named && named.Value().kind != os::Kind::Missing && open.Value().id.SameNumberAs(named.Value().id);
 }
 
-std::string WriteTarget(const std::string& path) {
+std::string WriteTarget(const std::string& path, std::optional<os::FileInfo>* described) {
     // The limit of links the system follows in one path.
     constexpr int kMostLinks = 40;
     std::string at = path;
     for (int links = 0; links <= kMostLinks; ++links) {
         Result<os::FileInfo> info = InfoAt(at, os::Links::DoNotFollow);
         std::string next;
+        if (info && info.Value().kind != os::Kind::Link && described)
+            *described = info.Value();
         if (!info || info.Value().kind != os::Kind::Link)
             return at;
         if (!os::LinkTarget(at, next))

@@ -7,6 +7,7 @@
 #include "StoreStatus.h"
 
 #include <functional>
+#include <optional>
 #include <string>
 
 namespace ini {
@@ -36,7 +37,8 @@ Status RewriteFile(const std::string& path, const NewTextPlanner& plan);
 // The file a write goes to: a symbolic link's target, so that the link stays a link, also
 // when that target does not exist yet (the write then creates it). A chain of links is
 // followed to its end; a loop gives path itself, whose opening then fails with ELOOP.
-std::string WriteTarget(const std::string& path);
+// described, when given, receives what the target is, where that was told (no second look).
+std::string WriteTarget(const std::string& path, std::optional<os::FileInfo>* described = nullptr);
 // Whether path still names the file open as file (a save may have replaced it).
 bool StillNames(os::File file, const std::string& path);
 // The name the old file has while a replacement puts the new one in its place (Windows):

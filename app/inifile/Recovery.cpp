@@ -11,14 +11,14 @@ namespace ini {
 namespace {
 // Whether a dead save may have left anything for path's file: its journal, or a replacement's
 // backup, with no list beside it or beside a whole one.
-bool MayNeedRecovery(const std::string& target) {
-    Result<os::FileInfo> file = InfoAt(target, os::Links::Follow);
+// file: what target is (nothing when that could not be told).
+bool MayNeedRecovery(const std::string& target, const std::optional<os::FileInfo>& file) {
     if (!file)
         return false;
     Result<os::FileInfo> backup = InfoAt(BackupName(target), os::Links::DoNotFollow);
     if (backup && backup.Value().kind == os::Kind::Regular)
         return true;
-    return file.Value().kind == os::Kind::Regular && HasJournal(file.Value());
+    return file->kind == os::Kind::Regular && HasJournal(*file);
 }
 }  // namespace
 
@@ -30,8 +30,9 @@ Status RecoverInterruptedSave(const ini::SaveLock& lock) {
 }
 
 Status RecoverBeforeLoad(const std::string& path) {
-    const std::string target = WriteTarget(path);
-    if (!MayNeedRecovery(target))
+    std::optional<os::FileInfo> described;
+    const std::string target = WriteTarget(path, &described);
+    if (!MayNeedRecovery(target, described))
         return Status();
     ini::SaveLock lock(target, ini::SaveLock::Wait::NotAtAll);
     // Not held: another copy is saving now, and its live save leaves the list whole.
