@@ -113,17 +113,15 @@ void ini::LineScanner::NoteBracketOrNul(const char* bytes, std::size_t count) {
 // No more of the line's text is kept: it reached the cap, or only headers are wanted.
 bool ini::LineScanner::TextDone() const { return m_want == HeadersOnly || m_line.clipped; }
 
-// Nothing later on the line can change what it gives: it is cut at a NUL, it is a comment,
-// its text is full and it cannot become a header with a known name, or only headers are wanted
-// and it cannot be one.
+// Nothing later on the line can change what it gives: it is cut at a NUL, it is a comment, or
+// no more of its text is kept (TextDone) and it cannot become a header with a known name.
 bool ini::LineScanner::RestOfLineIsIdle() const {
     const LineState& line = m_line;
     if (line.cutAtNul)
         return true;
     if (!line.sawText)
         return false;
-    return line.first == ';' || (m_want == HeadersOnly && line.first != '[') ||
-           (TextDone() && (line.first != '[' || line.header.lastBracketClipped));
+    return line.first == ';' || (TextDone() && (line.first != '[' || line.header.lastBracketClipped));
 }
 
 // The next line end at or after a position, remembering the next LF and CR found so far so
